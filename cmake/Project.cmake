@@ -1,0 +1,103 @@
+# Shared build rules: warnings, sanitizers and the helpers every folder uses.
+
+set(TW_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor)
+
+if(TW_SANITIZE)
+  set(TW_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_compile_options(${TW_SANITIZER_FLAGS})
+  add_link_options(${TW_SANITIZER_FLAGS})
+endif()
+
+if(TW_FUZZ)
+  # Instrument every library for coverage; only the fuzz targets link the driver.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Adds each listed subdirectory that has a CMakeLists.txt, recursing into
+# folders without one (engine/, platform/, tests/...) so that every leaf
+# folder declares its own target.
+function(tw_add_subdirectories)
+  foreach(dir IN LISTS ARGN)
+    set(path "${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+    if(EXISTS "${path}/CMakeLists.txt")
+      add_subdirectory(${dir})
+    elseif(IS_DIRECTORY "${path}")
+      file(GLOB children RELATIVE "${path}" "${path}/*")
+      list(SORT children)
+      set(subdirs "")
+      foreach(child IN LISTS children)
+        if(IS_DIRECTORY "${path}/${child}" AND NOT child STREQUAL "node_modules")
+          list(APPEND subdirs "${dir}/${child}")
+        endif()
+      endforeach()
+      if(subdirs)
+        tw_add_subdirectories(${subdirs})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# tw_library(<name> SOURCES ... [DEPS ...])
+# A static library whose public include root is the repository root, so that
+# code includes "engine/core/GameObject.h", "platform/json/Json.h" and so on.
+function(tw_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${TW_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# tw_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [FIXTURES ...] [TIMEOUT s])
+# A GoogleTest executable; each test case becomes one CTest test.
+function(tw_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS;FIXTURES" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 60)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${TW_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set(props TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_LABELS)
+    list(APPEND props LABELS "${ARG_LABELS}")
+  endif()
+  if(ARG_FIXTURES)
+    list(APPEND props FIXTURES_REQUIRED "${ARG_FIXTURES}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES ${props})
+endfunction()
+
+# tw_bench(<name> SOURCES ... [DEPS ...])
+function(tw_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${TW_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+endfunction()
+
+# tw_fuzz(<name> SOURCES ... [DEPS ...] [CORPUS dir] [SECONDS n])
+# A libFuzzer target, plus a CTest test that runs it for a bounded time on its
+# seed corpus (copied to a scratch folder so the checkout stays clean).
+function(tw_fuzz name)
+  cmake_parse_arguments(ARG "" "CORPUS;SECONDS" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SECONDS)
+    set(ARG_SECONDS 20)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${TW_WARNINGS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set(work "${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus")
+  set(seed "")
+  if(ARG_CORPUS)
+    set(seed "${ARG_CORPUS}")
+  endif()
+  add_test(NAME fuzz.${name}
+    COMMAND ${CMAKE_COMMAND} -E env
+      ${PROJECT_SOURCE_DIR}/scripts/run-fuzzer $<TARGET_FILE:${name}> ${work} ${ARG_SECONDS} ${seed})
+  set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300 LABELS fuzz)
+endfunction()
+
+include(GoogleTest OPTIONAL)
