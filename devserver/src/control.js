@@ -1,0 +1,214 @@
+'use strict';
+// The control API for tests, under /control/ on the server's own port and
+// answered to loopback clients only. Bodies and replies are JSON (except the
+// environment document's replacement, taken as raw text). See README.md.
+const { BodyTooLarge, readBody, sendJson, sendText, isLoopbackAddress } = require('./http-util');
+const { isObject } = require('./environment');
+
+const CONTROL_PREFIX = '/control/';
+const BODY_LIMIT = 64 * 1024 * 1024;
+const MAX_ACK_TIMEOUT_MS = 30000;
+const MAX_DOWN_MS = 60000;
+const DISCONNECT_MODES = ['server', 'transport', 'cut'];
+
+class ControlError extends Error {
+  constructor(httpStatus, message) {
+    super(message);
+    this.httpStatus = httpStatus;
+  }
+}
+
+class ControlApi {
+  // app: {environment, players, faults, requests, port(), restart(ms), exit(code), log}
+  constructor(app) {
+    this.app = app;
+    this.routes = {
+      'GET health': () => ({ ok: true, port: app.port(), pid: process.pid }),
+      'GET environment': () => ({ text: app.environment.text() }),
+      'PUT environment': (body) => {
+        app.environment.replace(body.toString('utf8'));
+        return { ok: true };
+      },
+      'PATCH environment': (body) => {
+        app.environment.patch(parseJson(body));
+        return { ok: true, text: app.environment.text() };
+      },
+      'DELETE environment': () => {
+        app.environment.reset();
+        return { ok: true };
+      },
+      'GET players': () => ({ players: app.players.list() }),
+      'GET handshakes': () => ({ handshakes: app.players.handshakes() }),
+      'DELETE handshakes': () => {
+        app.players.clearHandshakes();
+        return { ok: true };
+      },
+      'GET requests': () => ({ requests: app.requests.list() }),
+      'DELETE requests': () => {
+        app.requests.clear();
+        return { ok: true };
+      },
+      'GET faults': () => ({ faults: app.faults.list() }),
+      'POST faults': (body) => ({ fault: app.faults.add(parseJson(body)) }),
+      'DELETE faults': () => {
+        app.faults.clear();
+        return { ok: true };
+      },
+      'POST push': (body) => this.push(parseJson(body)),
+      'POST raw': (body) => this.raw(parseJson(body)),
+      'POST disconnect': (body) => this.disconnect(parseJson(body)),
+      'POST restart': (body) => this.restart(parseJson(body, {})),
+      'POST exit': (body) => this.exit(parseJson(body, {})),
+    };
+  }
+
+  static handles(path) {
+    return path.startsWith(CONTROL_PREFIX);
+  }
+
+  async handle(req, res, path) {
+    if (!isLoopbackAddress(req.socket.remoteAddress)) {
+      sendJson(res, 403, { error: 'the control API answers loopback clients only' });
+      return;
+    }
+    const route = this.routes[`${req.method} ${path.slice(CONTROL_PREFIX.length)}`];
+    if (!route) {
+      sendJson(res, 404, { error: `no control call ${req.method} ${path}` });
+      return;
+    }
+    try {
+      const body = await readBody(req, BODY_LIMIT);
+      const reply = await route(body);
+      const after = reply.after;
+      delete reply.after;
+      sendJson(res, 200, reply);
+      if (after) res.on('finish', after);
+    } catch (err) {
+      if (err instanceof ControlError || err instanceof BodyTooLarge) {
+        sendJson(res, err.httpStatus ?? 413, { error: err.message });
+      } else if (err instanceof Error && !(err instanceof TypeError) && !(err instanceof ReferenceError)) {
+        sendJson(res, 400, { error: err.message });
+      } else {
+        this.app.log.error(`control ${req.method} ${path} failed: ${err.stack ?? err}`);
+        sendText(res, 500, JSON.stringify({ error: String(err) }));
+      }
+    }
+  }
+
+  selectSockets(target) {
+    return this.app.players.select(target);
+  }
+
+  // {userId|socketId, event, envelope | args, ack?, ackTimeoutMs?}
+  async push(spec) {
+    if (typeof spec.event !== 'string' || spec.event === '') throw new ControlError(400, '"event" must be a non-empty text');
+    const hasEnvelope = spec.envelope !== undefined;
+    if (hasEnvelope === Array.isArray(spec.args)) throw new ControlError(400, 'give either "envelope" or "args" (an array)');
+    const args = hasEnvelope ? [spec.envelope] : spec.args;
+    const sockets = this.selectSockets(spec);
+    if (!spec.ack) {
+      for (const socket of sockets) socket.emit(spec.event, ...args);
+      return { delivered: sockets.length };
+    }
+    const timeout = spec.ackTimeoutMs ?? 2000;
+    if (!Number.isInteger(timeout) || timeout < 1 || timeout > MAX_ACK_TIMEOUT_MS) {
+      throw new ControlError(400, `"ackTimeoutMs" must be from 1 to ${MAX_ACK_TIMEOUT_MS}`);
+    }
+    const acks = await Promise.all(
+      sockets.map((socket) =>
+        socket
+          .timeout(timeout)
+          .emitWithAck(spec.event, ...args)
+          .then((ackArgs) => ({ socketId: socket.id, acked: true, args: [].concat(ackArgs) }))
+          .catch(() => ({ socketId: socket.id, acked: false, args: [] })),
+      ),
+    );
+    return { delivered: sockets.length, acks };
+  }
+
+  // {userId|socketId, text | base64}: one WebSocket message written as is,
+  // past the Socket.IO and Engine.IO encoders.
+  raw(spec) {
+    let data;
+    if (typeof spec.text === 'string') data = spec.text;
+    else if (typeof spec.base64 === 'string') data = Buffer.from(spec.base64, 'base64');
+    else throw new ControlError(400, 'give "text" or "base64"');
+    let sent = 0;
+    let skipped = 0;
+    for (const socket of this.selectSockets(spec)) {
+      const ws = webSocketOf(socket);
+      if (ws) {
+        ws.send(data);
+        sent += 1;
+      } else {
+        skipped += 1;
+      }
+    }
+    return { sent, skipped };
+  }
+
+  // {userId|socketId, mode}: "server" disconnects the namespace (the client
+  // sees "io server disconnect"), "transport" closes the connection (the
+  // client sees "transport close"), "cut" writes half a WebSocket frame and
+  // ends the TCP connection.
+  disconnect(spec) {
+    const mode = spec.mode ?? 'transport';
+    if (!DISCONNECT_MODES.includes(mode)) throw new ControlError(400, `"mode" must be one of ${DISCONNECT_MODES.join(', ')}`);
+    const sockets = this.selectSockets(spec);
+    for (const socket of sockets) {
+      if (mode === 'server') socket.disconnect(false);
+      else if (mode === 'transport') socket.conn.close();
+      else cut(socket);
+    }
+    return { closed: sockets.length };
+  }
+
+  // {downMs?}: answers, then stops listening (dropping every connection),
+  // waits downMs and listens again on the same port.
+  restart(spec) {
+    const downMs = spec.downMs ?? 500;
+    if (!Number.isInteger(downMs) || downMs < 0 || downMs > MAX_DOWN_MS) {
+      throw new ControlError(400, `"downMs" must be from 0 to ${MAX_DOWN_MS}`);
+    }
+    return { restarting: true, port: this.app.port(), downMs, after: () => this.app.restart(downMs) };
+  }
+
+  // {code?}: answers, then ends the process.
+  exit(spec) {
+    const code = spec.code ?? 0;
+    if (!Number.isInteger(code) || code < 0 || code > 255) throw new ControlError(400, '"code" must be from 0 to 255');
+    return { exiting: true, code, after: () => this.app.exit(code) };
+  }
+}
+
+function parseJson(body, fallback) {
+  const text = body.toString('utf8');
+  if (text.trim() === '' && fallback !== undefined) return fallback;
+  let value;
+  try {
+    value = JSON.parse(text);
+  } catch (err) {
+    throw new ControlError(400, `the body is not JSON: ${err.message}`);
+  }
+  if (!isObject(value)) throw new ControlError(400, 'the body must be a JSON object');
+  return value;
+}
+
+function webSocketOf(socket) {
+  const transport = socket.conn.transport;
+  return transport.name === 'websocket' ? transport.socket : null;
+}
+
+function cut(socket) {
+  const ws = webSocketOf(socket);
+  const tcp = ws?._socket;
+  if (!tcp) {
+    socket.conn.close();
+    return;
+  }
+  // A text frame header announcing 100 bytes, followed by only a few.
+  tcp.end(Buffer.concat([Buffer.from([0x81, 100]), Buffer.from('42["Echo","')]));
+  setTimeout(() => tcp.destroy(), 100).unref();
+}
+
+module.exports = { ControlApi, CONTROL_PREFIX };

@@ -1,0 +1,103 @@
+'use strict';
+// Fault rules set by tests through the control API: delay or drop replies,
+// or answer with an HTTP error status, for one REST endpoint or socket event
+// or for all of them. The first matching rule applies to a reply; a rule
+// with a count is used up after that many replies.
+
+const TRANSPORTS = ['rest', 'socket', 'environment', '*'];
+const ACTIONS = ['delay', 'drop', 'http-status'];
+const MAX_DELAY_MS = 120000;
+
+class FaultTable {
+  constructor() {
+    this.rules = [];
+    this.nextId = 1;
+  }
+
+  add(spec) {
+    const rule = validate(spec);
+    rule.id = this.nextId++;
+    this.rules.push(rule);
+    return rule;
+  }
+
+  clear() {
+    this.rules = [];
+  }
+
+  list() {
+    return this.rules.map((rule) => ({ ...rule }));
+  }
+
+  // The action for the next reply of (transport, name), or null. Consumes
+  // one use of the matching rule.
+  take(transport, name) {
+    const index = this.rules.findIndex((rule) => matches(rule, transport, name));
+    if (index < 0) return null;
+    const rule = this.rules[index];
+    if (rule.remaining !== null) {
+      rule.remaining -= 1;
+      if (rule.remaining <= 0) this.rules.splice(index, 1);
+    }
+    return rule;
+  }
+}
+
+function matches(rule, transport, name) {
+  if (rule.transport !== '*' && rule.transport !== transport) return false;
+  if (rule.action === 'http-status' && transport === 'socket') return false;
+  return rule.name === '*' || rule.name === name;
+}
+
+function validate(spec) {
+  if (spec === null || typeof spec !== 'object') throw new Error('a fault must be a JSON object');
+  const transport = spec.transport ?? '*';
+  const name = spec.name ?? '*';
+  const { action } = spec;
+  if (!TRANSPORTS.includes(transport)) throw new Error(`"transport" must be one of ${TRANSPORTS.join(', ')}`);
+  if (typeof name !== 'string' || name === '') throw new Error('"name" must be a non-empty text ("*" for all)');
+  if (!ACTIONS.includes(action)) throw new Error(`"action" must be one of ${ACTIONS.join(', ')}`);
+  const rule = { transport, name, action, remaining: null };
+  if (spec.count !== undefined && spec.count !== null) {
+    if (!Number.isInteger(spec.count) || spec.count < 1) throw new Error('"count" must be a positive whole number');
+    rule.remaining = spec.count;
+  }
+  if (action === 'delay') {
+    if (!Number.isInteger(spec.ms) || spec.ms < 0 || spec.ms > MAX_DELAY_MS) {
+      throw new Error(`"ms" must be a whole number from 0 to ${MAX_DELAY_MS}`);
+    }
+    rule.ms = spec.ms;
+  }
+  if (action === 'http-status') {
+    if (transport === 'socket') throw new Error('"http-status" applies to REST and the environment document only');
+    if (!Number.isInteger(spec.httpStatus) || spec.httpStatus < 100 || spec.httpStatus > 599) {
+      throw new Error('"httpStatus" must be an HTTP status from 100 to 599');
+    }
+    rule.httpStatus = spec.httpStatus;
+    rule.body = spec.body === undefined ? '' : String(spec.body);
+  }
+  return rule;
+}
+
+module.exports = { FaultTable };
+
+const { sleep, sendText } = require('./http-util');
+
+// Applies a fault rule to an HTTP reply. Returns true when the rule has
+// answered (or dropped) the request itself, false when the normal reply
+// should follow (after any delay).
+async function applyHttpFault(rule, req, res) {
+  if (!rule) return false;
+  if (rule.action === 'drop') {
+    req.socket.destroy();
+    return true;
+  }
+  if (rule.action === 'delay') {
+    await sleep(rule.ms);
+    return false;
+  }
+  sendText(res, rule.httpStatus, rule.body, 'text/plain; charset=utf-8');
+  return true;
+}
+
+module.exports.applyHttpFault = applyHttpFault;
