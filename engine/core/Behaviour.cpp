@@ -1,0 +1,46 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Behaviour::~Behaviour() {
+  // Normally already done by the engine's teardown; kept for objects freed
+  // without it (an engine being torn down).
+  for (const RoutineHandle& h : routines_) {
+    if (Engine::exists()) Engine::current().routines().stop(h);
+  }
+  if (updateSlot_ != SIZE_MAX && Engine::exists()) Engine::current().unregisterUpdate(*this);
+}
+
+void Behaviour::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  engine().refresh(*this);
+}
+
+RoutineHandle Behaviour::startRoutine(Routine routine) {
+  if (!live_) {
+    Log::warning("routine not started: '{}' is inactive or disabled", gameObject().path());
+    return {};
+  }
+  std::erase_if(routines_, [](const RoutineHandle& h) { return !h.running(); });
+  RoutineHandle handle = engine().routines().start(*this, std::move(routine));
+  if (handle.running()) routines_.push_back(handle);
+  return handle;
+}
+
+void Behaviour::stopRoutine(const RoutineHandle& handle) {
+  engine().routines().stop(handle);
+  std::erase(routines_, handle);
+}
+
+void Behaviour::stopAllRoutines() {
+  auto routines = std::move(routines_);
+  routines_.clear();
+  for (const RoutineHandle& h : routines) engine().routines().stop(h);
+}
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#pragma once
+// A named node of the scene tree: an active flag, a parent, ordered children
+// and components. Objects are owned by the tree (their parent, or the engine
+// for roots); code keeps `Ref<GameObject>` handles, never owning pointers.
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+#include <concepts>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+class GameObject final : public Object {
+ public:
+  // Creates an empty, active object under `parent` (a root when null) in the
+  // current engine.
+  static GameObject& create(std::string name, GameObject* parent = nullptr);
+
+  ~GameObject() override;
+  GameObject(const GameObject&) = delete;
+
+  Engine& engine() const { return *engine_; }
+  Transform& transform() const { return *transform_; }
+
+  // Activation.
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool active);
+
+  // Hierarchy.
+  GameObject* parent() const { return parent_; }
+  void setParent(GameObject* parent, bool worldPositionStays = false);
+  std::size_t childCount() const { return children_.size(); }
+  GameObject* child(std::size_t index) const;
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  std::size_t siblingIndex() const;
+  void setSiblingIndex(std::size_t index);
+  void setAsFirstSibling() { setSiblingIndex(0); }
+  void setAsLastSibling();
+  // The first descendant at a '/'-separated path of child names ("Top/Row/Label").
+  GameObject* findChild(std::string_view path) const;
+  // Deferred destroy of every child (end of frame).
+  void destroyChildren();
+  // "Path/From/Root" of names, for messages and dumps.
+  std::string path() const;
+
+  // Components.
+  template <std::derived_from<Component> T, typename... Args>
+  T& addComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    if constexpr (std::is_copy_constructible_v<T>) {
+      setCloner(ref, [](const Component& c) -> std::unique_ptr<Component> {
+        return std::make_unique<T>(static_cast<const T&>(c));
+      });
+    }
+    attach(std::move(component));
+    return ref;
+  }
+  template <typename T>
+  T* getComponent() const {
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive() && !c->destroyPending()) return t;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  T& getOrAddComponent() {
+    if (T* t = getComponent<T>()) return *t;
+    return addComponent<T>();
+  }
+  template <typename T>
+  std::vector<T*> getComponents() const {
+    std::vector<T*> out;
+    collect<T>(out, false, true);
+    return out;
+  }
+  // Searches this object first, then its descendants depth-first.
+  template <typename T>
+  T* getComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = getComponent<T>()) return t;
+    for (const auto& child : children_) {
+      if (T* t = child->getComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    collect<T>(out, includeInactive, false);
+    return out;
+  }
+  // Searches this object first, then its ancestors.
+  template <typename T>
+  T* getComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+      if (T* t = o->getComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Kept when another scene is loaded (only meaningful for roots; a child is
+  // kept with its root).
+  void keepAcrossSceneLoads();
+  bool keptAcrossSceneLoads() const;
+
+  // A deep copy of this object under `parent` (a root when null). Components
+  // are copied with their copy constructors; see Component::onCloned.
+  GameObject& clone(GameObject* parent = nullptr) const;
+
+ private:
+  friend class Engine;
+  friend class Behaviour;
+  GameObject(Engine& engine, std::string name);
+
+  void attach(std::unique_ptr<Component> component);
+  static void setCloner(Component& c, Component::Cloner cloner) { c.cloner_ = cloner; }
+  void refreshActivation();
+  void cloneInto(GameObject& copy, CloneMap& map) const;
+  void removeComponent(Component& c);
+  template <typename T>
+  void collect(std::vector<T*>& out, bool includeInactive, bool selfOnly) const {
+    if (!includeInactive && !activeInHierarchy_ && !selfOnly) return;
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive() && !c->destroyPending()) out.push_back(t);
+    }
+    if (selfOnly) return;
+    for (const auto& child : children_) child->collect<T>(out, includeInactive, false);
+  }
+
+  Engine* engine_;
+  GameObject* parent_ = nullptr;
+  Transform* transform_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool kept_ = false;
+  bool dying_ = false;
+};
+
+template <typename T>
+T* Component::getComponent() const {
+  return gameObject_->getComponent<T>();
+}
+template <typename T>
+T* Component::getComponentInChildren(bool includeInactive) const {
+  return gameObject_->getComponentInChildren<T>(includeInactive);
+}
+template <typename T>
+T* Component::getComponentInParent() const {
+  return gameObject_->getComponentInParent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+Vec2 rotate(Vec2 p, float degrees) {
+  if (degrees == 0) return p;
+  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(r), s = std::sin(r);
+  return {p.x * c - p.y * s, p.x * s + p.y * c};
+}
+
+}  // namespace
+
+Transform* Transform::parent() const {
+  GameObject* p = gameObject().parent();
+  return p ? &p->transform() : nullptr;
+}
+
+void Transform::copyLayoutFrom(const Transform& o) {
+  anchorMin_ = o.anchorMin_;
+  anchorMax_ = o.anchorMax_;
+  pivot_ = o.pivot_;
+  anchored_ = o.anchored_;
+  sizeDelta_ = o.sizeDelta_;
+  z_ = o.z_;
+  rotationZ_ = o.rotationZ_;
+  scale_ = o.scale_;
+}
+
+Vec2 Transform::anchorReference() const {
+  const Transform* p = parent();
+  if (p == nullptr) return {};
+  const Rect pr = p->rect();
+  const Vec2 anchorPoint{lerp(anchorMin_.x, anchorMax_.x, pivot_.x), lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
+  return {pr.x + anchorPoint.x * pr.width, pr.y + anchorPoint.y * pr.height};
+}
+
+Vec3 Transform::localPosition() const {
+  const Vec2 ref = anchorReference();
+  return {ref.x + anchored_.x, ref.y + anchored_.y, z_};
+}
+
+void Transform::setLocalPosition(Vec3 p) {
+  const Vec2 ref = anchorReference();
+  anchored_ = {p.x - ref.x, p.y - ref.y};
+  z_ = p.z;
+}
+
+Rect Transform::rect() const {
+  Vec2 size = sizeDelta_;
+  if (const Transform* p = parent()) {
+    const Rect pr = p->rect();
+    size.x += (anchorMax_.x - anchorMin_.x) * pr.width;
+    size.y += (anchorMax_.y - anchorMin_.y) * pr.height;
+  }
+  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+void Transform::setSize(Vec2 size) {
+  Vec2 stretchPart{};
+  if (const Transform* p = parent()) {
+    const Rect pr = p->rect();
+    stretchPart = {(anchorMax_.x - anchorMin_.x) * pr.width, (anchorMax_.y - anchorMin_.y) * pr.height};
+  }
+  sizeDelta_ = size - stretchPart;
+}
+
+void Transform::stretch(float left, float bottom, float right, float top) {
+  anchorMin_ = {0, 0};
+  anchorMax_ = {1, 1};
+  sizeDelta_ = {-(left + right), -(bottom + top)};
+  // With stretched anchors the pivot's reference point sits at pivot-fractions
+  // of the parent; shift it so that the margins land where asked.
+  anchored_ = {left * (1 - pivot_.x) - right * pivot_.x, bottom * (1 - pivot_.y) - top * pivot_.y};
+}
+
+Vec3 Transform::localToWorld(Vec3 p) const {
+  const Vec2 scaled{p.x * scale_.x, p.y * scale_.y};
+  const Vec2 r = rotate(scaled, rotationZ_);
+  const Vec3 lp = localPosition();
+  const Vec3 inParent{lp.x + r.x, lp.y + r.y, lp.z + p.z * scale_.z};
+  const Transform* pt = parent();
+  return pt ? pt->localToWorld(inParent) : inParent;
+}
+
+Vec3 Transform::worldToLocal(Vec3 w) const {
+  const Transform* pt = parent();
+  const Vec3 inParent = pt ? pt->worldToLocal(w) : w;
+  const Vec3 lp = localPosition();
+  const Vec2 r = rotate({inParent.x - lp.x, inParent.y - lp.y}, -rotationZ_);
+  auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+  return {safeDiv(r.x, scale_.x), safeDiv(r.y, scale_.y), safeDiv(inParent.z - lp.z, scale_.z)};
+}
+
+Vec3 Transform::position() const {
+  const Transform* pt = parent();
+  return pt ? pt->localToWorld(localPosition()) : localPosition();
+}
+
+void Transform::setPosition(Vec3 p) {
+  const Transform* pt = parent();
+  setLocalPosition(pt ? pt->worldToLocal(p) : p);
+}
+
+float Transform::rotationZ() const {
+  const Transform* pt = parent();
+  return rotationZ_ + (pt ? pt->rotationZ() : 0.0f);
+}
+
+void Transform::setRotationZ(float degrees) {
+  const Transform* pt = parent();
+  rotationZ_ = degrees - (pt ? pt->rotationZ() : 0.0f);
+}
+
+Vec3 Transform::lossyScale() const {
+  const Transform* pt = parent();
+  if (pt == nullptr) return scale_;
+  const Vec3 ps = pt->lossyScale();
+  return {ps.x * scale_.x, ps.y * scale_.y, ps.z * scale_.z};
+}
+
+Rect Transform::worldRect() const {
+  const Rect r = rect();
+  const Vec3 corners[4] = {
+      localToWorld({r.x, r.y, 0}), localToWorld({r.xMax(), r.y, 0}),
+      localToWorld({r.x, r.yMax(), 0}), localToWorld({r.xMax(), r.yMax(), 0})};
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const Vec3& c : corners) {
+    minX = std::min(minX, c.x);
+    maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y);
+    maxY = std::max(maxY, c.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+}  // namespace engine

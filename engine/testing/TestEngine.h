@@ -1,0 +1,53 @@
+#pragma once
+// The engine on a manual clock, for tests: time moves only when the test
+// steps frames, so every test is deterministic and fast.
+//
+//   engine::testing::TestEngine t;
+//   auto& go = engine::GameObject::create("Box");
+//   go.addComponent<Blinker>();
+//   t.runFor(1.0);            // 60 frames of 1/60 s
+//   EXPECT_EQ(...);
+
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+
+#include <string>
+
+namespace engine::testing {
+
+class TestEngine {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  TestEngine();
+  ~TestEngine();
+
+  Engine& engine() { return engine_; }
+  ManualClock& clock() { return clock_; }
+  const Time& time() const { return engine_.time(); }
+
+  // Advances the clock by `dt` and runs one frame.
+  void step(double dt = kFrame);
+  // Runs frames of `dt` until `seconds` of clock time have passed.
+  void runFor(double seconds, double dt = kFrame);
+  // Runs frames until `condition` holds or `maxFrames` frames ran; returns whether it held.
+  bool runUntil(const std::function<bool()>& condition, int maxFrames = 600, double dt = kFrame);
+
+ private:
+  ManualClock clock_;
+  Engine engine_;
+};
+
+// A readable dump of a subtree: one line per object with its name, active
+// flags, world rect and the texts that components describe (see Describable).
+std::string dump(const GameObject& root);
+std::string dumpScene(const Engine& engine);
+
+// Components that want to appear in dumps (texts, images, buttons) implement it.
+class Describable {
+ public:
+  virtual ~Describable() = default;
+  virtual std::string describe() const = 0;
+};
+
+}  // namespace engine::testing

@@ -1,0 +1,129 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/testing/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+using testing::TestEngine;
+
+class Base : public Behaviour {};
+class Derived : public Base {
+ public:
+  int value = 0;
+  Ref<GameObject> target;
+  void onCloned(const CloneMap& map) override { target = map.resolve(target); }
+};
+
+TEST(Scene, ComponentLookupsFindDerivedTypesAlongTheTree) {
+  TestEngine t;
+  auto& root = GameObject::create("Root");
+  auto& mid = GameObject::create("Mid", &root);
+  auto& leaf = GameObject::create("Leaf", &mid);
+  auto& d = leaf.addComponent<Derived>();
+  EXPECT_EQ(root.getComponentInChildren<Base>(), &d);
+  EXPECT_EQ(leaf.getComponentInParent<Derived>(), &d);
+  EXPECT_EQ(d.getComponentInParent<Transform>(), &leaf.transform());
+  EXPECT_EQ(t.engine().findObjectOfType<Base>(), &d);
+  mid.setActive(false);
+  EXPECT_EQ(root.getComponentInChildren<Base>(), nullptr);
+  EXPECT_EQ(root.getComponentInChildren<Base>(true), &d);
+  EXPECT_EQ(t.engine().findObjectOfType<Base>(), nullptr);
+  EXPECT_EQ(t.engine().findObjectOfType<Base>(true), &d);
+}
+
+TEST(Scene, FindByNameAndPath) {
+  TestEngine t;
+  auto& root = GameObject::create("Canvas");
+  auto& panel = GameObject::create("Panel", &root);
+  auto& label = GameObject::create("Label", &panel);
+  EXPECT_EQ(t.engine().find("Label"), &label);
+  EXPECT_EQ(t.engine().find("Canvas/Panel/Label"), &label);
+  EXPECT_EQ(root.findChild("Panel/Label"), &label);
+  EXPECT_EQ(t.engine().find("Canvas/Nope"), nullptr);
+  EXPECT_EQ(label.path(), "Canvas/Panel/Label");
+}
+
+TEST(Scene, SiblingOrder) {
+  TestEngine t;
+  auto& p = GameObject::create("P");
+  auto& a = GameObject::create("a", &p);
+  auto& b = GameObject::create("b", &p);
+  auto& c = GameObject::create("c", &p);
+  c.setAsFirstSibling();
+  EXPECT_EQ(p.child(0), &c);
+  a.setAsLastSibling();
+  EXPECT_EQ(p.child(2), &a);
+  b.setSiblingIndex(99);
+  EXPECT_EQ(b.siblingIndex(), 2u);
+  b.setParent(nullptr);
+  EXPECT_EQ(p.childCount(), 2u);
+  EXPECT_EQ(t.engine().roots().back().get(), &b);
+}
+
+TEST(Scene, CloneCopiesTreeAndRemapsInnerReferences) {
+  TestEngine t;
+  auto& row = GameObject::create("Row");
+  auto& label = GameObject::create("Label", &row);
+  label.setActive(false);
+  auto& d = row.addComponent<Derived>();
+  d.value = 7;
+  d.target = label;
+  auto& list = GameObject::create("List");
+  GameObject& copy = row.clone(&list);
+  auto* cd = copy.getComponent<Derived>();
+  ASSERT_NE(cd, nullptr);
+  EXPECT_EQ(cd->value, 7);
+  EXPECT_EQ(cd->target.get(), copy.findChild("Label"));
+  EXPECT_FALSE(copy.findChild("Label")->activeSelf());
+  EXPECT_TRUE(cd->isActiveAndEnabled());
+}
+
+TEST(Scene, DestroyChildrenAndComponents) {
+  TestEngine t;
+  auto& p = GameObject::create("P");
+  GameObject::create("a", &p);
+  GameObject::create("b", &p);
+  auto& d = p.addComponent<Derived>();
+  Ref<Derived> ref = d;
+  p.destroyChildren();
+  destroy(d);
+  EXPECT_EQ(p.getComponent<Derived>(), nullptr);  // absent as soon as requested
+  t.step();
+  EXPECT_EQ(p.childCount(), 0u);
+  EXPECT_FALSE(ref);
+}
+
+TEST(Transform, AnchorsPivotAndWorldPositions) {
+  TestEngine t;
+  auto& canvas = GameObject::create("Canvas");
+  canvas.transform().setSize({1080, 1920});
+  auto& panel = GameObject::create("Panel", &canvas);
+  panel.transform().stretch(40, 100, 40, 100);
+  EXPECT_EQ(panel.transform().rect(), (Rect{-500, -860, 1000, 1720}));
+  auto& button = GameObject::create("Button", &panel);
+  button.transform().setAnchors({1, 1}, {1, 1});
+  button.transform().setPivot({1, 1});
+  button.transform().setSize({200, 80});
+  button.transform().setAnchoredPosition({-10, -10});
+  EXPECT_EQ(button.transform().worldRect(), (Rect{290, 770, 200, 80}));
+
+  panel.transform().setLocalScale({2, 2, 1});
+  EXPECT_EQ(button.transform().position(), (Vec3{980, 1700, 0}));
+  button.transform().setPosition({0, 0, 0});
+  EXPECT_EQ(button.transform().position(), (Vec3{0, 0, 0}));
+
+  panel.transform().setLocalScale({1, 1, 1});
+  panel.transform().setLocalRotationZ(90);
+  const Vec3 p = button.transform().localToWorld({0, 0, 0});
+  const Vec3 back = button.transform().worldToLocal(p);
+  EXPECT_NEAR(back.x, 0, 1e-3);
+  EXPECT_NEAR(back.y, 0, 1e-3);
+}
+
+}  // namespace
+}  // namespace engine
