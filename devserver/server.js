@@ -18,7 +18,7 @@ async function main() {
   try {
     config = parseCommandLine(process.argv.slice(2));
   } catch (err) {
-    process.stderr.write(`devserver: ${err.message}\n${USAGE}\n`);
+    process.stderr.write(`devserver: ${err.message} (see --help)\n`);
     process.exit(2);
   }
   if (config.help) {
@@ -42,6 +42,12 @@ async function main() {
     server.log.info(`${signal}: shutting down`);
     server.exit(0);
   };
+  if (config.maxLifetime > 0) {
+    setTimeout(() => {
+      server.log.warn(`--max-lifetime of ${config.maxLifetime} s reached`);
+      server.exit(0);
+    }, config.maxLifetime * 1000).unref();
+  }
   process.on('SIGTERM', () => stop('SIGTERM'));
   process.on('SIGINT', () => stop('SIGINT'));
 }

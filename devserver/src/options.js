@@ -14,6 +14,8 @@ const USAGE = `usage: node server.js [options]
   --ping-interval MS    Engine.IO ping interval (default 25000)
   --ping-timeout MS     Engine.IO ping timeout (default 20000)
   --max-payload BYTES   largest accepted message or request body (default 1000000)
+  --max-lifetime S      exit after S seconds (0: never; a guard against
+                        servers left behind by an interrupted test run)
   --quiet               log only errors
   --help                show this text`;
 
@@ -28,6 +30,7 @@ const DEFAULTS = {
   pingInterval: 25000,
   pingTimeout: 20000,
   maxPayload: 1e6,
+  maxLifetime: 0,
   quiet: false,
 };
 
@@ -50,6 +53,7 @@ function normalise(config) {
   c.pingInterval = integer('ping-interval', c.pingInterval, 1, 3600000);
   c.pingTimeout = integer('ping-timeout', c.pingTimeout, 1, 3600000);
   c.maxPayload = integer('max-payload', c.maxPayload, 1, 1 << 30);
+  c.maxLifetime = integer('max-lifetime', c.maxLifetime, 0, 7 * 24 * 3600);
   for (const key of ['apiPath', 'environmentPath']) {
     if (typeof c[key] !== 'string' || !c[key].startsWith('/')) throw new Error(`${key} must start with "/"`);
   }
@@ -77,6 +81,7 @@ function parseCommandLine(argv) {
       'ping-interval': { type: 'string' },
       'ping-timeout': { type: 'string' },
       'max-payload': { type: 'string' },
+      'max-lifetime': { type: 'string' },
       quiet: { type: 'boolean' },
       help: { type: 'boolean' },
     },

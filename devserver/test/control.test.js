@@ -1,18 +1,12 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { startServer, connect, once, eventually, call } = require('./helpers');
+const { startServer, clientOpener, once, eventually, call } = require('./helpers');
 
 test('control API', async (t) => {
   const s = await startServer();
   t.after(() => s.close());
-  const clients = [];
-  const open = async (options) => {
-    const socket = await connect(s.base, options);
-    clients.push(socket);
-    return socket;
-  };
-  t.after(() => clients.forEach((socket) => socket.disconnect()));
+  const open = clientOpener(t, s.base);
 
   await t.test('push delivers an envelope to the players of one userId, with or without an acknowledgement', async () => {
     const target = await open({ userId: 'p1' });

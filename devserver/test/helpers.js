@@ -57,6 +57,17 @@ async function connect(base, { userId = 'NewUser', gameversion = '1.0.0', ...opt
   return socket;
 }
 
+// A function opening clients that are all disconnected when test `t` ends.
+function clientOpener(t, base) {
+  const sockets = [];
+  t.after(() => sockets.forEach((socket) => socket.disconnect()));
+  return async (options) => {
+    const socket = await connect(base, options);
+    sockets.push(socket);
+    return socket;
+  };
+}
+
 // Resolves with the arguments of the next `event` on `emitter`, or rejects
 // after `ms`.
 function once(emitter, event, ms = WAIT_MS) {
@@ -84,4 +95,4 @@ async function eventually(probe, ms = WAIT_MS) {
   }
 }
 
-module.exports = { startServer, call, connect, once, eventually, WAIT_MS };
+module.exports = { startServer, call, connect, clientOpener, once, eventually, WAIT_MS };

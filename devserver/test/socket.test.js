@@ -1,18 +1,12 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { startServer, connect, once, eventually } = require('./helpers');
+const { startServer, clientOpener, once } = require('./helpers');
 
 test('Socket.IO endpoint', async (t) => {
   const s = await startServer();
   t.after(() => s.close());
-  const clients = [];
-  const open = async (options) => {
-    const socket = await connect(s.base, options);
-    clients.push(socket);
-    return socket;
-  };
-  t.after(() => clients.forEach((socket) => socket.disconnect()));
+  const open = clientOpener(t, s.base);
 
   await t.test('the handshake query and header are listed per player, also over polling', async () => {
     await open({ userId: 'NewUser', gameversion: '1.4.2' });
