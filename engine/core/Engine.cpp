@@ -21,6 +21,10 @@ Engine::Engine(Clock& clock)
 Engine::~Engine() {
   while (!roots_.empty()) destroyNow(*roots_.back());
   routines_.clear();
+  // Modules go last, newest first: later modules may use earlier ones.
+  for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) {
+    modules_.erase(std::type_index(typeid(**it)));
+  }
   currentEngine = nullptr;
 }
 
@@ -56,6 +60,7 @@ void Engine::step() {
   runHooks(FramePhase::Input);
   runStarts();
   runUpdates(false);
+  runHooks(FramePhase::Update);
   routines_.tick();
   runHooks(FramePhase::Animation);
   runUpdates(true);

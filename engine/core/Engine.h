@@ -6,7 +6,8 @@
 //   2. Network hooks: the network layer polls its I/O context here, so every
 //      network callback runs inside the frame;
 //   3. Input hooks: queued pointer and key events are dispatched;
-//   4. start() for newly enabled behaviours, then update() on every active one;
+//   4. start() for newly enabled behaviours, then update() on every active one,
+//      then Update hooks (awaiting tasks check their conditions here);
 //   5. waiting routines whose wait is over;
 //   6. Animation hooks: tweens and delayed calls;
 //   7. lateUpdate();
@@ -22,6 +23,8 @@
 #include "engine/core/Time.h"
 
 #include <functional>
+#include <typeindex>
+#include <unordered_map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -30,7 +33,18 @@ namespace engine {
 
 class Behaviour;
 
-enum class FramePhase { Network, Input, Animation, EndOfFrame };
+// Hook phases, in frame order: Network and Input before the updates, Update
+// right after every behaviour's update(), Animation after the routines,
+// EndOfFrame last.
+enum class FramePhase { Network, Input, Update, Animation, EndOfFrame };
+
+// Base of the engine's per-engine modules (tween manager, task scheduler,
+// input...), created on first use by Engine::module<T>() and destroyed with
+// the engine, after the scene.
+class EngineModule {
+ public:
+  virtual ~EngineModule() = default;
+};
 
 class Engine {
  public:
@@ -97,6 +111,25 @@ class Engine {
   bool quitting() const { return quitting_; }
 
   RoutineRunner& routines() { return routines_; }
+
+  // The engine's module of type T (constructed as T(Engine&) on first use).
+  template <std::derived_from<EngineModule> T>
+  T& module() {
+    auto it = modules_.find(std::type_index(typeid(T)));
+    if (it == modules_.end()) {
+      auto created = std::make_unique<T>(*this);
+      T& ref = *created;
+      modules_.emplace(std::type_index(typeid(T)), std::move(created));
+      moduleOrder_.push_back(&ref);
+      return ref;
+    }
+    return static_cast<T&>(*it->second);
+  }
+  template <std::derived_from<EngineModule> T>
+  T* findModule() const {
+    auto it = modules_.find(std::type_index(typeid(T)));
+    return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
 
   // Holds awake()/onEnable() calls while objects are being built, so that a
   // factory can set fields first; they run in order when the last guard ends.
@@ -175,6 +208,8 @@ class Engine {
   HookId nextHook_ = 1;
   bool hooksDirty_ = false;
   std::vector<std::function<void()>> quitListeners_;
+  std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
+  std::vector<EngineModule*> moduleOrder_;
   bool inFrame_ = false;
   bool quitting_ = false;
 };
