@@ -98,7 +98,7 @@ class DevServer {
     return new Promise((resolve, reject) => {
       const onError = (err) => reject(err);
       this.httpServer.once('error', onError);
-      this.httpServer.listen({ port, host: this.config.host, exclusive: true }, () => {
+      this.httpServer.listen({ port, host: this.config.host }, () => {
         this.httpServer.off('error', onError);
         this.boundPort = this.httpServer.address().port;
         resolve();

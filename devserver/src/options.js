@@ -16,7 +16,7 @@ const USAGE = `usage: node server.js [options]
   --max-payload BYTES   largest accepted message or request body (default 1000000)
   --max-lifetime S      exit after S seconds (0: never; a guard against
                         servers left behind by an interrupted test run)
-  --quiet               log only errors
+  --quiet               log only warnings and errors
   --help                show this text`;
 
 const DEFAULTS = {
