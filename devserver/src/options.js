@@ -14,6 +14,8 @@ const USAGE = `usage: node server.js [options]
   --ping-interval MS    Engine.IO ping interval (default 25000)
   --ping-timeout MS     Engine.IO ping timeout (default 20000)
   --max-payload BYTES   largest accepted message or request body (default 1000000)
+  --transports LIST     Engine.IO transports offered, comma-separated
+                        (default polling,websocket; "polling" refuses upgrades)
   --max-lifetime S      exit after S seconds (0: never; a guard against
                         servers left behind by an interrupted test run)
   --quiet               log only warnings and errors
@@ -31,8 +33,11 @@ const DEFAULTS = {
   pingTimeout: 20000,
   maxPayload: 1e6,
   maxLifetime: 0,
+  transports: 'polling,websocket',
   quiet: false,
 };
+
+const TRANSPORTS = ['polling', 'websocket'];
 
 function isLoopbackHost(host) {
   return host === 'localhost' || host === '::1' || /^127\.\d{1,3}\.\d{1,3}\.\d{1,3}$/.test(host);
@@ -54,6 +59,10 @@ function normalise(config) {
   c.pingTimeout = integer('ping-timeout', c.pingTimeout, 1, 3600000);
   c.maxPayload = integer('max-payload', c.maxPayload, 1, 1 << 30);
   c.maxLifetime = integer('max-lifetime', c.maxLifetime, 0, 7 * 24 * 3600);
+  c.transports = Array.isArray(c.transports) ? c.transports : String(c.transports).split(',').filter(Boolean);
+  if (c.transports.length === 0 || c.transports.some((name) => !TRANSPORTS.includes(name))) {
+    throw new Error(`--transports must list some of ${TRANSPORTS.join(', ')}`);
+  }
   for (const key of ['apiPath', 'environmentPath']) {
     if (typeof c[key] !== 'string' || !c[key].startsWith('/')) throw new Error(`${key} must start with "/"`);
   }
@@ -82,6 +91,7 @@ function parseCommandLine(argv) {
       'ping-timeout': { type: 'string' },
       'max-payload': { type: 'string' },
       'max-lifetime': { type: 'string' },
+      transports: { type: 'string' },
       quiet: { type: 'boolean' },
       help: { type: 'boolean' },
     },

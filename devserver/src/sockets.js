@@ -16,6 +16,7 @@ function attachSocketIo(httpServer, { config, table, faults, players, log }) {
     pingInterval: config.pingInterval,
     pingTimeout: config.pingTimeout,
     maxHttpBufferSize: config.maxPayload,
+    transports: config.transports,
     connectTimeout: 10000,
   });
 

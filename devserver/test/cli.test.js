@@ -54,6 +54,7 @@ test('command line', async (t) => {
       ['--api-path', '/api/v1'],
       ['--port', 'http'],
       ['--tls-cert', 'only-cert.pem'],
+      ['--transports', 'websocket,carrier-pigeon'],
       ['--no-such-option'],
     ];
     for (const args of cases) {

@@ -1,7 +1,25 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { startServer, clientOpener, once } = require('./helpers');
+const { startServer, clientOpener, once, call } = require('./helpers');
+
+test('the Engine.IO handshake carries the heartbeat, payload and transport options', async (t) => {
+  const cases = [
+    { config: {}, expected: { upgrades: ['websocket'], pingInterval: 25000, pingTimeout: 20000, maxPayload: 1000000 } },
+    {
+      config: { transports: 'polling', pingInterval: 300, pingTimeout: 200, maxPayload: 5000 },
+      expected: { upgrades: [], pingInterval: 300, pingTimeout: 200, maxPayload: 5000 },
+    },
+  ];
+  for (const c of cases) {
+    const s = await startServer(c.config);
+    t.after(() => s.close());
+    const { text } = await call(`${s.base}/socket.io/?EIO=4&transport=polling&userId=raw`);
+    assert.equal(text[0], '0', 'an Engine.IO open packet');
+    const { upgrades, pingInterval, pingTimeout, maxPayload } = JSON.parse(text.slice(1));
+    assert.deepEqual({ upgrades, pingInterval, pingTimeout, maxPayload }, c.expected, JSON.stringify(c.config));
+  }
+});
 
 test('Socket.IO endpoint', async (t) => {
   const s = await startServer();
