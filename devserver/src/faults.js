@@ -3,6 +3,7 @@
 // or answer with an HTTP error status, for one REST endpoint or socket event
 // or for all of them. The first matching rule applies to a reply; a rule
 // with a count is used up after that many replies.
+const { sleep, sendText } = require('./http-util');
 
 const TRANSPORTS = ['rest', 'socket', 'environment', '*'];
 const ACTIONS = ['delay', 'drop', 'http-status'];
@@ -79,9 +80,6 @@ function validate(spec) {
   return rule;
 }
 
-module.exports = { FaultTable };
-
-const { sleep, sendText } = require('./http-util');
 
 // Applies a fault rule to an HTTP reply. Returns true when the rule has
 // answered (or dropped) the request itself, false when the normal reply
@@ -100,4 +98,4 @@ async function applyHttpFault(rule, req, res) {
   return true;
 }
 
-module.exports.applyHttpFault = applyHttpFault;
+module.exports = { FaultTable, applyHttpFault };
