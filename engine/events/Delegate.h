@@ -45,6 +45,28 @@ std::uint64_t nextCallableSerial();
 
 }  // namespace detail
 
+// An object and one of its member functions, for the operator forms:
+//   OnUserShopDataUpdate += bind(this, &ShopPanel::onShopData);
+//   OnUserShopDataUpdate -= bind(this, &ShopPanel::onShopData);
+template <typename T, typename M>
+struct BoundMember {
+  T* object;
+  M method;
+};
+
+template <typename T, typename M>
+  requires std::is_member_function_pointer_v<M>
+BoundMember<T, M> bind(T* object, M method) {
+  return {object, method};
+}
+
+namespace detail {
+template <typename T>
+inline constexpr bool kIsBoundMember = false;
+template <typename T, typename M>
+inline constexpr bool kIsBoundMember<BoundMember<T, M>> = true;
+}  // namespace detail
+
 template <typename... Args>
 class Delegate {
  public:
@@ -61,6 +83,9 @@ class Delegate {
     key_.object = object;
     std::memcpy(key_.method.data(), &method, sizeof(M));
   }
+
+  template <typename T, typename M>
+  Delegate(BoundMember<T, M> bound) : Delegate(bound.object, bound.method) {}  // NOLINT: implicit by design
 
   // A free (or static member) function.
   template <typename F>

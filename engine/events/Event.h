@@ -3,6 +3,7 @@
 //
 //   Event<int> OnStepChanged;
 //   OnStepChanged.add(this, &GamePanel::onStepChanged);     // bound member
+//   OnStepChanged += bind(this, &GamePanel::onStepChanged); // the same, as an operator
 //   OnStepChanged += &logStep;                               // free function
 //   Connection c = OnStepChanged += [](int step) { ... };    // lambda: keep the token
 //   OnStepChanged(3);
@@ -59,7 +60,8 @@ class Event {
   Connection add(T* object, M method) {
     return addHandler(Handler(object, method));
   }
-  // A Delegate, a free function, or any callable (identified only by the token).
+  // A Delegate, a bind(object, method), a free function, or any other callable
+  // (identified only by the returned token).
   template <typename F>
   Connection add(F&& handler) {
     return addHandler(toHandler(std::forward<F>(handler)));
@@ -78,11 +80,11 @@ class Event {
     if (!core_ || !connection.belongsTo(core_.get())) return false;
     return core_->removeLast([id = connection.id()](const Slot& s) { return s.id == id; });
   }
-  // A Delegate or a free function.
+  // A Delegate, a bind(object, method) or a free function.
   template <typename F>
   bool remove(const F& handler) {
     using D = std::decay_t<F>;
-    static_assert(std::is_same_v<D, Handler> || detail::FunctionPointer<D>,
+    static_assert(std::is_same_v<D, Handler> || detail::kIsBoundMember<D> || detail::FunctionPointer<D>,
                   "a lambda is removed through the Connection that add() returned");
     if constexpr (std::is_same_v<D, Handler>) {
       return removeHandler(handler);
@@ -214,7 +216,7 @@ class Event {
     using D = std::decay_t<F>;
     if constexpr (std::is_same_v<D, Handler>) {
       return std::forward<F>(handler);
-    } else if constexpr (detail::FunctionPointer<D>) {
+    } else if constexpr (detail::kIsBoundMember<D> || detail::FunctionPointer<D>) {
       return Handler(static_cast<D>(handler));
     } else {
       return Handler::fromCallable(std::forward<F>(handler));

@@ -39,19 +39,21 @@ TEST(EventTest, RunsHandlersInOrderAndRemovesByIdentity) {
   freeCalls = 0;
   Event<int> event;
   event.add(&a, &Panel::onShop);
-  event.add(&b, &Panel::onShop);
+  event += bind(&b, &Panel::onShop);
   event += &countFree;
   event(1);
   EXPECT_EQ(seen, (std::vector<int>{1, 1}));
   EXPECT_EQ(freeCalls, 1);
 
   EXPECT_FALSE(event.remove(&a, &Panel::onOther)) << "same object, other member: not the handler";
-  EXPECT_TRUE(event.remove(&a, &Panel::onShop));
+  EXPECT_TRUE(event -= bind(&a, &Panel::onShop));
   EXPECT_TRUE(event -= &countFree);
   seen.clear();
   event(2);
   EXPECT_EQ(seen, (std::vector<int>{2})) << "only b's handler is left";
   EXPECT_EQ(freeCalls, 1);
+  EXPECT_TRUE(event.remove(&b, &Panel::onShop)) << "added with bind, removed with add's form";
+  EXPECT_TRUE(event.empty());
 }
 
 TEST(EventTest, RemovingAnAbsentHandlerDoesNothing) {
