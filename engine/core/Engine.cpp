@@ -23,7 +23,8 @@ Engine::~Engine() {
   routines_.clear();
   // Modules go last, newest first: later modules may use earlier ones.
   for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) {
-    modules_.erase(std::type_index(typeid(**it)));
+    const EngineModule& module = **it;
+    modules_.erase(std::type_index(typeid(module)));
   }
   currentEngine = nullptr;
 }
