@@ -29,11 +29,11 @@ beast::http::verb toVerb(Method method) {
   return beast::http::verb::get;
 }
 
-std::shared_ptr<const OutgoingMessage> buildMessage(const RequestSpec& spec) {
-  auto message = std::make_shared<OutgoingMessage>(toVerb(spec.method), spec.uri.target, 11);
-  if (!spec.headers.contains("Host")) message->set(beast::http::field::host, spec.uri.hostHeader());
-  for (const auto& [name, value] : spec.headers.fields()) message->insert(name, value);
-  message->body() = spec.body;
+std::shared_ptr<const OutgoingMessage> buildMessage(const RequestSnapshot& snapshot) {
+  auto message = std::make_shared<OutgoingMessage>(toVerb(snapshot.method), snapshot.uri.target, 11);
+  if (!snapshot.headers.contains("Host")) message->set(beast::http::field::host, snapshot.uri.hostHeader());
+  for (const auto& [name, value] : snapshot.headers.fields()) message->insert(name, value);
+  message->body() = snapshot.body;
   // Content-Length from the body, whatever the method (a GET may carry one);
   // a caller's own Content-Length or Transfer-Encoding cannot contradict it.
   message->prepare_payload();
@@ -46,11 +46,11 @@ bool isRedirect(int status) {
 
 }  // namespace
 
-Exchange::Exchange(boost::asio::io_context& context, std::shared_ptr<ConnectionPool> pool, RequestSpec spec,
+Exchange::Exchange(boost::asio::io_context& context, std::shared_ptr<ConnectionPool> pool, RequestSnapshot snapshot,
                    Deliver deliver)
     : context_(context),
       pool_(std::move(pool)),
-      spec_(std::move(spec)),
+      request_(std::move(snapshot)),
       deliver_(std::move(deliver)),
       connectTimer_(context),
       processingTimer_(context) {}
@@ -62,19 +62,19 @@ void Exchange::start() {
     fail(State::Error, "the HTTP client has been destroyed");
     return;
   }
-  if (spec_.processingTimeout.count() > 0) {
-    processingTimer_.expires_after(spec_.processingTimeout);
+  if (request_.processingTimeout.count() > 0) {
+    processingTimer_.expires_after(request_.processingTimeout);
     processingTimer_.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
       if (error || self->done_) return;
       self->fail(State::ProcessingTimedOut,
-                 fmt::format("no complete reply within {} ms", self->spec_.processingTimeout.count()));
+                 fmt::format("no complete reply within {} ms", self->request_.processingTimeout.count()));
     });
   }
   attempt();
 }
 
 void Exchange::attempt() {
-  if (auto idle = pool_->takeIdle(spec_.uri)) {
+  if (auto idle = pool_->takeIdle(request_.uri)) {
     send(std::move(idle), true);
   } else {
     connectNew();
@@ -82,14 +82,14 @@ void Exchange::attempt() {
 }
 
 void Exchange::connectNew() {
-  auto connection = pool_->open(spec_.uri);
+  auto connection = pool_->open(request_.uri);
   connection_ = connection;
-  if (spec_.connectTimeout.count() > 0) {
-    connectTimer_.expires_after(spec_.connectTimeout);
+  if (request_.connectTimeout.count() > 0) {
+    connectTimer_.expires_after(request_.connectTimeout);
     connectTimer_.async_wait([self = shared_from_this(), connection](const boost::system::error_code& error) {
       if (error || self->done_ || self->connection_ != connection) return;
-      self->fail(State::ConnectionTimedOut, fmt::format("no connection to {} within {} ms", self->spec_.uri.origin(),
-                                                        self->spec_.connectTimeout.count()));
+      self->fail(State::ConnectionTimedOut, fmt::format("no connection to {} within {} ms", self->request_.uri.origin(),
+                                                        self->request_.connectTimeout.count()));
     });
   }
   connection->connect([self = shared_from_this(), connection](const std::string& error) {
@@ -105,7 +105,7 @@ void Exchange::connectNew() {
 
 void Exchange::send(std::shared_ptr<Connection> connection, bool reused) {
   connection_ = connection;
-  connection->exchange(buildMessage(spec_), [self = shared_from_this(), connection, reused](ExchangeResult result) {
+  connection->exchange(buildMessage(request_), [self = shared_from_this(), connection, reused](ExchangeResult result) {
     if (self->done_ || self->connection_ != connection) return;
     self->onReply(connection, reused, std::move(result));
   });
@@ -133,27 +133,27 @@ void Exchange::onReply(const std::shared_ptr<Connection>& connection, bool reuse
 }
 
 bool Exchange::followRedirect(const ExchangeResult& result) {
-  if (spec_.maxRedirects <= 0 || !isRedirect(result.statusCode)) return false;
+  if (request_.maxRedirects <= 0 || !isRedirect(result.statusCode)) return false;
   auto location = result.headers.get("Location");
   if (!location) return false;
-  if (redirects_ >= spec_.maxRedirects) {
-    fail(State::Error, fmt::format("more than {} redirects", spec_.maxRedirects));
+  if (redirects_ >= request_.maxRedirects) {
+    fail(State::Error, fmt::format("more than {} redirects", request_.maxRedirects));
     return true;
   }
   std::string error;
-  auto target = spec_.uri.resolve(*location, &error);
+  auto target = request_.uri.resolve(*location, &error);
   if (!target) {
     fail(State::Error, fmt::format("unusable redirect to '{}': {}", *location, error));
     return true;
   }
   ++redirects_;
-  spec_.uri = std::move(*target);
+  request_.uri = std::move(*target);
   // 303 always, and 301/302 after a POST as browsers do, continue with a
   // GET without a body; 307 and 308 repeat the request as it was.
   if (result.statusCode == 303 || ((result.statusCode == 301 || result.statusCode == 302) &&
-                                   spec_.method == Method::Post)) {
-    spec_.method = Method::Get;
-    spec_.body.clear();
+                                   request_.method == Method::Post)) {
+    request_.method = Method::Get;
+    request_.body.clear();
   }
   attempt();
   return true;
@@ -168,16 +168,16 @@ void Exchange::onTransportFailure(bool reused, const ExchangeResult& result) {
   // A kept-alive connection the server closed just before our request: the
   // request never reached the server when nothing could be written, and a
   // GET may be repeated anyway. This does not count as a retry.
-  const bool idempotent = spec_.method == Method::Get;
+  const bool idempotent = request_.method == Method::Get;
   if (reused && !result.receivedAny && !staleRetried_ && (idempotent || result.bytesWritten == 0)) {
     staleRetried_ = true;
     connectNew();
     return;
   }
-  if (idempotent && retries_ < spec_.maxRetries) {
+  if (idempotent && retries_ < request_.maxRetries) {
     ++retries_;
-    engine::Log::debug("HTTP {} {}: {}; retry {} of {}", toString(spec_.method), spec_.uri.toString(),
-                       result.errorText, retries_, spec_.maxRetries);
+    engine::Log::debug("HTTP {} {}: {}; retry {} of {}", toString(request_.method), request_.uri.toString(),
+                       result.errorText, retries_, request_.maxRetries);
     attempt();
     return;
   }
@@ -187,9 +187,9 @@ void Exchange::onTransportFailure(bool reused, const ExchangeResult& result) {
 void Exchange::fail(State state, std::string errorText) {
   if (done_) return;
   if (state == State::Aborted) {
-    engine::Log::debug("HTTP {} {}: aborted", toString(spec_.method), spec_.uri.toString());
+    engine::Log::debug("HTTP {} {}: aborted", toString(request_.method), request_.uri.toString());
   } else {
-    engine::Log::warning("HTTP {} {}: {}: {}", toString(spec_.method), spec_.uri.toString(), toString(state),
+    engine::Log::warning("HTTP {} {}: {}: {}", toString(request_.method), request_.uri.toString(), toString(state),
                          errorText);
   }
   finish(state, std::move(errorText));

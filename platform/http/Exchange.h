@@ -27,7 +27,7 @@ enum class Method { Get, Post };
 std::string_view toString(Method method);
 
 // A request as it was when sent; later changes to the Request do not touch it.
-struct RequestSpec {
+struct RequestSnapshot {
   Method method = Method::Get;
   Uri uri;
   Headers headers;
@@ -43,7 +43,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   using Deliver = std::function<void(Response)>;
 
   // `pool` may be null (the client is gone): the exchange then only fails.
-  Exchange(boost::asio::io_context& context, std::shared_ptr<ConnectionPool> pool, RequestSpec spec,
+  Exchange(boost::asio::io_context& context, std::shared_ptr<ConnectionPool> pool, RequestSnapshot snapshot,
            Deliver deliver);
   Exchange(const Exchange&) = delete;
   Exchange& operator=(const Exchange&) = delete;
@@ -71,7 +71,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
 
   boost::asio::io_context& context_;
   std::shared_ptr<ConnectionPool> pool_;
-  RequestSpec spec_;
+  RequestSnapshot request_;
   Deliver deliver_;
   std::shared_ptr<Connection> connection_;
   boost::asio::steady_timer connectTimer_;

@@ -16,23 +16,23 @@ Request::~Request() {
   if (exchange_) exchange_->cancel();
 }
 
-std::optional<RequestSpec> Request::makeSpec(std::string& error) const {
+std::optional<RequestSnapshot> Request::snapshot(std::string& error) const {
   auto uri = Uri::parse(uri_, &error);
   if (!uri) return std::nullopt;
   if (auto invalid = headers_.invalidHeader()) {
     error = *invalid;
     return std::nullopt;
   }
-  RequestSpec spec;
-  spec.method = method_;
-  spec.uri = std::move(*uri);
-  spec.headers = headers_;
-  spec.body = body_;
-  spec.maxRetries = maxRetries_;
-  spec.maxRedirects = maxRedirects_;
-  spec.connectTimeout = connectTimeout_;
-  spec.processingTimeout = processingTimeout_;
-  return spec;
+  RequestSnapshot snapshot;
+  snapshot.method = method_;
+  snapshot.uri = std::move(*uri);
+  snapshot.headers = headers_;
+  snapshot.body = body_;
+  snapshot.maxRetries = maxRetries_;
+  snapshot.maxRedirects = maxRedirects_;
+  snapshot.connectTimeout = connectTimeout_;
+  snapshot.processingTimeout = processingTimeout_;
+  return snapshot;
 }
 
 void Request::send() {
@@ -42,15 +42,15 @@ void Request::send() {
   }
   state_ = State::Processing;
   std::string error;
-  auto spec = makeSpec(error);
+  auto sent = snapshot(error);
   auto deliverHere = [this](Response response) { deliver(std::move(response)); };
-  if (!spec) {
+  if (!sent) {
     engine::Log::error("HTTP {} refused: {}", toString(method_), error);
-    exchange_ = std::make_shared<Exchange>(context_, nullptr, RequestSpec{}, std::move(deliverHere));
+    exchange_ = std::make_shared<Exchange>(context_, nullptr, RequestSnapshot{}, std::move(deliverHere));
     exchange_->reject("invalid request: " + error);
     return;
   }
-  exchange_ = std::make_shared<Exchange>(context_, pool_.lock(), std::move(*spec), std::move(deliverHere));
+  exchange_ = std::make_shared<Exchange>(context_, pool_.lock(), std::move(*sent), std::move(deliverHere));
   exchange_->start();
 }
 

@@ -79,7 +79,7 @@ class Request {
   const Response& response() const { return response_; }
 
  private:
-  std::optional<RequestSpec> makeSpec(std::string& error) const;
+  std::optional<RequestSnapshot> snapshot(std::string& error) const;
   void deliver(Response response);
 
   boost::asio::io_context& context_;
