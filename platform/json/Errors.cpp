@@ -1,0 +1,29 @@
+#include "platform/json/Errors.h"
+
+namespace platform::json {
+
+// An index joins what follows directly ("[2][0]", "list[2]"); a member name
+// is separated by a dot ("[2].Type", "user.cosmetic").
+void PathError::prependMember(std::string_view name) { prepend(std::string(name)); }
+
+void PathError::prependIndex(std::size_t index) { prepend('[' + std::to_string(index) + ']'); }
+
+void PathError::prepend(std::string segment) {
+  if (!path_.empty() && path_.front() != '[') segment += '.';
+  path_.insert(0, segment);
+}
+
+namespace detail {
+
+std::string plainMessage(const std::exception& error) {
+  std::string_view text(error.what());
+  if (text.starts_with("[json.exception.")) {
+    const auto end = text.find("] ");
+    if (end != std::string_view::npos) text.remove_prefix(end + 2);
+  }
+  return std::string(text);
+}
+
+}  // namespace detail
+
+}  // namespace platform::json

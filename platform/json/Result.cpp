@@ -1,0 +1,10 @@
+#include "platform/json/Result.h"
+
+namespace platform::json {
+
+std::string Error::describe() const { return path.empty() ? message : path + ": " + message; }
+
+BadResultAccess::BadResultAccess(const Error& error)
+    : std::logic_error("JSON result holds an error: " + error.describe()) {}
+
+}  // namespace platform::json
