@@ -129,8 +129,11 @@ class Delegate {
     friend bool operator==(const Key&, const Key&) = default;
   };
 
+  // Not inlined: where the object is a known small local, GCC otherwise warns
+  // about the virtual-call branch of the member pointer reading past it.
+  // Delegates are called through invoker_ anyway.
   template <typename T, typename M>
-  static void callMember(const Delegate& self, EventParam<Args>... args) {
+  [[gnu::noinline]] static void callMember(const Delegate& self, EventParam<Args>... args) {
     M method;
     std::memcpy(&method, self.key_.method.data(), sizeof(M));
     T* object = static_cast<T*>(const_cast<void*>(self.key_.object));

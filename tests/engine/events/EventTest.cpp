@@ -1,5 +1,6 @@
 #include "engine/events/Event.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -181,14 +182,14 @@ TEST_F(DuringInvoke, ClearStopsTheRest) {
 
 TEST_F(DuringInvoke, ReentrantInvocationSeesRemovalsOfTheOuterOne) {
   a = event += [this](int depth) {
-    r.calls.push_back("a" + std::to_string(depth));
+    r.calls.push_back(fmt::format("a{}", depth));
     if (depth == 0) event(1);
   };
   b = event += [this](int depth) {
-    r.calls.push_back("b" + std::to_string(depth));
+    r.calls.push_back(fmt::format("b{}", depth));
     if (depth == 1) c.disconnect();
   };
-  c = event += [this](int depth) { r.calls.push_back("c" + std::to_string(depth)); };
+  c = event += [this](int depth) { r.calls.push_back(fmt::format("c{}", depth)); };
   event(0);
   EXPECT_EQ(r.calls, (Names{"a0", "a1", "b1", "b0"}));
 }
