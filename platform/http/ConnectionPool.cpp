@@ -3,8 +3,25 @@
 #include "platform/net/Tls.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace platform::http {
+
+namespace {
+
+std::optional<std::chrono::seconds> announcedTimeout(const Headers& replyHeaders) {
+  auto value = replyHeaders.get("Keep-Alive");
+  if (!value) return std::nullopt;
+  auto at = value->find("timeout=");
+  if (at == std::string_view::npos) return std::nullopt;
+  const char* begin = value->data() + at + 8;
+  long seconds = 0;
+  auto [end, error] = std::from_chars(begin, value->data() + value->size(), seconds);
+  if (error != std::errc() || end == begin || seconds < 0) return std::nullopt;
+  return std::chrono::seconds(seconds);
+}
+
+}  // namespace
 
 ConnectionPool::ConnectionPool(boost::asio::io_context& context, ClientSettings settings)
     : context_(context), settings_(std::move(settings)) {}
@@ -30,12 +47,16 @@ std::shared_ptr<Connection> ConnectionPool::open(const Uri& uri) {
   return std::make_shared<Connection>(context_, uri, uri.secure() ? tls_ : nullptr);
 }
 
-void ConnectionPool::giveBack(std::shared_ptr<Connection> connection) {
-  if (shutDown_) {
+void ConnectionPool::giveBack(std::shared_ptr<Connection> connection, const Headers& replyHeaders) {
+  std::chrono::milliseconds idleFor = settings_.idleTimeout;
+  if (auto serverKeeps = announcedTimeout(replyHeaders)) {
+    idleFor = std::min<std::chrono::milliseconds>(idleFor, *serverKeeps - std::chrono::seconds(1));
+  }
+  if (shutDown_ || idleFor.count() <= 0) {
     connection->close();
     return;
   }
-  connection->idleTimer().expires_after(settings_.idleTimeout);
+  connection->idleTimer().expires_after(idleFor);
   connection->idleTimer().async_wait(
       [weakPool = weak_from_this(), weakConnection = std::weak_ptr(connection)](const boost::system::error_code& error) {
         if (error) return;

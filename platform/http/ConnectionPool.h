@@ -9,6 +9,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ssl/context.hpp>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
@@ -28,8 +29,12 @@ class ConnectionPool : public std::enable_shared_from_this<ConnectionPool> {
   std::shared_ptr<Connection> takeIdle(const Uri& uri);
   // A new, not yet connected connection to the URI's origin.
   std::shared_ptr<Connection> open(const Uri& uri);
-  // Keeps a connection whose reply allowed keep-alive for the next request.
-  void giveBack(std::shared_ptr<Connection> connection);
+  // Keeps a connection whose reply allowed keep-alive for the next request,
+  // for the idle time-out or, when the reply announced a shorter one in
+  // "Keep-Alive: timeout=N", a second less than the server keeps it: a
+  // request sent just as the server closes could not be repeated if it is
+  // a POST.
+  void giveBack(std::shared_ptr<Connection> connection, const Headers& replyHeaders);
   // Closes every idle connection and keeps no more.
   void shutdown();
   std::size_t idleCount() const;

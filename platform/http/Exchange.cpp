@@ -118,7 +118,7 @@ void Exchange::onReply(const std::shared_ptr<Connection>& connection, bool reuse
   }
   connection_.reset();
   if (result.keepAlive) {
-    pool_->giveBack(connection);
+    pool_->giveBack(connection, result.headers);
   } else {
     connection->close();
   }

@@ -218,6 +218,17 @@ TEST_F(HttpClientTest, ClosesIdleConnectionsAfterTheIdleTimeOut) {
   EXPECT_TRUE(pollUntil(loop, [&] { return shortLived.idleConnections() == 0; }, 2s));
 }
 
+TEST_F(HttpClientTest, ClosesIdleConnectionsBeforeTheServerDoes) {
+  // "Keep-Alive: timeout=N": kept one second less than the server keeps it.
+  EXPECT_EQ(get("/status/200?header=Keep-Alive:timeout=1").statusCode, 200);
+  EXPECT_EQ(client.idleConnections(), 0u);
+  EXPECT_EQ(get("/status/200?header=Keep-Alive:timeout=2").statusCode, 200);
+  EXPECT_EQ(client.idleConnections(), 1u);
+  const auto kept = std::chrono::steady_clock::now();
+  EXPECT_TRUE(pollUntil(loop, [&] { return client.idleConnections() == 0; }, 3s));
+  EXPECT_LT(std::chrono::steady_clock::now() - kept, 1500ms);
+}
+
 TEST_F(HttpClientTest, FollowsRedirectsOnlyWhenAskedAndWithinTheLimit) {
   auto followed = get("/redirect?to=/echo", [](Request& request) { request.setMaxRedirects(2); });
   ASSERT_EQ(followed.statusCode, 200) << followed.errorText;
