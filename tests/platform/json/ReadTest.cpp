@@ -59,6 +59,7 @@ TEST(JsonRead, MatchesMembersInAnyLetterCaseAndIgnoresUnknownOnes) {
     EXPECT_EQ(user.username, "x") << text;
     EXPECT_EQ(user.avatar, 3) << text;
   }
+  EXPECT_EQ(readOk<User>(R"({"coin":1,"COIN":2})").coin, 2);
 }
 
 struct CaseTwins {
@@ -277,6 +278,8 @@ TEST(JsonRead, KeepsAValueAsATreeOrAsItsText) {
   EXPECT_EQ(readOk<Holder>(R"({"raw":"text"})").raw.text, R"("text")");
   EXPECT_EQ(readOk<Holder>(R"({"raw":null})").raw.text, "");
   EXPECT_EQ(readOk<json::RawJson>(" [1, {}] ").text, "[1,{}]");
+  // A repeated key keeps its first place and takes the last value.
+  EXPECT_EQ(readOk<json::Tree>(R"({"a":1,"b":2,"a":3})").dump(), R"({"a":3,"b":2})");
 }
 
 TEST(JsonRead, ReadIntoFillsAnExistingRecordOnlyWhenTheWholeReadSucceeds) {

@@ -1,0 +1,123 @@
+// Reading a 4 KB sign-in reply into typed records, beside nlohmann's own
+// parse of the same text. The typed read parses the text into a tree and
+// binds the records from it; the goal is that binding costs no more than the
+// parse, i.e. the typed read takes at most twice the raw parse.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "platform/json/Json.h"
+#include "tests/platform/json/SampleRecords.h"
+
+namespace {
+
+namespace json = platform::json;
+
+const std::string& replyText() {
+  static const std::string text = [] {
+    std::ifstream file(TW_JSON_SAMPLE_REPLY);
+    std::stringstream content;
+    content << file.rdbuf();
+    if (content.str().empty()) throw std::runtime_error("missing " TW_JSON_SAMPLE_REPLY);
+    return content.str();
+  }();
+  return text;
+}
+
+void typedRead(const json::ReadSettings& settings) {
+  auto reply = json::read<samples::SignInReply>(replyText(), settings);
+  if (!reply) throw std::runtime_error(reply.error().describe());
+  benchmark::DoNotOptimize(reply);
+}
+
+template <class Library>
+void rawParse() {
+  auto tree = Library::parse(replyText());
+  benchmark::DoNotOptimize(tree);
+}
+
+void setBytes(benchmark::State& state) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * replyText().size()));
+}
+
+// nlohmann's parse into its ordered tree (the tree type this layer uses) and
+// into its default, map-based one.
+void BM_RawParseOrdered(benchmark::State& state) {
+  for (auto _ : state) rawParse<nlohmann::ordered_json>();
+  setBytes(state);
+}
+BENCHMARK(BM_RawParseOrdered);
+
+void BM_RawParse(benchmark::State& state) {
+  for (auto _ : state) rawParse<nlohmann::json>();
+  setBytes(state);
+}
+BENCHMARK(BM_RawParse);
+
+// This layer's parse, text to tree, the first half of a typed read.
+void BM_TreeParse(benchmark::State& state) {
+  for (auto _ : state) {
+    auto tree = json::parse(replyText());
+    benchmark::DoNotOptimize(tree);
+  }
+  setBytes(state);
+}
+BENCHMARK(BM_TreeParse);
+
+// The whole typed read, text to records. The counters give its time over
+// nlohmann's raw parse of the same text, timed interleaved after the
+// measured loop: typed_per_raw against the ordered tree, typed_per_raw_map
+// against the map-based one.
+void BM_TypedRead(benchmark::State& state) {
+  const auto settings = samples::rewardSettings();
+  for (auto _ : state) typedRead(settings);
+  setBytes(state);
+
+  using Clock = std::chrono::steady_clock;
+  Clock::duration typed{}, ordered{}, mapped{};
+  for (int i = 0; i < 2000; ++i) {
+    const auto start = Clock::now();
+    typedRead(settings);
+    const auto second = Clock::now();
+    rawParse<nlohmann::ordered_json>();
+    const auto third = Clock::now();
+    rawParse<nlohmann::json>();
+    typed += second - start;
+    ordered += third - second;
+    mapped += Clock::now() - third;
+  }
+  state.counters["typed_per_raw"] = static_cast<double>(typed.count()) / static_cast<double>(ordered.count());
+  state.counters["typed_per_raw_map"] = static_cast<double>(typed.count()) / static_cast<double>(mapped.count());
+}
+BENCHMARK(BM_TypedRead);
+
+// Binding alone, from an already parsed tree.
+void BM_BindFromTree(benchmark::State& state) {
+  const auto settings = samples::rewardSettings();
+  const auto tree = json::Tree::parse(replyText());
+  for (auto _ : state) {
+    auto reply = json::fromTree<samples::SignInReply>(tree, settings);
+    benchmark::DoNotOptimize(reply);
+  }
+}
+BENCHMARK(BM_BindFromTree);
+
+void BM_Write(benchmark::State& state) {
+  const auto reply = json::read<samples::SignInReply>(replyText(), samples::rewardSettings()).value();
+  const auto settings = samples::rewardWriteSettings();
+  for (auto _ : state) {
+    auto text = json::write(reply, settings);
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_Write);
+
+}  // namespace
+
+BENCHMARK_MAIN();
