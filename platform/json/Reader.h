@@ -288,11 +288,11 @@ void readDefault(const Reader& reader, const Tree& tree, T& value) {
     } else if constexpr (IsMap<T>::value) {
       if (!tree.is_object()) expected("object", tree);
       value.clear();
-      for (const auto& [key, item] : tree.get_ref<const Tree::object_t&>()) {
-        within(std::string_view(key), [&] {
+      for (const auto& entry : tree.get_ref<const Tree::object_t&>()) {
+        within(std::string_view(entry.first), [&] {
           typename T::mapped_type mapped{};
-          reader.read(item, mapped);
-          value.insert_or_assign(readMapKey<typename T::key_type>(key), std::move(mapped));
+          reader.read(entry.second, mapped);
+          value.insert_or_assign(readMapKey<typename T::key_type>(entry.first), std::move(mapped));
         });
       }
     } else if constexpr (Record<T>) {

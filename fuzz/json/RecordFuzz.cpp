@@ -1,0 +1,45 @@
+// Feeds arbitrary bytes to the record reader: a sign-in reply with nested
+// records, lists, maps keyed by enumerations, date-times, a raw member and
+// converters (bound and from settings). Reading must fail cleanly or
+// succeed; what it read must write out and read back to the same text.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/json/Json.h"
+#include "tests/platform/json/SampleRecords.h"
+
+namespace {
+
+namespace json = platform::json;
+
+template <class T>
+void readWriteRead(std::string_view text, const json::ReadSettings& settings) {
+  static const auto rereadSettings = samples::rewardSettings();
+  static const auto writeSettings = samples::rewardWriteSettings();
+  const auto first = json::read<T>(text, settings);
+  if (!first) {
+    if (first.error().message.empty()) __builtin_trap();
+    return;
+  }
+  const std::string written = json::write(*first, writeSettings);
+  const auto second = json::read<T>(written, rereadSettings);
+  if (!second || json::write(*second, writeSettings) != written) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  static const auto withConverter = samples::rewardSettings();
+  static const json::ReadSettings plain;
+  readWriteRead<samples::SignInReply>(text, withConverter);
+  readWriteRead<samples::SignInReply>(text, plain);
+  readWriteRead<samples::InGameUser>(text, plain);
+
+  auto tree = json::parse(text);
+  if (tree && json::parse(json::dump(*tree)).value() != *tree) __builtin_trap();
+  return 0;
+}
