@@ -1,0 +1,106 @@
+#pragma once
+// A Socket.IO client connection manager for one server URI: owns the
+// connection (Engine.IO 4 over HTTP long-polling and/or WebSocket, TLS for
+// https/wss), its reconnection, and the default namespace's Socket.
+//
+//   net::EventLoop loop;
+//   Options options;
+//   options.autoConnect = false;
+//   options.query["userId"] = "NewUser";
+//   options.headers = [](http::Headers& h) { h.set("gameversion", "1.4.2"); };
+//   Manager manager(loop, "https://game.example:3000", options);
+//   manager.socket().on("SignUp", [](const nlohmann::json& args) { ... });
+//   manager.socket().open();
+//   // every frame: loop.poll();
+//
+// Everything runs on the event loop's thread; every callback comes from
+// EventLoop::poll(). The loop must outlive the manager.
+
+#include "platform/http/Client.h"
+#include "platform/http/Uri.h"
+#include "platform/net/EventLoop.h"
+#include "platform/socketio/EngineLink.h"
+#include "platform/socketio/Options.h"
+#include "platform/socketio/Session.h"
+#include "platform/socketio/Socket.h"
+
+#include <boost/asio/steady_timer.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::socketio {
+
+class Manager final : private SessionLink, private SessionListener {
+ public:
+  // `uri`: http, https, ws or wss, a host and an optional port; a path other
+  // than "/" is refused (only the default namespace is supported) and a
+  // query is added to the options' parameters. Throws std::invalid_argument
+  // for a URI it cannot use.
+  Manager(net::EventLoop& loop, std::string_view uri, Options options = {});
+  Manager(const Manager&) = delete;
+  Manager& operator=(const Manager&) = delete;
+  ~Manager();
+
+  Socket& socket() { return socket_; }
+  const Options& options() const { return options_; }
+
+  // Extra query parameters; changes apply from the next request on, later
+  // handshakes included.
+  void setQueryParameter(const std::string& name, std::string value);
+  void removeQueryParameter(const std::string& name);
+  const QueryParameters& queryParameters() const { return context_->query; }
+
+  // May change at any time; turning it off cancels a pending attempt.
+  void setReconnection(bool enabled);
+  bool reconnection() const { return session_.reconnection(); }
+
+  // Reconnection reports: each attempt as it starts (numbered from 1), the
+  // success after attempts, and giving up after reconnectionAttempts.
+  void onReconnectAttempt(std::function<void(int attempt)> handler) { onReconnectAttempt_ = std::move(handler); }
+  void onReconnect(std::function<void(int attempts)> handler) { onReconnect_ = std::move(handler); }
+  void onReconnectFailed(std::function<void()> handler) { onReconnectFailed_ = std::move(handler); }
+
+  // "polling" or "websocket" while a connection exists, else empty.
+  std::string_view transportName() const { return link_.transportName(); }
+
+ private:
+  friend class Socket;
+
+  // SessionLink
+  void openLink() override { link_.open(); }
+  void sendPackets(std::vector<EnginePacket> packets) override { link_.send(std::move(packets)); }
+  void closeLink() override { link_.close(); }
+  void scheduleWake(std::optional<double> time) override;
+  // SessionListener
+  void onConnect() override;
+  void onDisconnect(std::string_view reason) override;
+  void onError(std::string_view message) override;
+  void onEvent(const std::string& name, const nlohmann::json& args, std::optional<std::int64_t> ackId) override;
+  void onReconnectAttempt(int attempt) override;
+  void onReconnect(int attempts) override;
+  void onReconnectFailed() override;
+
+  // Runs `callback` now when called from the event loop, else posts it
+  // there, so that user callbacks never run inside the user's own calls.
+  void deliver(std::function<void()> callback);
+
+  net::EventLoop& loop_;
+  Options options_;
+  std::shared_ptr<TransportContext> context_;
+  std::unique_ptr<http::Client> http_;
+  Session session_;
+  EngineLink link_;
+  Socket socket_;
+  boost::asio::steady_timer timer_;
+  std::optional<double> armedAt_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::function<void(int)> onReconnectAttempt_;
+  std::function<void(int)> onReconnect_;
+  std::function<void()> onReconnectFailed_;
+};
+
+}  // namespace platform::socketio

@@ -1,0 +1,365 @@
+#include "platform/socketio/Session.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace platform::socketio {
+
+using nlohmann::json;
+
+namespace {
+
+// A short, printable piece of a bad packet for the log.
+std::string excerpt(std::string_view text) {
+  constexpr std::size_t kMax = 60;
+  std::string out(text.substr(0, kMax));
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  }
+  if (text.size() > kMax) out += "...";
+  return out;
+}
+
+}  // namespace
+
+Session::Session(SessionLink& link, SessionListener& listener, SessionSettings settings, Clock clock,
+                 Backoff::Random random)
+    : link_(link),
+      listener_(listener),
+      settings_(settings),
+      clock_(std::move(clock)),
+      backoff_(settings.reconnectionDelaySeconds, settings.reconnectionDelayMaxSeconds, settings.randomizationFactor,
+               std::move(random)) {}
+
+void Session::open() {
+  if (phase_ != Phase::Idle) return;
+  stopped_ = false;
+  reconnecting_ = false;
+  startAttempt();
+}
+
+void Session::startAttempt() {
+  phase_ = Phase::Opening;
+  connectDeadline_ = clock_() + settings_.connectTimeoutSeconds;
+  pingDeadline_.reset();
+  retryAt_.reset();
+  assembler_.reset();
+  link_.openLink();
+  rearm();
+}
+
+void Session::disconnect() {
+  const bool wasConnected = connected();
+  stopped_ = true;
+  reconnecting_ = false;
+  backoff_.reset();
+  if (phase_ == Phase::Idle) return;
+  if (wasConnected) send(SocketPacket{.type = SocketPacketType::Disconnect});
+  if (phase_ != Phase::WaitingToRetry) link_.closeLink();
+  phase_ = Phase::Idle;
+  connectDeadline_.reset();
+  pingDeadline_.reset();
+  retryAt_.reset();
+  forgetSentAcks();
+  rearm();
+  if (wasConnected) {
+    engine::Log::info("Socket.IO: disconnected ({})", reason::kClientDisconnect);
+    listener_.onDisconnect(reason::kClientDisconnect);
+  }
+}
+
+void Session::setReconnection(bool enabled) {
+  settings_.reconnection = enabled;
+  if (!enabled && phase_ == Phase::WaitingToRetry) {
+    phase_ = Phase::Idle;
+    retryAt_.reset();
+    reconnecting_ = false;
+    backoff_.reset();
+    rearm();
+  }
+}
+
+void Session::emit(std::string_view name, json args, AckHandler onAck) {
+  if (!args.is_array()) {
+    engine::Log::error("Socket.IO: the arguments of '{}' are not a list; not sent", name);
+    return;
+  }
+  SocketPacket packet{.type = SocketPacketType::Event};
+  json data = json::array();
+  data.push_back(std::string(name));
+  for (json& arg : args) data.push_back(std::move(arg));
+  packet.data = std::move(data);
+  if (onAck) {
+    packet.id = nextAckId_++;
+    acks_[*packet.id] = PendingAck{std::move(onAck), false};
+  }
+  if (!connected()) {
+    sendBuffer_.push_back(std::move(packet));
+    return;
+  }
+  if (packet.id) acks_[*packet.id].sent = true;
+  send(packet);
+}
+
+void Session::ack(std::int64_t id, json args) {
+  if (!connected()) {
+    engine::Log::debug("Socket.IO: acknowledgement {} dropped, not connected", id);
+    return;
+  }
+  send(SocketPacket{.type = SocketPacketType::Ack, .id = id, .data = std::move(args)});
+}
+
+void Session::onLinkOpen(const OpenInfo& info) {
+  if (phase_ != Phase::Opening) return;
+  info_ = info;
+  phase_ = Phase::Joining;
+  pingDeadline_ = clock_() + info_.pingIntervalSeconds + info_.pingTimeoutSeconds;
+  send(SocketPacket{.type = SocketPacketType::Connect});
+  rearm();
+}
+
+void Session::onLinkPacket(EnginePacket packet) {
+  if (phase_ != Phase::Joining && phase_ != Phase::Connected) return;
+  switch (packet.type) {
+    case EnginePacketType::Ping:
+      pingDeadline_ = clock_() + info_.pingIntervalSeconds + info_.pingTimeoutSeconds;
+      sendEngine(EnginePacketType::Pong);
+      rearm();
+      return;
+    case EnginePacketType::Close:
+      drop(reason::kTransportClose, "the server closed the connection", true);
+      return;
+    case EnginePacketType::Message:
+      break;
+    default:
+      return;  // pong, noop, upgrade: nothing for the session
+  }
+
+  if (packet.binary) {
+    if (!assembler_.active()) {
+      protocolError("a binary message that no binary packet announced");
+      return;
+    }
+    if (!assembler_.add(std::move(packet.data))) return;
+    auto [header, blocks] = assembler_.take();
+    std::string error;
+    std::optional<SocketPacket> full = reconstructBinaryPacket(std::move(header), blocks, &error);
+    if (!full) {
+      protocolError(error);
+      return;
+    }
+    onSocketPacket(std::move(*full));
+    return;
+  }
+  if (assembler_.active()) {
+    protocolError("a text packet while binary attachments were expected");
+    return;
+  }
+  std::string error;
+  std::optional<SocketPacket> decoded = decodeSocketPacket(packet.data, &error);
+  if (!decoded) {
+    protocolError(error + " in \"" + excerpt(packet.data) + "\"");
+    return;
+  }
+  if (decoded->type == SocketPacketType::BinaryEvent || decoded->type == SocketPacketType::BinaryAck) {
+    if (decoded->attachments > 0) {
+      assembler_.start(std::move(*decoded));
+      return;
+    }
+    decoded = reconstructBinaryPacket(std::move(*decoded), {}, &error);
+    if (!decoded) {
+      protocolError(error);
+      return;
+    }
+  }
+  onSocketPacket(std::move(*decoded));
+}
+
+void Session::onSocketPacket(SocketPacket packet) {
+  if (packet.nsp != "/") {
+    engine::Log::debug("Socket.IO: packet for namespace '{}' ignored", packet.nsp);
+    return;
+  }
+  switch (packet.type) {
+    case SocketPacketType::Connect:
+      if (phase_ == Phase::Joining) onConnected(packet);
+      return;
+    case SocketPacketType::ConnectError: {
+      if (phase_ != Phase::Joining) return;
+      const json& data = *packet.data;
+      std::string message = data.is_string() ? data.get<std::string>() : data.value("message", std::string("refused"));
+      engine::Log::warning("Socket.IO: the server refused the connection: {}", message);
+      drop("connect error", message, false);
+      return;
+    }
+    case SocketPacketType::Disconnect:
+      drop(reason::kServerDisconnect, reason::kServerDisconnect, false);
+      return;
+    case SocketPacketType::Event:
+      if (phase_ == Phase::Connected) onEvent(packet);
+      return;
+    case SocketPacketType::Ack:
+      if (phase_ == Phase::Connected) onAck(packet);
+      return;
+    case SocketPacketType::BinaryEvent:
+    case SocketPacketType::BinaryAck:
+      return;  // reconstructed before they get here
+  }
+}
+
+void Session::onConnected(const SocketPacket& packet) {
+  if (!packet.data || !packet.data->contains("sid") || !(*packet.data)["sid"].is_string()) {
+    protocolError("the namespace's CONNECT answer has no session id");
+    return;
+  }
+  phase_ = Phase::Connected;
+  connectDeadline_.reset();
+  const int attempts = backoff_.attempts();
+  const bool wasReconnecting = reconnecting_;
+  reconnecting_ = false;
+  backoff_.reset();
+  engine::Log::info("Socket.IO: connected (session {})", (*packet.data)["sid"].get<std::string>());
+  while (!sendBuffer_.empty()) {
+    SocketPacket buffered = std::move(sendBuffer_.front());
+    sendBuffer_.pop_front();
+    if (buffered.id) acks_[*buffered.id].sent = true;
+    send(buffered);
+  }
+  rearm();
+  if (wasReconnecting) listener_.onReconnect(attempts);
+  if (connected()) listener_.onConnect();
+}
+
+void Session::onEvent(SocketPacket& packet) {
+  json& data = *packet.data;
+  std::string name = data[0].get<std::string>();
+  data.erase(data.begin());
+  listener_.onEvent(name, data, packet.id);
+}
+
+void Session::onAck(SocketPacket& packet) {
+  auto pending = acks_.find(*packet.id);
+  if (pending == acks_.end()) {
+    engine::Log::debug("Socket.IO: acknowledgement {} matches no message", *packet.id);
+    return;
+  }
+  AckHandler handler = std::move(pending->second.handler);
+  acks_.erase(pending);
+  if (handler) handler(*packet.data);
+}
+
+void Session::onLinkClosed(std::string_view why, std::string_view detail) {
+  if (phase_ != Phase::Opening && phase_ != Phase::Joining && phase_ != Phase::Connected) return;
+  std::string text(why);
+  if (!detail.empty()) text += ": " + std::string(detail);
+  drop(why, text, true);
+}
+
+void Session::onWake() {
+  const double now = clock_();
+  if (phase_ == Phase::WaitingToRetry && retryAt_ && now >= *retryAt_) {
+    retryAt_.reset();
+    reconnecting_ = true;
+    listener_.onReconnectAttempt(backoff_.attempts());
+    if (phase_ == Phase::WaitingToRetry && !stopped_) startAttempt();
+    return;
+  }
+  if ((phase_ == Phase::Opening || phase_ == Phase::Joining) && connectDeadline_ && now >= *connectDeadline_) {
+    drop("timeout", "timeout", true);
+    return;
+  }
+  if ((phase_ == Phase::Joining || phase_ == Phase::Connected) && pingDeadline_ && now >= *pingDeadline_) {
+    drop(reason::kPingTimeout, reason::kPingTimeout, true);
+    return;
+  }
+  rearm();
+}
+
+std::optional<double> Session::nextDeadline() const {
+  std::optional<double> next;
+  auto consider = [&](const std::optional<double>& time) {
+    if (time && (!next || *time < *next)) next = time;
+  };
+  if (phase_ == Phase::Opening || phase_ == Phase::Joining) consider(connectDeadline_);
+  if (phase_ == Phase::Joining || phase_ == Phase::Connected) consider(pingDeadline_);
+  if (phase_ == Phase::WaitingToRetry) consider(retryAt_);
+  return next;
+}
+
+void Session::drop(std::string_view why, std::string_view errorText, bool allowReconnect) {
+  const Phase was = phase_;
+  link_.closeLink();
+  phase_ = Phase::Idle;
+  connectDeadline_.reset();
+  pingDeadline_.reset();
+  retryAt_.reset();
+  assembler_.reset();
+  forgetSentAcks();
+  if (!allowReconnect) stopped_ = true;
+  rearm();
+  if (was == Phase::Connected) {
+    engine::Log::warning("Socket.IO: disconnected ({})", why);
+    listener_.onDisconnect(why);
+  } else {
+    engine::Log::warning("Socket.IO: connection attempt failed: {}", errorText);
+    listener_.onError(errorText);
+  }
+  // The listener may have opened or disconnected meanwhile.
+  if (phase_ == Phase::Idle && !stopped_) scheduleReconnect();
+}
+
+void Session::scheduleReconnect() {
+  if (!settings_.reconnection) {
+    reconnecting_ = false;
+    return;
+  }
+  if (backoff_.attempts() >= settings_.reconnectionAttempts) {
+    engine::Log::warning("Socket.IO: giving up after {} reconnection attempts", backoff_.attempts());
+    backoff_.reset();
+    reconnecting_ = false;
+    listener_.onReconnectFailed();
+    return;
+  }
+  const double wait = backoff_.next();
+  phase_ = Phase::WaitingToRetry;
+  retryAt_ = clock_() + wait;
+  engine::Log::info("Socket.IO: reconnection attempt {} in {:.0f} ms", backoff_.attempts(), wait * 1000);
+  rearm();
+}
+
+bool Session::send(const SocketPacket& packet) {
+  EncodedSocketPacket encoded = encodeSocketPacket(packet);
+  // The server refuses (and closes the connection on) anything over its
+  // limit, so such a packet is not sent at all.
+  std::size_t largest = encoded.text.size() + 1;
+  for (const std::string& block : encoded.attachments) largest = std::max(largest, block.size());
+  if (largest > info_.maxPayload) {
+    engine::Log::error("Socket.IO: a {}-byte packet exceeds the server's limit of {} bytes; not sent", largest,
+                       info_.maxPayload);
+    if (packet.id && packet.type != SocketPacketType::Ack) acks_.erase(*packet.id);
+    return false;
+  }
+  std::vector<EnginePacket> out;
+  out.reserve(1 + encoded.attachments.size());
+  out.push_back(EnginePacket::text(EnginePacketType::Message, std::move(encoded.text)));
+  for (std::string& block : encoded.attachments) out.push_back(EnginePacket::bytes(std::move(block)));
+  link_.sendPackets(std::move(out));
+  return true;
+}
+
+void Session::sendEngine(EnginePacketType type) { link_.sendPackets({EnginePacket::text(type)}); }
+
+void Session::forgetSentAcks() {
+  // Their answers can only come on the connection that just ended.
+  std::erase_if(acks_, [](const auto& entry) { return entry.second.sent; });
+}
+
+void Session::protocolError(std::string_view what) {
+  engine::Log::error("Socket.IO: malformed data from the server ({}); resetting the connection", what);
+  drop(reason::kParseError, what, true);
+}
+
+void Session::rearm() { link_.scheduleWake(nextDeadline()); }
+
+}  // namespace platform::socketio

@@ -1,0 +1,179 @@
+#pragma once
+// The protocol state of one Socket.IO client connection to the default
+// namespace, with no I/O and no clock of its own: Engine.IO handshake and
+// liveness (the server pings; no ping within pingInterval + pingTimeout
+// means the connection is dead), the Socket.IO CONNECT exchange, events and
+// acknowledgements, messages emitted while not connected, and reconnection
+// with back-off. Time comes from an injected clock and the random spread of
+// the back-off from an injected source, so every timing rule can be driven
+// by hand.
+//
+// The session talks to the network through SessionLink and reports to its
+// owner through SessionListener. Listener calls may re-enter the session
+// (a handler that disconnects, emits or acknowledges).
+
+#include "platform/socketio/Backoff.h"
+#include "platform/socketio/EnginePacket.h"
+#include "platform/socketio/SocketPacket.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::socketio {
+
+// Disconnect reasons, as the official JavaScript client names them.
+namespace reason {
+inline constexpr std::string_view kServerDisconnect = "io server disconnect";
+inline constexpr std::string_view kClientDisconnect = "io client disconnect";
+inline constexpr std::string_view kTransportClose = "transport close";
+inline constexpr std::string_view kTransportError = "transport error";
+inline constexpr std::string_view kPingTimeout = "ping timeout";
+inline constexpr std::string_view kParseError = "parse error";
+}  // namespace reason
+
+// The network side. None of these calls back into the session before it
+// returns.
+class SessionLink {
+ public:
+  // Starts a new Engine.IO connection; the result comes back through
+  // Session::onLinkOpen / onLinkClosed.
+  virtual void openLink() = 0;
+  virtual void sendPackets(std::vector<EnginePacket> packets) = 0;
+  // Ends the connection; nothing more is reported for it.
+  virtual void closeLink() = 0;
+  // Asks for Session::onWake at (or soon after) this clock time; nothing:
+  // no wake-up needed.
+  virtual void scheduleWake(std::optional<double> time) = 0;
+
+ protected:
+  ~SessionLink() = default;
+};
+
+class SessionListener {
+ public:
+  virtual void onConnect() = 0;
+  virtual void onDisconnect(std::string_view reason) = 0;
+  // A connection attempt failed, or the server refused the namespace.
+  virtual void onError(std::string_view message) = 0;
+  // `args` is the event's argument list (a JSON array, without the name).
+  virtual void onEvent(const std::string& name, const nlohmann::json& args, std::optional<std::int64_t> ackId) = 0;
+  // Attempt numbers start at 1.
+  virtual void onReconnectAttempt(int attempt) = 0;
+  virtual void onReconnect(int attempts) = 0;
+  virtual void onReconnectFailed() = 0;
+
+ protected:
+  ~SessionListener() = default;
+};
+
+struct SessionSettings {
+  // From the start of an attempt to the namespace's CONNECT answer.
+  double connectTimeoutSeconds = 20;
+  bool reconnection = true;
+  int reconnectionAttempts = std::numeric_limits<int>::max();
+  double reconnectionDelaySeconds = 1;
+  double reconnectionDelayMaxSeconds = 5;
+  double randomizationFactor = 0.5;
+};
+
+class Session {
+ public:
+  // Seconds on a monotonic clock.
+  using Clock = std::function<double()>;
+  using AckHandler = std::function<void(const nlohmann::json& args)>;
+
+  enum class Phase {
+    Idle,           // not connected and not trying to
+    Opening,        // waiting for the Engine.IO open packet
+    Joining,        // CONNECT sent, waiting for the namespace's answer
+    Connected,
+    WaitingToRetry  // a reconnection attempt is due at a set time
+  };
+
+  Session(SessionLink& link, SessionListener& listener, SessionSettings settings, Clock clock, Backoff::Random random);
+
+  Phase phase() const { return phase_; }
+  bool connected() const { return phase_ == Phase::Connected; }
+
+  // Connects unless already connected or on the way.
+  void open();
+  // Leaves the namespace (when connected) and stops reconnecting.
+  void disconnect();
+  // Off: a pending reconnection is cancelled and no new one starts; on:
+  // later drops reconnect again.
+  void setReconnection(bool enabled);
+  bool reconnection() const { return settings_.reconnection; }
+
+  // Sends an EVENT with the name and the arguments (a JSON array). While not
+  // connected it is kept and sent, in order, right after the next connect.
+  // With `onAck` the server is asked to acknowledge.
+  void emit(std::string_view name, nlohmann::json args, AckHandler onAck = {});
+  // Answers an event that asked for an acknowledgement. Dropped while not
+  // connected (the id belongs to the connection it came on).
+  void ack(std::int64_t id, nlohmann::json args);
+  std::size_t bufferedCount() const { return sendBuffer_.size(); }
+
+  // From the link.
+  void onLinkOpen(const OpenInfo& info);
+  void onLinkPacket(EnginePacket packet);
+  void onLinkClosed(std::string_view reason, std::string_view detail);
+  // From the owner's timer (see SessionLink::scheduleWake).
+  void onWake();
+
+  // When the next timed step is due, if any.
+  std::optional<double> nextDeadline() const;
+
+ private:
+  struct PendingAck {
+    AckHandler handler;
+    bool sent = false;
+  };
+
+  void startAttempt();
+  void onSocketPacket(SocketPacket packet);
+  void onConnected(const SocketPacket& packet);
+  void onEvent(SocketPacket& packet);
+  void onAck(SocketPacket& packet);
+  // Ends the connection because of `why`: the link is closed, the listener
+  // told (disconnect when it was connected, error while it was joining), and
+  // a reconnection scheduled when allowed.
+  void drop(std::string_view why, std::string_view errorText, bool allowReconnect);
+  void scheduleReconnect();
+  // False (logged) when the packet is larger than the server accepts.
+  bool send(const SocketPacket& packet);
+  void sendEngine(EnginePacketType type);
+  void forgetSentAcks();
+  void protocolError(std::string_view what);
+  void rearm();
+
+  SessionLink& link_;
+  SessionListener& listener_;
+  SessionSettings settings_;
+  Clock clock_;
+  Backoff backoff_;
+
+  Phase phase_ = Phase::Idle;
+  // An explicit disconnect or the server's: no reconnection until open().
+  bool stopped_ = false;
+  // The current attempt is a reconnection.
+  bool reconnecting_ = false;
+  std::optional<double> connectDeadline_;
+  std::optional<double> pingDeadline_;
+  std::optional<double> retryAt_;
+  OpenInfo info_;
+
+  BinaryAssembler assembler_;
+  std::deque<SocketPacket> sendBuffer_;
+  std::int64_t nextAckId_ = 0;
+  std::map<std::int64_t, PendingAck> acks_;
+};
+
+}  // namespace platform::socketio
