@@ -4,8 +4,9 @@
 //   enum class GameMode { PVP_TURN_BASE = 1, First_GamePlay_TUTORIAL = 2 };
 //   TW_JSON_ENUM(GameMode, PVP_TURN_BASE, First_GamePlay_TUTORIAL)
 //
-// The macro goes in the enumeration's own namespace (it defines a function
-// found by argument-dependent lookup). Members are listed by name only; the
+// The macro goes at namespace scope, in the enumeration's own namespace (it
+// defines a function found by argument-dependent lookup); for an enumeration
+// nested in a class, after the class: TW_JSON_ENUM(ItemConstants::Kind, ...). Members are listed by name only; the
 // values come from the enumeration itself. The reader takes an enumeration
 // from its number, from its number held in text or from a member name in
 // any letter case; the writer writes the number. enumName() gives the

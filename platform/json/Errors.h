@@ -51,10 +51,11 @@ std::string plainMessage(const std::exception& error);
 template <class Wrapped = ReadError, class Segment, class Step>
 void within(const Segment& segment, Step&& step) {
   const auto name = [&](PathError& error) {
-    if constexpr (std::is_integral_v<Segment>)
+    if constexpr (std::is_integral_v<Segment>) {
       error.prependIndex(segment);
-    else
+    } else {
       error.prependMember(segment);
+    }
   };
   try {
     step();

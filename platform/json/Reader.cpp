@@ -10,8 +10,6 @@ const Reader& Reader::plain() {
 
 namespace detail {
 
-std::string compactText(const Tree& tree) { return dump(tree); }
-
 void expected(std::string_view what, const Tree& tree) {
   std::string message = "expected " + std::string(what) + ", got " + tree.type_name();
   if (tree.is_primitive() && !tree.is_null()) {

@@ -21,6 +21,7 @@
 // - Any other type needs a converter; without one it is an error.
 // A mismatch throws ReadError naming the member path.
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -94,7 +95,6 @@ struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 [[noreturn]] void expected(std::string_view what, const Tree& tree);
 // "<value> out of range for <type>".
 [[noreturn]] void outOfRange(const Tree& tree, std::string_view type);
-std::string compactText(const Tree& tree);
 // "unknown <enumeration> '<text>'".
 [[noreturn]] void unknownName(std::string_view enumeration, std::string_view text);
 // An optional sign and digits only (so a failed parse means out of range).
@@ -200,13 +200,17 @@ void readMember(const Reader& reader, const Tree& tree, T& record) {
 }
 
 template <Record T>
+using MemberReader = void (*)(const Reader&, const Tree&, T&);
+
+template <Record T, std::size_t... I>
+constexpr std::array<MemberReader<T>, sizeof...(I)> memberReaders(std::index_sequence<I...>) {
+  return {&readMember<T, I>...};
+}
+
+template <Record T>
 void readRecord(const Reader& reader, const Tree& tree, T& record) {
   static_assert(namePairs(memberNames<T>, false) == 0, "two members of this record have the same name");
-  using ReadFn = void (*)(const Reader&, const Tree&, T&);
-  static constexpr auto readers = []<std::size_t... I>(std::index_sequence<I...>) {
-    return std::array<ReadFn, sizeof...(I)>{&readMember<T, I>...};
-  }
-  (std::make_index_sequence<memberCount<T>>{});
+  static constexpr auto readers = memberReaders<T>(std::make_index_sequence<memberCount<T>>{});
 
   if (!tree.is_object()) expected("object", tree);
   const bool ignoreNulls = reader.settings().ignoreNulls;
@@ -231,7 +235,7 @@ void readDefault(const Reader& reader, const Tree& tree, T& value) {
       }
     }
     if constexpr (std::is_same_v<T, RawJson>) {
-      value.text = compactText(tree);
+      value.text = dump(tree);
     } else if constexpr (std::is_same_v<T, bool>) {
       if (!tree.is_boolean()) expected("boolean", tree);
       value = tree.get_ref<const Tree::boolean_t&>();
@@ -250,22 +254,23 @@ void readDefault(const Reader& reader, const Tree& tree, T& value) {
     } else if constexpr (std::is_integral_v<T>) {
       value = readInteger<T>(tree);
     } else if constexpr (std::is_floating_point_v<T>) {
+      std::optional<double> number;
       if (tree.is_number()) {
-        value = tree.get<T>();
+        number = tree.get<double>();
       } else if (tree.is_string()) {
-        const auto number = parseNumber(tree.get_ref<const std::string&>());
-        if (!number) expected("number", tree);
-        value = static_cast<T>(*number);
-      } else {
-        expected("number", tree);
+        number = parseNumber(tree.get_ref<const std::string&>());
       }
+      if (!number) expected("number", tree);
+      if (std::abs(*number) > std::numeric_limits<T>::max()) outOfRange(tree, typeName(typeid(T)));
+      value = static_cast<T>(*number);
     } else if constexpr (std::is_same_v<T, std::string>) {
-      if (tree.is_string())
+      if (tree.is_string()) {
         value = tree.get_ref<const std::string&>();
-      else if (tree.is_number() || tree.is_boolean())
+      } else if (tree.is_number() || tree.is_boolean()) {
         value = tree.dump();
-      else
+      } else {
         expected("text", tree);
+      }
     } else if constexpr (std::is_same_v<T, TimePoint>) {
       if (!tree.is_string()) expected("date-time text", tree);
       const auto& text = tree.get_ref<const std::string&>();

@@ -81,10 +81,11 @@ class TreeBuilder {
       return true;
     }
     Frame& frame = frames_[depth_ - 1];
-    if (frame.object)
+    if (frame.object) {
       frame.members.emplace_back(std::move(frame.key), std::move(value));
-    else
+    } else {
       frame.items.push_back(std::move(value));
+    }
     return true;
   }
 

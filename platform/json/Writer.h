@@ -114,17 +114,19 @@ void writeDefault(const Writer& writer, const T& value, Tree& out) {
   } else if constexpr (std::is_enum_v<T>) {
     out = static_cast<std::underlying_type_t<T>>(value);
   } else if constexpr (std::is_integral_v<T>) {
-    if constexpr (std::is_signed_v<T>)
+    if constexpr (std::is_signed_v<T>) {
       out = static_cast<std::int64_t>(value);
-    else
+    } else {
       out = static_cast<std::uint64_t>(value);
+    }
   } else if constexpr (std::is_same_v<T, TimePoint>) {
     out = formatDateTime(value);
   } else if constexpr (IsOptional<T>::value) {
-    if (value)
+    if (value) {
       writer.write(*value, out);
-    else
+    } else {
       out = nullptr;
+    }
   } else if constexpr (IsVector<T>::value) {
     out = Tree::array();
     auto& items = out.get_ref<Tree::array_t&>();

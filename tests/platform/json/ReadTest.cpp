@@ -155,6 +155,7 @@ TEST(JsonRead, MismatchesNameTheMemberPath) {
       {R"({"flag":1})", "flag", "expected boolean, got number 1"},
       {R"({"f64":"x"})", "f64", R"(expected number, got string "x")"},
       {R"({"f64":"inf"})", "f64", R"(expected number, got string "inf")"},
+      {R"({"f32":1e39})", "f32", "1e+39 out of range for float"},
       {R"({"text":[1]})", "text", "expected text, got array"},
       {R"({"mode":"ARCADE"})", "mode", "unknown GameMode 'ARCADE'"},
       {R"({"mode":{}})", "mode", "expected number or member name, got object"},
@@ -317,6 +318,11 @@ TEST(JsonRead, ValueOfAFailedResultThrowsForTheCallerToSee) {
   EXPECT_THROW((void)result.value(), json::BadResultAccess);
 }
 
+struct Outer {
+  enum class Kind { First = 10, Second = 20 };
+};
+TW_JSON_ENUM(Outer::Kind, First, Second)
+
 TEST(JsonEnum, NamesAndNumbers) {
   EXPECT_EQ(json::enumName(GameMode::PVP_DIFFICULTY_FREE), "PVP_DIFFICULTY_FREE");
   EXPECT_EQ(json::enumName(static_cast<GameMode>(0)), std::nullopt);
@@ -326,6 +332,8 @@ TEST(JsonEnum, NamesAndNumbers) {
   EXPECT_EQ(json::enumFromText<CosmeticType>("-1"), static_cast<CosmeticType>(-1));
   EXPECT_EQ(json::enumFromText<CosmeticType>("Key Cap"), std::nullopt);
   EXPECT_EQ(json::enumFromText<samples::RewardType>("300"), std::nullopt);  // beyond its 8-bit range
+  EXPECT_EQ(json::enumFromText<Outer::Kind>("second"), Outer::Kind::Second);
+  EXPECT_EQ(json::read<Outer::Kind>(R"("third")").error().message, "unknown Outer::Kind 'third'");
   static_assert(json::enumTable<GameMode>.names.size() == 8);
   static_assert(json::enumTable<GameMode>.names[3] == "Third_GamePlay_Tutorial");
 }
