@@ -1,0 +1,24 @@
+#pragma once
+// A button: a tap on it raises onClick while it is interactable. Code that
+// presses a button raises onClick itself (`button.onClick()`), which runs the
+// listeners whether or not the button is interactable.
+
+#include "engine/events/Event.h"
+#include "engine/testing/TestEngine.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine::ui {
+
+class Button : public Selectable, public PointerClickHandler, public engine::testing::Describable {
+ public:
+  Button() = default;
+  // Listeners stay with the original.
+  Button(const Button& other) : Selectable(other) {}
+
+  Event<> onClick;
+
+  void handlePointerClick(const PointerEvent& event) override;
+  std::string describe() const override;
+};
+
+}  // namespace engine::ui
