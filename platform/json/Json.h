@@ -7,6 +7,7 @@
 //   fromTreeInto(target, tree, ...)  -> Result<void>
 //   write(value, settings)           -> std::string   compact JSON text
 //   toTree(value, settings)          -> Tree
+//   parse(text) -> Result<Tree>, dump(tree) -> std::string   (Tree.h)
 //
 // Records declare their members once (Record.h), enumerations their member
 // names (Enum.h); Reader.h and Writer.h give the rules for every type, and

@@ -23,8 +23,8 @@ struct RawJson {
   friend bool operator==(const RawJson&, const RawJson&) = default;
 };
 
-// Deeper nesting is refused before parsing, so that nothing recursive ever
-// meets a hostile document.
+// Deeper nesting is refused while parsing, so that nothing recursive (copy,
+// comparison, dump, a converter's walk) ever meets a hostile document.
 inline constexpr int maxDepth = 128;
 
 // The text as a tree; an error for malformed JSON (invalid UTF-8 included)
