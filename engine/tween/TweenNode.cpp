@@ -98,7 +98,7 @@ bool Node::seekForward(double to, Mode mode, Context& ctx) {
     if (mode == Mode::Update && !fire(onStepCompleteFn, ctx)) return false;
     loopTime = 0;
     if (!beginLoop(ctx)) return false;
-    if (duration <= 0) break;  // an endless loop of nothing: one loop per step
+    if (duration <= 0 && !finite) break;  // an endless loop of nothing: one loop per step
   }
   position = toEnd ? full : to;
   if (mode == Mode::Update) {

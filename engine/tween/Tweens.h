@@ -55,8 +55,9 @@ Tween fadeAlpha(Object* target, std::function<Color()> getter, std::function<voi
 // An empty sequence; add to it before the next tween update.
 Sequence sequence();
 
-// Calls `fn` after `seconds` of game time (real time when `unscaled`). Kill
-// the handle to cancel it; set a target on it to tie it to an object.
+// Calls `fn` after `seconds` of game time (real time when `unscaled`). `fn`
+// is the handle's onComplete. Kill the handle to cancel the call; set a
+// target on it to tie it to an object.
 Tween delayedCall(double seconds, std::function<void()> fn, bool unscaled = false);
 
 // Kills every root tween and sequence whose target is `target`; returns how many.

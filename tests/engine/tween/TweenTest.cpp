@@ -418,9 +418,10 @@ TEST_F(TweenTest, FadeAlphaLeavesTheOtherChannelsToTheirOwners) {
 TEST_F(TweenTest, ZeroDurationCompletesOnTheFirstUpdate) {
   tweenValue(4, 0).onComplete(record("complete"));
   delayedCall(0, record("call"));
+  delayedCall(0, record("looped call")).setLoops(3).onStepComplete(record("loop"));
   engine.step(kStep);
   EXPECT_EQ(value, 4.f);
-  EXPECT_THAT(events, ElementsAre("complete", "call"));
+  EXPECT_THAT(events, ElementsAre("complete", "call", "loop", "loop", "loop", "looped call"));
 }
 
 TEST_F(TweenTest, AnEditorCurveEasesOverTheWholeTween) {
