@@ -15,8 +15,6 @@
 //   Tween fade(CanvasGroup& g, float alpha, double seconds) {
 //     return to(&g, [&g] { return g.alpha(); }, [&g](float a) { g.setAlpha(a); }, alpha, seconds);
 //   }
-//
-// and `fadeAlpha` does the same for the alpha channel of a colour property.
 
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
@@ -46,11 +44,6 @@ Tween to(Object* target, Getter getter, Setter setter, std::type_identity_t<T> e
   return detail::makeValueTween<T>(target, std::function<T()>(std::move(getter)),
                                    std::function<void(T)>(std::move(setter)), end, duration);
 }
-
-// Tweens only the alpha of a colour property; the other channels are read
-// and kept on every step, so a colour change meanwhile is not undone.
-Tween fadeAlpha(Object* target, std::function<Color()> getter, std::function<void(Color)> setter, float alpha,
-                double duration);
 
 // An empty sequence; add to it before the next tween update.
 Sequence sequence();

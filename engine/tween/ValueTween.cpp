@@ -118,17 +118,6 @@ template Tween makeValueTween<Color>(Object*, std::function<Color()>, std::funct
 
 }  // namespace detail
 
-Tween fadeAlpha(Object* target, std::function<Color()> getter, std::function<void(Color)> setter, float alpha,
-                double duration) {
-  auto get = [getter] { return getter().a; };
-  auto set = [getter, setter = std::move(setter)](float a) {
-    Color c = getter();
-    c.a = a;
-    setter(c);
-  };
-  return detail::makeValueTween<float>(target, get, set, alpha, duration);
-}
-
 Sequence sequence() { return TweenManager::current().adoptSequence(std::make_unique<detail::SequenceNode>()); }
 
 Tween delayedCall(double seconds, std::function<void()> fn, bool unscaled) {

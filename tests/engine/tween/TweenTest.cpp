@@ -405,16 +405,6 @@ TEST_F(TweenTest, ValueKinds) {
   EXPECT_EQ(value, 2.f);
 }
 
-TEST_F(TweenTest, FadeAlphaLeavesTheOtherChannelsToTheirOwners) {
-  Color color{1, 0, 0, 0};
-  fadeAlpha(&target, [&] { return color; }, [&](Color c) { color = c; }, 1, 1).setEase(Ease::Linear);
-  advance(0.5);
-  color.g = 1;  // another tween or the game changes the colour meanwhile
-  advance(0.25);
-  EXPECT_EQ(color.g, 1.f);
-  EXPECT_FLOAT_EQ(color.a, 0.75f);
-}
-
 TEST_F(TweenTest, ZeroDurationCompletesOnTheFirstUpdate) {
   tweenValue(4, 0).onComplete(record("complete"));
   delayedCall(0, record("call"));
