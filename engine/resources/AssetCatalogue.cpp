@@ -25,6 +25,12 @@ std::string entryProblem(const CatalogueEntry& entry, std::size_t index) {
   return {};
 }
 
+Task<std::string> failedFetch(const std::string& why) {
+  TaskCompletionSource<std::string> tcs;
+  tcs.setException(std::make_exception_ptr(CatalogueError(why)));
+  return tcs.task();
+}
+
 Task<bool> completedTask(bool value) {
   TaskCompletionSource<bool> tcs;
   tcs.setResult(value);
@@ -48,15 +54,16 @@ Task<bool> AssetCatalogue::initialize() {
   pendingStart_ = std::make_unique<TaskCompletionSource<bool>>();
   Task<bool> started = pendingStart_->task();
 
-  CatalogueRequest request{location_, {}};
-  Task<std::string> fetched;
-  if (!fetcher_) {
-    TaskCompletionSource<std::string> none;
-    failWith(none, "no catalogue source is set");
-    fetched = none.task();
-  } else {
+  Task<std::string> fetched = failedFetch("no catalogue source is set");
+  if (fetcher_) {
+    CatalogueRequest request{location_, {}};
     if (requestHook_) Engine::guarded("asset catalogue request hook", nullptr, [&] { requestHook_(request); });
-    fetched = fetcher_->fetch(request);
+    try {
+      fetched = fetcher_->fetch(request);
+      if (!fetched.valid()) fetched = failedFetch("the fetcher returned no task");
+    } catch (const std::exception& e) {
+      fetched = failedFetch(e.what());
+    }
   }
   // Even a failure known at once is reported in a later frame.
   fetched.then([weak = std::weak_ptr(self_)](Task<std::string>& done) {
