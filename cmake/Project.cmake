@@ -1,6 +1,11 @@
 # Shared build rules: warnings, sanitizers and the helpers every folder uses.
 
 set(TW_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor)
+# GCC 12 reports -Wrestrict false positives inside libstdc++'s own string code
+# at -O2 and above (GCC bug 105329); the warning stays on for clang.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND TW_WARNINGS -Wno-restrict)
+endif()
 
 if(TW_SANITIZE)
   set(TW_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -9,6 +9,7 @@
 //   EXPECT_EQ(...);
 
 #include "engine/core/Clock.h"
+#include "engine/core/Describable.h"
 #include "engine/core/Engine.h"
 
 #include <string>
@@ -43,11 +44,6 @@ class TestEngine {
 std::string dump(const GameObject& root);
 std::string dumpScene(const Engine& engine);
 
-// Components that want to appear in dumps (texts, images, buttons) implement it.
-class Describable {
- public:
-  virtual ~Describable() = default;
-  virtual std::string describe() const = 0;
-};
+using engine::Describable;
 
 }  // namespace engine::testing
