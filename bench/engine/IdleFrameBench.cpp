@@ -1,9 +1,10 @@
 // An idle frame: 2,000 scene objects, 200 running tweens, 100 routines that
-// wait. Reports the frame time and the heap allocations per frame (goal: 0).
+// wait (nothing is created or destroyed). Reports the frame time and the heap allocations per frame (goal: 0).
 
-#include "bench/engine/AllocationCounter.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/testing/AllocationCounter.h"
+#include "engine/tween/TransformTweens.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,9 @@ void buildScene() {
     auto& go = engine::GameObject::create("Object", &root);
     if (i % 4 == 0) go.addComponent<Idle>();
     if (i % 20 == 0) go.addComponent<Waiter>();
+    if (i % 10 == 0) {
+      engine::tween::scale(go.transform(), 1.2f, 0.5).setLoops(-1, engine::tween::LoopType::Yoyo);
+    }
   }
 }
 
@@ -41,14 +45,14 @@ void BM_IdleFrame(benchmark::State& state) {
     clock.advance(1.0 / 60);
     engine.step();
   }
-  const std::size_t before = bench::allocationCount();
+  const std::size_t before = engine::testing::allocationCount();
   std::size_t frames = 0;
   for (auto _ : state) {
     clock.advance(1.0 / 60);
     engine.step();
     ++frames;
   }
-  const std::size_t allocations = bench::allocationCount() - before;
+  const std::size_t allocations = engine::testing::allocationCount() - before;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
   state.counters["routines"] = static_cast<double>(engine.routines().count());
 }

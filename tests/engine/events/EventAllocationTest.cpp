@@ -2,24 +2,12 @@
 // invokes events every frame. This executable counts every global allocation.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "engine/events/Event.h"
 #include "engine/events/EventBus.h"
+#include "engine/testing/AllocationCounter.h"
 
-namespace {
-std::size_t allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace engine {
 namespace {
@@ -45,16 +33,16 @@ TEST(EventAllocationTest, SteadyStateInvocationAllocatesNothing) {
   bus.subscribe("GamePanelStartEvent", [&listener](std::string_view) { ++listener.total; });
 
   const std::string text = "a text longer than the small-string buffer of the library";
-  const std::size_t before = allocations;
+  const std::size_t before = engine::testing::allocationCount();
   for (int frame = 0; frame < 100; ++frame) {
     event(text);
     bus.trigger("GamePanelStartEvent");
   }
-  EXPECT_EQ(allocations - before, 0u);
+  EXPECT_EQ(engine::testing::allocationCount() - before, 0u);
   EXPECT_GT(listener.total, 0u);
 
   event += [bigCapture](const std::string&) {};
-  EXPECT_GT(allocations, before) << "the counter sees allocations (adding a lambda allocates)";
+  EXPECT_GT(engine::testing::allocationCount(), before) << "the counter sees allocations (adding a lambda allocates)";
 }
 
 }  // namespace

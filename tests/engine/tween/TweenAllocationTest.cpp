@@ -3,7 +3,7 @@
 // global allocation (with the benchmarks' counter).
 #include <gtest/gtest.h>
 
-#include "bench/engine/AllocationCounter.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/tween/TransformTweens.h"
@@ -33,17 +33,17 @@ TEST(TweenAllocationTest, RunningTweensAllocateNothingPerFrame) {
   for (int frame = 0; frame < 5; ++frame) engine.step();  // starts: paths measure themselves
   ASSERT_EQ(TweenManager::current().tweenCount(), 240u);
 
-  const std::size_t before = bench::allocationCount();
+  const std::size_t before = engine::testing::allocationCount();
   for (int frame = 0; frame < 120; ++frame) {
     engine.step();
     if (frame == 60) doomed[0].kill();  // removing a tween frees, it does not allocate
   }
-  EXPECT_EQ(bench::allocationCount() - before, 0u);
+  EXPECT_EQ(engine::testing::allocationCount() - before, 0u);
   EXPECT_GT(ticks, 100);
   EXPECT_EQ(TweenManager::current().tweenCount(), 200u);  // the delayed calls are done
 
   delayedCall(1, [] {});
-  EXPECT_GT(bench::allocationCount(), before) << "the counter sees allocations (creating a tween allocates)";
+  EXPECT_GT(engine::testing::allocationCount(), before) << "the counter sees allocations (creating a tween allocates)";
 }
 
 }  // namespace

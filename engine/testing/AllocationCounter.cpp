@@ -1,4 +1,4 @@
-#include "bench/engine/AllocationCounter.h"
+#include "engine/testing/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,9 +8,9 @@ namespace {
 std::atomic<std::size_t> allocations{0};
 }
 
-namespace bench {
+namespace engine::testing {
 std::size_t allocationCount() { return allocations.load(std::memory_order_relaxed); }
-}  // namespace bench
+}  // namespace engine::testing
 
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
