@@ -22,29 +22,29 @@ RecyclingList::RecyclingList(const RecyclingList& other)
 
 void RecyclingList::setRowHeight(float height) {
   rowHeight_ = std::max(1.0f, height);
-  update(true);
+  relayout(true);
 }
 
 void RecyclingList::setSpacing(float spacing) {
   spacing_ = std::max(0.0f, spacing);
-  update(true);
+  relayout(true);
 }
 
 void RecyclingList::setPadding(float top, float bottom) {
   paddingTop_ = top;
   paddingBottom_ = bottom;
-  update(true);
+  relayout(true);
 }
 
 void RecyclingList::setExtraRows(int rows) {
   extraRows_ = std::max(0, rows);
-  update(false);
+  relayout(false);
 }
 
 void RecyclingList::setCount(int count) {
   count_ = std::max(0, count);
   listen();
-  update(true);
+  relayout(true);
 }
 
 void RecyclingList::listen() {
@@ -86,21 +86,33 @@ void RecyclingList::bind(GameObject& row, int index) {
   if (binder_) Engine::guarded("row binder", &row, [&] { binder_(row, index); });
 }
 
-void RecyclingList::update(bool rebindAll) {
-  const ScrollRect* scroll = getComponent<ScrollRect>();
+void RecyclingList::relayout(bool rebindAll) {
+  ScrollRect* scroll = getComponent<ScrollRect>();
   Transform* content = scroll ? scroll->content() : nullptr;
-  if (content == nullptr) return;
+  if (content == nullptr || updating_) return;
+  // Moving the content below raises the scroll event; this pass covers it.
+  updating_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{updating_};
+  fillWindow(*scroll, *content, rebindAll);
+}
 
+void RecyclingList::fillWindow(ScrollRect& scroll, Transform& content, bool rebindAll) {
   // The content holds every row, stacked from its top.
   const float height = paddingTop_ + paddingBottom_ + static_cast<float>(count_) * rowHeight_ +
                        static_cast<float>(std::max(0, count_ - 1)) * spacing_;
-  const Rect own = content->rect();
-  if (own.height != height) content->setSize({own.width, height});
+  const Rect own = content.rect();
+  if (own.height != height) {
+    content.setSize({own.width, height});
+    scroll.clampContent();  // a shorter list may leave the view past its end
+  }
 
   // The window of indices in view, plus the margin.
-  const Rect view = scroll->viewport().worldRect();
-  const Rect area = content->worldRect();
-  const float scale = content->lossyScale().y == 0 ? 1.0f : content->lossyScale().y;
+  const Rect view = scroll.viewport().worldRect();
+  const Rect area = content.worldRect();
+  const float scale = content.lossyScale().y == 0 ? 1.0f : content.lossyScale().y;
   const float scrolled = (area.yMax() - view.yMax()) / scale;
   const float viewHeight = view.height / scale;
   int first = static_cast<int>(std::floor((scrolled - paddingTop_) / stride())) - extraRows_;
@@ -124,8 +136,8 @@ void RecyclingList::update(bool rebindAll) {
         Log::error("recycling list '{}' has no row factory", gameObject().path());
         return;
       }
-      GameObject& row = factory_(content->gameObject());
-      if (row.parent() != &content->gameObject()) row.setParent(&content->gameObject());
+      GameObject& row = factory_(content.gameObject());
+      if (row.parent() != &content.gameObject()) row.setParent(&content.gameObject());
       slots_.push_back({Ref<GameObject>(row), -1});
       free = slots_.end() - 1;
     }

@@ -47,7 +47,7 @@ class RecyclingList : public Behaviour {
   // Sizes the content for `count` rows and binds every row in view.
   void setCount(int count);
   // Binds every row in view again (the data changed, not the count).
-  void refresh() { update(true); }
+  void refresh() { relayout(true); }
 
   // Row objects made so far.
   std::size_t rowViewCount() const { return slots_.size(); }
@@ -65,8 +65,11 @@ class RecyclingList : public Behaviour {
     int index = -1;
   };
   void listen();
-  void onScrolled(const Vec2&) { update(false); }
-  void update(bool rebindAll);
+  void onScrolled(const Vec2&) {
+    if (!updating_) relayout(false);
+  }
+  void relayout(bool rebindAll);
+  void fillWindow(ScrollRect& scroll, Transform& content, bool rebindAll);
   void place(GameObject& row, int index) const;
   void bind(GameObject& row, int index);
   float stride() const { return rowHeight_ + spacing_; }
@@ -81,6 +84,7 @@ class RecyclingList : public Behaviour {
   int count_ = 0;
   std::vector<Slot> slots_;
   Ref<ScrollRect> listening_;
+  bool updating_ = false;
 };
 
 }  // namespace engine::ui

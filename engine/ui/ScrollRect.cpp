@@ -35,21 +35,34 @@ Transform& ScrollRect::viewport() const {
   return v ? *v : transform();
 }
 
+Rect ScrollRect::contentBounds(const Rect& view) const {
+  const Transform& c = *content_.get();
+  Rect r = c.worldRect();
+  const Vec2 pivot = c.pivot();
+  if (r.width < view.width) {
+    r.x -= (view.width - r.width) * pivot.x;
+    r.width = view.width;
+  }
+  if (r.height < view.height) {
+    r.y -= (view.height - r.height) * pivot.y;
+    r.height = view.height;
+  }
+  return r;
+}
+
 float ScrollRect::normalized(int axis) const {
-  const Transform* c = content_.get();
-  if (c == nullptr) return 0;
+  if (!content_) return 0;
   const Rect view = viewport().worldRect();
-  const Rect content = c->worldRect();
+  const Rect content = contentBounds(view);
   const float hidden = sizeOf(content, axis) - sizeOf(view, axis);
   if (hidden <= 0) return minOf(view, axis) > minOf(content, axis) ? 1.0f : 0.0f;
   return (minOf(view, axis) - minOf(content, axis)) / hidden;
 }
 
 void ScrollRect::setNormalized(int axis, float value) {
-  const Transform* c = content_.get();
-  if (c == nullptr) return;
+  if (!content_) return;
   const Rect view = viewport().worldRect();
-  const Rect content = c->worldRect();
+  const Rect content = contentBounds(view);
   const float hidden = sizeOf(content, axis) - sizeOf(view, axis);
   const float wantedMin = minOf(view, axis) - std::clamp(value, 0.0f, 1.0f) * hidden;
   const float d = wantedMin - minOf(content, axis);
@@ -60,9 +73,9 @@ void ScrollRect::moveContent(Vec2 delta, bool clampX, bool clampY) {
   Transform* c = content_.get();
   if (c == nullptr) return;
   const Rect view = viewport().worldRect();
-  const Rect content = c->worldRect();
+  const Rect content = contentBounds(view);
   auto clampAxis = [&](int axis, float d) {
-    const float hidden = std::max(0.0f, sizeOf(content, axis) - sizeOf(view, axis));
+    const float hidden = sizeOf(content, axis) - sizeOf(view, axis);
     const float now = minOf(content, axis);
     const float lo = minOf(view, axis) - hidden, hi = minOf(view, axis);
     return std::clamp(now + d, lo, hi) - now;
@@ -72,6 +85,11 @@ void ScrollRect::moveContent(Vec2 delta, bool clampX, bool clampY) {
   if (delta.x == 0 && delta.y == 0) return;
   const Vec3 p = c->position();
   c->setPosition({p.x + delta.x, p.y + delta.y, p.z});
+}
+
+void ScrollRect::clampContent() {
+  moveContent({}, horizontal_, vertical_);
+  changed();
 }
 
 void ScrollRect::setNormalizedPosition(Vec2 position) {
@@ -118,7 +136,7 @@ void ScrollRect::changed() {
   onValueChanged(normalizedPosition());
 }
 
-void ScrollRect::lateUpdate() { changed(); }
+void ScrollRect::lateUpdate() { clampContent(); }
 
 std::string ScrollRect::describe() const {
   const Vec2 n = normalizedPosition();

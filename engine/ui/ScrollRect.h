@@ -1,13 +1,14 @@
 #pragma once
 // A scroll view: content larger than its viewport, moved to show a part of
 // it. Headless, it has no inertia or elastic edges: positions are set, or
-// moved by a distance, and always kept within the content. The normalised
-// position runs 0..1 on each axis: 0 shows the left or bottom edge of the
-// content, 1 the right or top edge.
+// moved by a distance, and the content always covers the viewport (content
+// smaller than the viewport stays at its pivot's side, e.g. the top for a
+// top pivot). The normalised position runs 0..1 on each axis: 0 shows the
+// left or bottom edge of the content, 1 the right or top edge.
 //
-// onValueChanged is raised when the content moves, whether through this
-// component or because something else moved or resized it (checked after
-// the frame's updates).
+// After the frame's updates the content is brought back within bounds if
+// something moved or resized it, and onValueChanged is raised whenever the
+// content moved, by this component or by anything else.
 
 #include "engine/core/Behaviour.h"
 #include "engine/events/Event.h"
@@ -46,12 +47,18 @@ class ScrollRect : public Behaviour, public engine::testing::Describable {
 
   Event<Vec2> onValueChanged;
 
+  // Brings the content back within bounds along the scrolling axes.
+  void clampContent();
+
   void onEnable() override { remember(); }
   void lateUpdate() override;
   void onCloned(const CloneMap& map) override;
   std::string describe() const override;
 
  private:
+  // The content's rectangle, grown to the viewport's size around the
+  // content's pivot when it is smaller.
+  Rect contentBounds(const Rect& view) const;
   float normalized(int axis) const;
   void setNormalized(int axis, float value);
   // Moves the content's lower-left corner by `delta` (world units), clamped
