@@ -58,7 +58,8 @@ bool usable(const Panel* panel) { return panel != nullptr && !panel->gameObject(
 // ---- queries ----------------------------------------------------------------
 
 std::size_t PanelStack::size() const {
-  return static_cast<std::size_t>(std::count_if(panels_.begin(), panels_.end(), [](const Ref<Panel>& p) { return bool(p); }));
+  const auto live = std::count_if(panels_.begin(), panels_.end(), [](const Ref<Panel>& p) { return bool(p); });
+  return static_cast<std::size_t>(live);
 }
 
 Panel* PanelStack::panel(std::size_t index) const {
@@ -167,12 +168,12 @@ void PanelStack::prune() {
   std::erase_if(panels_, [](const Ref<Panel>& p) { return !p; });
 }
 
-bool PanelStack::begin(Change& change) {
+void PanelStack::begin(Change& change) {
   prune();
   Panel* entering = change.entering.get();
   if (change.kind != Kind::Pop && change.kind != Kind::Close && !usable(entering)) {
     Log::warning("PanelStack '{}': a panel was destroyed before its turn to show", gameObject().path());
-    return false;
+    return;
   }
   Panel* leaving = nullptr;
   switch (change.kind) {
@@ -185,14 +186,14 @@ bool PanelStack::begin(Change& change) {
       leaving = top();
       if (leaving == nullptr) {
         Log::warning("PanelStack '{}': pop on an empty stack", gameObject().path());
-        return false;
+        return;
       }
       break;
     case Kind::Close:
       leaving = change.target.get();
       if (leaving == nullptr || !contains(*leaving)) {
         Log::warning("PanelStack '{}': the panel to close is not on the stack", gameObject().path());
-        return false;
+        return;
       }
       break;
   }
@@ -212,13 +213,12 @@ bool PanelStack::begin(Change& change) {
   }
   const Ref<PanelStack> self(this);
   showVisible();
-  if (!self || tornDown_) return true;
+  if (!self || tornDown_) return;
   if (inTransition()) {
     setInputBlocked(true);
   } else {
     finish();
   }
-  return true;
 }
 
 void PanelStack::finish() {

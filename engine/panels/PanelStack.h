@@ -115,8 +115,8 @@ class PanelStack : public Behaviour, public engine::testing::Describable {
   Ref<Panel> build(std::string_view templateName, PanelPusher* pusher, const Setup& setup);
   void enqueue(Change change);
   void runWaiting();
-  // Starts `change`; returns false when it could not be made.
-  bool begin(Change& change);
+  // Starts `change`, or logs why it cannot be made.
+  void begin(Change& change);
   void finish();
   void startMotion(Panel& panel, bool entering);
   void applyMotion(const Motion& motion, float progress) const;

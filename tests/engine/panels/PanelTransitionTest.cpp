@@ -34,7 +34,9 @@ float fadeShown(const Panel& p) {
   const auto* group = p.getComponent<ui::CanvasGroup>();
   return group ? group->alpha() : 1.f;
 }
-float slideShown(const Panel& p) { return 1.f - p.transform().anchoredPosition().x / ui::Canvas::kReferenceResolution.x; }
+float slideShown(const Panel& p) {
+  return 1.f - p.transform().anchoredPosition().x / ui::Canvas::kReferenceResolution.x;
+}
 
 TEST_F(PanelTransitionTest, PushAndPopPlayTheirTransitionOnRealTime) {
   struct Case {
