@@ -43,7 +43,7 @@ std::shared_ptr<TransportContext> makeContext(net::EventLoop& loop, std::string_
   context->headerHook = options.headers;
   context->query = options.query;
   context->maxIncomingBytes = options.maxIncomingBytes;
-  context->handshakeTimeout = options.timeout;
+  context->connectTimeout = options.timeout;
   return context;
 }
 

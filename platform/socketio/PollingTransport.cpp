@@ -46,6 +46,7 @@ void PollingTransport::prepare(http::Request& request) {
   // Liveness is the session's business (ping deadline): a long poll may
   // wait as long as the server's ping interval.
   request.setProcessingTimeout(std::chrono::milliseconds(0));
+  request.setConnectTimeout(context_->connectTimeout);
   request.setMaxRetries(0);
 }
 

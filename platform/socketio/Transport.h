@@ -35,8 +35,8 @@ struct TransportContext {
   // Read at every request, so changes apply to the next one.
   QueryParameters query{};
   std::size_t maxIncomingBytes = 0;
-  // Limit for the WebSocket opening (and closing) handshake.
-  std::chrono::milliseconds handshakeTimeout{20000};
+  // Limit for setting up one connection (TCP, TLS, WebSocket handshake).
+  std::chrono::milliseconds connectTimeout{20000};
 
   // The request target: the path, the extra query parameters, then EIO=4,
   // the transport's name and the session id once there is one.

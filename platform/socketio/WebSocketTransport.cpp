@@ -135,7 +135,7 @@ class WebSocketTransport final : public Transport, public std::enable_shared_fro
       for (const auto& [name, value] : headers.fields()) request.set(name, value);
     }));
     websocket::stream_base::timeout timeouts{};
-    timeouts.handshake_timeout = context_->handshakeTimeout;
+    timeouts.handshake_timeout = context_->connectTimeout;
     timeouts.idle_timeout = websocket::stream_base::none();
     timeouts.keep_alive_pings = false;
     ws_->set_option(timeouts);
@@ -149,7 +149,7 @@ class WebSocketTransport final : public Transport, public std::enable_shared_fro
     if (state_ == State::Closed) return;
     if (error) {
       std::string detail = "WebSocket upgrade failed: " + error.message();
-      if (response_.result_int() != 0) detail += fmt::format(" (HTTP {})", response_.result_int());
+      if (error == websocket::error::upgrade_declined) detail += fmt::format(" (HTTP {})", response_.result_int());
       return fail(reason::kTransportError, detail);
     }
     state_ = State::Open;

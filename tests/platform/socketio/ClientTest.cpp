@@ -66,12 +66,14 @@ TEST_F(SocketIoClient, SendsQueryAndHeaderOnEveryRequestAndUpgradesFromPolling) 
   Peer peer;
   Options options = quickOptions(TransportMode::PollingThenWebSocket);
   options.query["userId"] = "NewUser";
+  options.query["nick"] = kPersian;
   options.headers = [](http::Headers& headers) { headers.set("gameversion", "2.7.1"); };
   Manager manager(loop, peer.url(), options);
 
   auto connection = peer.waitForEvent(loop, "connection");
   ASSERT_TRUE(connection);
   EXPECT_EQ((*connection)["query"]["userId"], "NewUser");
+  EXPECT_EQ((*connection)["query"]["nick"], kPersian);
   EXPECT_EQ((*connection)["query"]["EIO"], "4");
   EXPECT_EQ((*connection)["headers"]["gameversion"], "2.7.1");
   EXPECT_EQ((*connection)["transport"], "polling");
@@ -210,6 +212,8 @@ TEST_F(SocketIoClient, ClientDisconnectStopsReconnection) {
   ASSERT_NO_FATAL_FAILURE(expectConnected(manager, peer));
   manager.socket().disconnect();
   EXPECT_FALSE(manager.socket().isOpen());
+  // Reported from the event loop, not from inside disconnect().
+  EXPECT_TRUE(recorder.disconnects.empty());
   auto gone = peer.waitForEvent(loop, "disconnect");
   ASSERT_TRUE(gone);
   EXPECT_EQ((*gone)["reason"], "client namespace disconnect");

@@ -1,0 +1,147 @@
+// Our Socket.IO client against the local game server, the counterpart of
+// devserver/bench/socketio-client-bench.js (the official JavaScript
+// client): over a WebSocket, (a) sequential acknowledged round trips of a
+// small payload, (b) pipelined acknowledged messages, all emitted at once.
+// The server acknowledges "BenchEcho" with the argument it got. Prints one
+// JSON line with the same fields as the JavaScript side.
+//
+//   bench_socketio --url http://127.0.0.1:<port> [--count 5000] [--warmup 500] [--pipelined 20000]
+
+#include "platform/net/EventLoop.h"
+#include "platform/socketio/Manager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using nlohmann::json;
+using namespace platform;
+
+struct Settings {
+  std::string url;
+  int count = 5000;
+  int warmup = 500;
+  int pipelined = 20000;
+  std::string payload = R"({"word":"سلام","row":1})";
+};
+
+bool parse(int argc, char** argv, Settings& settings) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--url") == 0) {
+      settings.url = argv[i + 1];
+    } else if (std::strcmp(argv[i], "--count") == 0) {
+      settings.count = std::atoi(argv[i + 1]);
+    } else if (std::strcmp(argv[i], "--warmup") == 0) {
+      settings.warmup = std::atoi(argv[i + 1]);
+    } else if (std::strcmp(argv[i], "--pipelined") == 0) {
+      settings.pipelined = std::atoi(argv[i + 1]);
+    } else {
+      return false;
+    }
+  }
+  return !settings.url.empty() && settings.count > 0 && settings.warmup >= 0 && settings.pipelined > 0;
+}
+
+// Nearest-rank percentile, as the JavaScript side computes it.
+double rank(const std::vector<double>& sorted, double p) {
+  auto index = static_cast<std::size_t>(std::max(0.0, std::ceil(p * static_cast<double>(sorted.size())) - 1));
+  return sorted[index];
+}
+
+double round1(double value) { return std::round(value * 10) / 10; }
+
+double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+[[noreturn]] void fail(const std::string& message) {
+  std::fprintf(stderr, "bench_socketio: %s\n", message.c_str());
+  std::exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Settings settings;
+  if (!parse(argc, argv, settings)) {
+    std::fprintf(stderr, "usage: %s --url URL [--count N] [--warmup N] [--pipelined N]\n", argv[0]);
+    return 2;
+  }
+  engine::Log::setMinLevel(engine::LogLevel::Warning);
+  net::EventLoop loop;
+  socketio::Options options;
+  options.transports = socketio::TransportMode::WebSocketOnly;
+  options.query["userId"] = "bench";
+  options.headers = [](http::Headers& headers) { headers.set("gameversion", "1.0.0"); };
+  options.reconnection = false;
+  options.timeout = std::chrono::seconds(10);
+  socketio::Manager manager(loop, settings.url, options);
+  socketio::Socket& socket = manager.socket();
+  std::string error;
+  socket.onError([&](const std::string& message) { error = message; });
+  socket.onDisconnect([&](const std::string& reason) { error = "disconnected: " + reason; });
+
+  const auto deadline = Clock::now() + std::chrono::minutes(2);
+  auto wait = [&](const auto& done) {
+    while (!done()) {
+      if (!error.empty()) fail(error);
+      if (Clock::now() > deadline) fail("not finished within 2 minutes");
+      loop.pollFor(1000);
+    }
+  };
+  wait([&] { return socket.isOpen(); });
+
+  const json expected = json::array({settings.payload});
+  auto roundTrip = [&] {
+    bool answered = false;
+    const auto start = Clock::now();
+    socket.emitWithAck(
+        "BenchEcho",
+        [&](const json& args) {
+          if (args != expected) fail("an acknowledgement carried " + args.dump());
+          answered = true;
+        },
+        settings.payload);
+    wait([&] { return answered; });
+    return microseconds(Clock::now() - start);
+  };
+  for (int i = 0; i < settings.warmup; ++i) roundTrip();
+  std::vector<double> samples;
+  samples.reserve(static_cast<std::size_t>(settings.count));
+  for (int i = 0; i < settings.count; ++i) samples.push_back(roundTrip());
+  std::sort(samples.begin(), samples.end());
+  const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+
+  int acked = 0;
+  const auto start = Clock::now();
+  for (int i = 0; i < settings.pipelined; ++i) {
+    socket.emitWithAck(
+        "BenchEcho",
+        [&](const json& args) {
+          if (args != expected) fail("a pipelined acknowledgement carried " + args.dump());
+          ++acked;
+        },
+        settings.payload);
+  }
+  wait([&] { return acked == settings.pipelined; });
+  const double seconds = microseconds(Clock::now() - start) / 1e6;
+  socket.disconnect();
+
+  std::printf("%s\n",
+              fmt::format(R"({{"client":"ours","event":"BenchEcho","payload_bytes":{},)"
+                          R"("sequential":{{"count":{},"p50_us":{},"p99_us":{},"mean_us":{},"min_us":{},"max_us":{}}},)"
+                          R"("pipelined":{{"count":{},"seconds":{:.4f},"msgs_per_sec":{}}}}})",
+                          settings.payload.size(), samples.size(), round1(rank(samples, 0.5)),
+                          round1(rank(samples, 0.99)), round1(mean), round1(samples.front()), round1(samples.back()),
+                          settings.pipelined, seconds, std::lround(settings.pipelined / seconds))
+                  .c_str());
+  return 0;
+}

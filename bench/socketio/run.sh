@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Socket.IO acknowledged round trips, sequential and pipelined: our client
+# against the official JavaScript client (socket.io-client), on the same
+# local game server in the same run. Prints both clients' figures and the
+# ratios (goals: our p50 at most half of theirs; our pipelined rate at
+# least twice theirs).
+#
+#   bench/socketio/run.sh [--count N] [--warmup N] [--pipelined N]
+# BENCH_BUILD_DIR chooses the build folder (default build/bench).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${BENCH_BUILD_DIR:-$root/build/bench}
+cd "$root"
+count=5000
+warmup=500
+pipelined=20000
+while [ $# -gt 0 ]; do
+  case $1 in
+    --count) count=$2; shift 2 ;;
+    --warmup) warmup=$2; shift 2 ;;
+    --pipelined) pipelined=$2; shift 2 ;;
+    *) echo "usage: $0 [--count N] [--warmup N] [--pipelined N]" >&2; exit 2 ;;
+  esac
+done
+
+cmake --preset bench -B "$build" >/dev/null
+cmake --build "$build" --target bench_socketio >/dev/null
+
+state=$(mktemp -d /tmp/socketio-bench-XXXXXX)
+trap '"$root/scripts/devserver-stop" "$state" >/dev/null 2>&1 || true; rm -rf "$state"' EXIT
+"$root/scripts/devserver-start" "$state" --quiet >/dev/null
+url=$(cat "$state/url")
+args=(--url "$url" --count "$count" --warmup "$warmup" --pipelined "$pipelined")
+
+js=$(node "$root/devserver/bench/socketio-client-bench.js" "${args[@]}")
+ours=$("$build/bench/socketio/bench_socketio" "${args[@]}")
+echo "socket.io-client: $js"
+echo "ours:             $ours"
+node -e '
+  const [js, ours] = process.argv.slice(1).map(JSON.parse);
+  const line = (name, a, b, ratio, goal, met) =>
+    console.log(`${name}: ours ${a}, socket.io-client ${b}, ratio ${ratio.toFixed(2)}` +
+      (goal ? ` (goal ${goal} ${met ? "met" : "NOT met"})` : ""));
+  const p50 = ours.sequential.p50_us / js.sequential.p50_us;
+  line("sequential p50 (us)", ours.sequential.p50_us, js.sequential.p50_us, p50, "ours/js <= 0.5", p50 <= 0.5);
+  const p99 = ours.sequential.p99_us / js.sequential.p99_us;
+  line("sequential p99 (us)", ours.sequential.p99_us, js.sequential.p99_us, p99);
+  const rate = ours.pipelined.msgs_per_sec / js.pipelined.msgs_per_sec;
+  line("pipelined msgs/s", ours.pipelined.msgs_per_sec, js.pipelined.msgs_per_sec, rate, "ours/js >= 2", rate >= 2);
+' "$js" "$ours"
