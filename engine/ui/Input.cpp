@@ -107,12 +107,13 @@ GameObject* Input::hitObject(Vec2 point) const {
 void Input::pointerDown(Vec2 point) {
   pointerHeld_ = pointerDown_ = true;
   pointerPosition_ = point;
-  GameObject* hit = hitObject(point);
-  const PointerEvent event{point, hit};
-  if (handlerObject<SelectHandler>(hit) != selected_.get()) setSelected(nullptr);
-  downTarget_ = handlerObject<PointerDownHandler>(hit);
-  clickTarget_ = handlerObject<PointerClickHandler>(hit);
+  const Ref<GameObject> hit = hitObject(point);
+  downTarget_ = handlerObject<PointerDownHandler>(hit.get());
+  clickTarget_ = handlerObject<PointerClickHandler>(hit.get());
+  if (handlerObject<SelectHandler>(hit.get()) != selected_.get()) setSelected(nullptr);
+  // The deselected object's listeners may have changed the scene.
   if (GameObject* target = downTarget_.get()) {
+    const PointerEvent event{point, hit.get()};
     sendTo<PointerDownHandler>(*target, [&](PointerDownHandler& h) { h.handlePointerDown(event); });
   }
 }
@@ -121,19 +122,18 @@ void Input::pointerUp(Vec2 point) {
   pointerHeld_ = false;
   pointerUp_ = true;
   pointerPosition_ = point;
-  GameObject* hit = hitObject(point);
-  const PointerEvent event{point, hit};
+  const Ref<GameObject> pressed = clickTarget_;
   if (GameObject* target = downTarget_.get()) {
+    const PointerEvent event{point, hitObject(point)};
     sendTo<PointerUpHandler>(*target, [&](PointerUpHandler& h) { h.handlePointerUp(event); });
   }
-  GameObject* pressed = clickTarget_.get();
   downTarget_.reset();
   clickTarget_.reset();
-  if (pressed == nullptr) return;
-  // Hit again: the up handlers may have changed the scene.
+  if (!pressed) return;
+  // Hit after the up handlers, which may have changed the scene.
   const PointerEvent click{point, hitObject(point)};
-  if (handlerObject<PointerClickHandler>(click.hit) == pressed) {
-    sendTo<PointerClickHandler>(*pressed, [&](PointerClickHandler& h) { h.handlePointerClick(click); });
+  if (handlerObject<PointerClickHandler>(click.hit) == pressed.get()) {
+    sendTo<PointerClickHandler>(*pressed.get(), [&](PointerClickHandler& h) { h.handlePointerClick(click); });
   }
 }
 
