@@ -3,7 +3,7 @@
 // #RRGGBBAA and the names black, blue, green, orange, purple, red, white,
 // yellow), <size=40> (absolute) or <size=50%> (of the label's size), and their
 // closing tags. Values may be quoted. A '<' that does not open one of these
-// tags is ordinary text, as is an unmatched closing tag's absence of effect.
+// tags is ordinary text; a closing tag without its opening tag is dropped.
 
 #include "engine/core/Math.h"
 
