@@ -58,6 +58,16 @@ SessionSettings sessionSettings(const Options& options) {
   };
 }
 
+// A failing application callback is logged; it must not unwind through the
+// event loop.
+void runGuarded(const std::function<void()>& callback) {
+  try {
+    callback();
+  } catch (const std::exception& error) {
+    engine::Log::error("Socket.IO: a callback failed: {}", error.what());
+  }
+}
+
 Backoff::Random randomSource() {
   auto engine = std::make_shared<std::mt19937>(std::random_device{}());
   return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
@@ -106,11 +116,11 @@ void Manager::scheduleWake(std::optional<double> time) {
 void Manager::deliver(std::function<void()> callback) {
   if (!*alive_) return;
   if (loop_.context().get_executor().running_in_this_thread()) {
-    callback();
+    runGuarded(callback);
     return;
   }
   boost::asio::post(loop_.context(), [alive = alive_, callback = std::move(callback)] {
-    if (*alive) callback();
+    if (*alive) runGuarded(callback);
   });
 }
 

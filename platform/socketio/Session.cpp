@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace platform::socketio {
 
@@ -246,7 +247,12 @@ void Session::onAck(SocketPacket& packet) {
   }
   AckHandler handler = std::move(pending->second.handler);
   acks_.erase(pending);
-  if (handler) handler(*packet.data);
+  if (!handler) return;
+  try {
+    handler(*packet.data);
+  } catch (const std::exception& error) {
+    engine::Log::error("Socket.IO: the callback of acknowledgement {} failed: {}", *packet.id, error.what());
+  }
 }
 
 void Session::onLinkClosed(std::string_view why, std::string_view detail) {

@@ -315,6 +315,16 @@ TEST(Session, AcknowledgementsReachTheirCallbackOnce) {
   EXPECT_EQ(answers, (std::vector<json>{json::array({"b"}), json::array()}));
 }
 
+TEST(Session, FailingAcknowledgementCallbackIsContained) {
+  engine::LogCapture logs;
+  Harness h;
+  h.connect();
+  h.session.emit("A", json::array(), [](const json&) { throw std::runtime_error("handler bug"); });
+  EXPECT_NO_THROW(h.receive("430[]"));
+  EXPECT_TRUE(logs.contains("handler bug", engine::LogLevel::Error));
+  EXPECT_TRUE(h.session.connected());
+}
+
 TEST(Session, BuffersEmitsWhileOfflineAndForgetsAcksOfADeadConnection) {
   Harness h;
   std::vector<std::string> answers;
