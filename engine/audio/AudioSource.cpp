@@ -16,7 +16,7 @@ constexpr double kTimeTolerance = 1e-7;
 
 AudioSource::AudioSource(const AudioSource& other)
     : Behaviour(other),
-      testing::Describable(other),
+      engine::Describable(other),
       clip_(other.clip_),
       volume_(other.volume_),
       pitch_(other.pitch_),

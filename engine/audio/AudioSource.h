@@ -10,14 +10,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Behaviour.h"
-#include "engine/testing/TestEngine.h"
+#include "engine/core/Describable.h"
+#include "engine/core/GameObject.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace engine {
 
-class AudioSource : public Behaviour, public testing::Describable {
+class AudioSource : public Behaviour, public engine::Describable {
  public:
   AudioSource() = default;
   AudioSource(const AudioSource& other);

@@ -22,6 +22,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 
+#include <deque>
 #include <functional>
 #include <typeindex>
 #include <unordered_map>
@@ -204,7 +205,9 @@ class Engine {
     FramePhase phase;
     std::function<void()> fn;
   };
-  std::vector<Hook> hooks_;
+  // A deque keeps a running hook in place while it adds hooks (a module
+  // created from inside a hook registers its own).
+  std::deque<Hook> hooks_;
   HookId nextHook_ = 1;
   bool hooksDirty_ = false;
   std::vector<std::function<void()>> quitListeners_;

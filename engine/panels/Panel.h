@@ -5,7 +5,8 @@
 // stack. The stack owns the run-time state.
 
 #include "engine/core/Behaviour.h"
-#include "engine/testing/TestEngine.h"
+#include "engine/core/Describable.h"
+#include "engine/core/GameObject.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ class PanelPusher;
 // stack's right edge and back out to it.
 enum class PanelTransition { None, Fade, Slide };
 
-class Panel : public Behaviour, public engine::testing::Describable {
+class Panel : public Behaviour, public engine::Describable {
  public:
   Panel() = default;
   // A copy takes the settings and belongs to no stack.

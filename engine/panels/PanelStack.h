@@ -29,7 +29,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/panels/Panel.h"
-#include "engine/testing/TestEngine.h"
+#include "engine/core/Describable.h"
+#include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 
 #include <deque>
@@ -41,7 +42,7 @@
 
 namespace engine {
 
-class PanelStack : public Behaviour, public engine::testing::Describable {
+class PanelStack : public Behaviour, public engine::Describable {
  public:
   // Runs on a new panel before it is shown (and before its awake(), unless it
   // is a kept panel shown again): the place to hand it what it should show.

@@ -7,7 +7,8 @@
 //   rebind | stopPlayback | advance 0 | speed 2
 
 #include "engine/core/Behaviour.h"
-#include "engine/testing/TestEngine.h"
+#include "engine/core/Describable.h"
+#include "engine/core/GameObject.h"
 
 #include <map>
 #include <set>
@@ -17,7 +18,7 @@
 
 namespace engine::ui {
 
-class Animator : public Behaviour, public engine::testing::Describable {
+class Animator : public Behaviour, public engine::Describable {
  public:
   // `layer` -1 and time 0 are the defaults (any layer, from the start).
   void play(std::string_view state, int layer = -1, float normalizedTime = 0);

@@ -4,12 +4,13 @@
 // listeners whether or not the button is interactable.
 
 #include "engine/events/Event.h"
-#include "engine/testing/TestEngine.h"
+#include "engine/core/Describable.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine::ui {
 
-class Button : public Selectable, public PointerClickHandler, public engine::testing::Describable {
+class Button : public Selectable, public PointerClickHandler, public engine::Describable {
  public:
   Button() = default;
   // Listeners stay with the original.

@@ -11,7 +11,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
-#include "engine/testing/TestEngine.h"
+#include "engine/core/Describable.h"
+#include "engine/core/GameObject.h"
 
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@
 
 namespace engine::ui {
 
-class Canvas : public Behaviour, public engine::testing::Describable {
+class Canvas : public Behaviour, public engine::Describable {
  public:
   static constexpr Vec2 kReferenceResolution{1080, 1920};
 

@@ -4,11 +4,12 @@
 // the flags must all allow) unless it ignores its parents' groups.
 
 #include "engine/core/Behaviour.h"
-#include "engine/testing/TestEngine.h"
+#include "engine/core/Describable.h"
+#include "engine/core/GameObject.h"
 
 namespace engine::ui {
 
-class CanvasGroup : public Behaviour, public engine::testing::Describable {
+class CanvasGroup : public Behaviour, public engine::Describable {
  public:
   float alpha() const { return alpha_; }
   void setAlpha(float alpha);

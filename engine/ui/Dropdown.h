@@ -4,7 +4,8 @@
 // list; choosing an option closes it.
 
 #include "engine/events/Event.h"
-#include "engine/testing/TestEngine.h"
+#include "engine/core/Describable.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -14,7 +15,7 @@
 
 namespace engine::ui {
 
-class Dropdown : public Selectable, public PointerClickHandler, public engine::testing::Describable {
+class Dropdown : public Selectable, public PointerClickHandler, public engine::Describable {
  public:
   struct Option {
     std::string text;

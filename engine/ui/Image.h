@@ -2,7 +2,8 @@
 // An image: a sprite drawn in the object's rectangle, tinted by the colour,
 // optionally filled only in part (a cooldown mask, a progress bar).
 
-#include "engine/testing/TestEngine.h"
+#include "engine/core/Describable.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -13,7 +14,7 @@ namespace engine::ui {
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
-class Image : public Graphic, public engine::testing::Describable {
+class Image : public Graphic, public engine::Describable {
  public:
   const std::optional<Sprite>& sprite() const { return sprite_; }
   void setSprite(std::optional<Sprite> sprite);

@@ -7,7 +7,8 @@
 // raises onEndEdit.
 
 #include "engine/events/Event.h"
-#include "engine/testing/TestEngine.h"
+#include "engine/core/Describable.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -18,7 +19,7 @@ namespace engine::ui {
 
 enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Pin, Password };
 
-class InputField : public Selectable, public engine::testing::Describable {
+class InputField : public Selectable, public engine::Describable {
  public:
   InputField() = default;
   InputField(const InputField& other);

@@ -3,14 +3,15 @@
 // "play" and "stop" in order.
 
 #include "engine/core/Behaviour.h"
-#include "engine/testing/TestEngine.h"
+#include "engine/core/Describable.h"
+#include "engine/core/GameObject.h"
 
 #include <string>
 #include <vector>
 
 namespace engine::ui {
 
-class ParticleSystem : public Behaviour, public engine::testing::Describable {
+class ParticleSystem : public Behaviour, public engine::Describable {
  public:
   void play();
   void stop();

@@ -12,11 +12,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/events/Event.h"
-#include "engine/testing/TestEngine.h"
+#include "engine/core/Describable.h"
+#include "engine/core/GameObject.h"
 
 namespace engine::ui {
 
-class ScrollRect : public Behaviour, public engine::testing::Describable {
+class ScrollRect : public Behaviour, public engine::Describable {
  public:
   ScrollRect() = default;
   ScrollRect(const ScrollRect& other);

@@ -3,12 +3,13 @@
 // asked), shown by stretching its fill rectangle and moving its handle.
 
 #include "engine/events/Event.h"
-#include "engine/testing/TestEngine.h"
+#include "engine/core/Describable.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine::ui {
 
-class Slider : public Selectable, public engine::testing::Describable {
+class Slider : public Selectable, public engine::Describable {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 

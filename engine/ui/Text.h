@@ -4,7 +4,8 @@
 // renderer's work) and derives from it what is shown: Persian digits when
 // asked, and, with rich text on, styled runs from its tags (see RichText.h).
 
-#include "engine/testing/TestEngine.h"
+#include "engine/core/Describable.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 
@@ -17,7 +18,7 @@ namespace engine::ui {
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 
-class Text : public Graphic, public engine::testing::Describable {
+class Text : public Graphic, public engine::Describable {
  public:
   const std::string& text() const { return text_; }
   void setText(std::string_view text);

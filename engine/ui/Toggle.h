@@ -4,7 +4,8 @@
 // allows switching off, a member that is on stays on until another turns on.
 
 #include "engine/events/Event.h"
-#include "engine/testing/TestEngine.h"
+#include "engine/core/Describable.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 
 #include <vector>
@@ -13,7 +14,7 @@ namespace engine::ui {
 
 class ToggleGroup;
 
-class Toggle : public Selectable, public PointerClickHandler, public engine::testing::Describable {
+class Toggle : public Selectable, public PointerClickHandler, public engine::Describable {
  public:
   Toggle() = default;
   Toggle(const Toggle& other);

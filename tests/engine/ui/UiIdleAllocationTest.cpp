@@ -1,6 +1,7 @@
 // An idle frame over a built screen must not touch the heap: the input
 // module, the layout pass, scroll views and labels all run every frame.
 // This executable counts every global allocation.
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,20 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::size_t allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace engine::ui {
 namespace {
@@ -72,14 +59,14 @@ TEST(UiIdleAllocationTest, IdleFramesAllocateNothing) {
   Input::current().queueClick({540, 960});
   for (int i = 0; i < 5; ++i) t.step();
 
-  const std::size_t before = allocations;
+  const std::size_t before = engine::testing::allocationCount();
   for (int frame = 0; frame < 100; ++frame) t.step();
-  EXPECT_EQ(allocations - before, 0u);
+  EXPECT_EQ(engine::testing::allocationCount() - before, 0u);
   EXPECT_EQ(shadow.text(), title.text());
   EXPECT_EQ(poller.backs, 0);
 
   createText(panel, "Extra");
-  const std::size_t after = allocations;
+  const std::size_t after = engine::testing::allocationCount();
   EXPECT_GT(after, before) << "the counter sees allocations";
 }
 
