@@ -5,6 +5,12 @@
 // The server acknowledges "BenchEcho" with the argument it got. Prints one
 // JSON line with the same fields as the JavaScript side.
 //
+// The event loop is polled the way the engine's frame loop polls it, poll()
+// pass after pass, only without the frames in between. For comparison the
+// sequential round trips are measured a second time ("sequential_blocking")
+// with the loop waiting in the kernel for the reply (pollFor), as Node's
+// event loop does.
+//
 //   bench_socketio --url http://127.0.0.1:<port> [--count 5000] [--warmup 500] [--pipelined 20000]
 
 #include "platform/net/EventLoop.h"
@@ -90,11 +96,16 @@ int main(int argc, char** argv) {
   socket.onDisconnect([&](const std::string& reason) { error = "disconnected: " + reason; });
 
   const auto deadline = Clock::now() + std::chrono::minutes(2);
+  bool blocking = false;
   auto wait = [&](const auto& done) {
     while (!done()) {
       if (!error.empty()) fail(error);
       if (Clock::now() > deadline) fail("not finished within 2 minutes");
-      loop.pollFor(1000);
+      if (blocking) {
+        loop.pollFor(1000);
+      } else {
+        loop.poll();
+      }
     }
   };
   wait([&] { return socket.isOpen(); });
@@ -113,12 +124,22 @@ int main(int argc, char** argv) {
     wait([&] { return answered; });
     return microseconds(Clock::now() - start);
   };
-  for (int i = 0; i < settings.warmup; ++i) roundTrip();
-  std::vector<double> samples;
-  samples.reserve(static_cast<std::size_t>(settings.count));
-  for (int i = 0; i < settings.count; ++i) samples.push_back(roundTrip());
-  std::sort(samples.begin(), samples.end());
-  const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+  // Latency figures in microseconds, as the JavaScript side prints them.
+  auto sequential = [&] {
+    for (int i = 0; i < settings.warmup; ++i) roundTrip();
+    std::vector<double> samples;
+    samples.reserve(static_cast<std::size_t>(settings.count));
+    for (int i = 0; i < settings.count; ++i) samples.push_back(roundTrip());
+    std::sort(samples.begin(), samples.end());
+    const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+    return fmt::format(R"({{"count":{},"p50_us":{},"p99_us":{},"mean_us":{},"min_us":{},"max_us":{}}})",
+                       samples.size(), round1(rank(samples, 0.5)), round1(rank(samples, 0.99)), round1(mean),
+                       round1(samples.front()), round1(samples.back()));
+  };
+  const std::string polled = sequential();
+  blocking = true;
+  const std::string waited = sequential();
+  blocking = false;
 
   int acked = 0;
   const auto start = Clock::now();
@@ -135,13 +156,10 @@ int main(int argc, char** argv) {
   const double seconds = microseconds(Clock::now() - start) / 1e6;
   socket.disconnect();
 
-  std::printf("%s\n",
-              fmt::format(R"({{"client":"ours","event":"BenchEcho","payload_bytes":{},)"
-                          R"("sequential":{{"count":{},"p50_us":{},"p99_us":{},"mean_us":{},"min_us":{},"max_us":{}}},)"
-                          R"("pipelined":{{"count":{},"seconds":{:.4f},"msgs_per_sec":{}}}}})",
-                          settings.payload.size(), samples.size(), round1(rank(samples, 0.5)),
-                          round1(rank(samples, 0.99)), round1(mean), round1(samples.front()), round1(samples.back()),
-                          settings.pipelined, seconds, std::lround(settings.pipelined / seconds))
-                  .c_str());
+  std::printf("%s\n", fmt::format(R"({{"client":"ours","event":"BenchEcho","payload_bytes":{},"sequential":{},)"
+                                  R"("sequential_blocking":{},"pipelined":{{"count":{},"seconds":{:.4f},"msgs_per_sec":{}}}}})",
+                                  settings.payload.size(), polled, waited, settings.pipelined, seconds,
+                                  std::lround(settings.pipelined / seconds))
+                          .c_str());
   return 0;
 }
