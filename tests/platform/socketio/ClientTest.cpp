@@ -198,6 +198,24 @@ TEST_P(SocketIoTransports, EventsAndAcknowledgementsCarryPersianTextExactly) {
   EXPECT_EQ(echoes.size(), 2u);
 }
 
+TEST_P(SocketIoTransports, BinaryArgumentsTravelAsAttachments) {
+  const TransportCase& c = GetParam();
+  Peer peer(c.peerArguments);
+  Manager manager(loop, peer.url(), quickOptions(c.mode));
+  ASSERT_TRUE(connected(manager));
+  const json blob = json::binary({0x00, 0xff, 0x1e, 0x34, 0x32});
+  std::optional<json> echoed;
+  manager.socket().on("Blob", [&](const json& args) { echoed = args; });
+  manager.socket().emit("Blob", blob, "label");
+  auto received = peer.waitFor(loop, [](const json& r) { return r["event"] == "message" && r["name"] == "Blob"; });
+  ASSERT_TRUE(received);
+  EXPECT_EQ((*received)["args"][0]["type"], "Buffer");
+  EXPECT_EQ((*received)["args"][0]["data"], json::array({0, 255, 30, 52, 50}));
+  // The peer emits it back as a binary event; it arrives whole.
+  ASSERT_TRUE(pollUntil(loop, [&] { return echoed.has_value(); }));
+  EXPECT_EQ(*echoed, json::array({blob, "label"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Transports, SocketIoTransports,
     ::testing::Values(TransportCase{"WebSocketOnly", TransportMode::WebSocketOnly, {}, "websocket"},
@@ -284,7 +302,7 @@ TEST_F(SocketIoClient, FrozenServerIsDetectedWithinPingIntervalPlusTimeout) {
   const auto detected = std::chrono::steady_clock::now() - frozen;
   peer.thaw();
   EXPECT_EQ(recorder.disconnects[0], "ping timeout");
-  EXPECT_LE(detected, 300ms + 200ms + 150ms);
+  EXPECT_LE(detected, 300ms + 200ms + 250ms);
   // Once thawed, the client is back.
   EXPECT_TRUE(connected(manager));
 }

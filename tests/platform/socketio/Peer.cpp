@@ -25,6 +25,9 @@ void closeFd(int& fd) {
 }  // namespace
 
 Peer::Peer(std::vector<std::string> arguments, std::uint16_t port) {
+  if (::access(TW_SOCKETIO_TEST_DIR "/../../../devserver/node_modules/socket.io/package.json", R_OK) != 0) {
+    throw std::runtime_error("devserver/node_modules has no socket.io: run scripts/setup");
+  }
   int in[2];
   int out[2];
   if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
