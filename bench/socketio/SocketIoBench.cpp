@@ -5,11 +5,10 @@
 // The server acknowledges "BenchEcho" with the argument it got. Prints one
 // JSON line with the same fields as the JavaScript side.
 //
-// The event loop is polled the way the engine's frame loop polls it, poll()
-// pass after pass, only without the frames in between. For comparison the
-// sequential round trips are measured a second time ("sequential_blocking")
-// with the loop waiting in the kernel for the reply (pollFor), as Node's
-// event loop does.
+// While waiting for replies the loop waits in the kernel (pollFor), as
+// Node's event loop does. The sequential round trips are measured a second
+// time ("sequential_polled") with the loop polled pass after pass, the way
+// the engine's frame loop polls it (without the frames in between).
 //
 //   bench_socketio --url http://127.0.0.1:<port> [--count 5000] [--warmup 500] [--pipelined 20000]
 
@@ -96,7 +95,7 @@ int main(int argc, char** argv) {
   socket.onDisconnect([&](const std::string& reason) { error = "disconnected: " + reason; });
 
   const auto deadline = Clock::now() + std::chrono::minutes(2);
-  bool blocking = false;
+  bool blocking = true;
   auto wait = [&](const auto& done) {
     while (!done()) {
       if (!error.empty()) fail(error);
@@ -136,10 +135,10 @@ int main(int argc, char** argv) {
                        samples.size(), round1(rank(samples, 0.5)), round1(rank(samples, 0.99)), round1(mean),
                        round1(samples.front()), round1(samples.back()));
   };
-  const std::string polled = sequential();
-  blocking = true;
   const std::string waited = sequential();
   blocking = false;
+  const std::string polled = sequential();
+  blocking = true;
 
   int acked = 0;
   const auto start = Clock::now();
@@ -157,8 +156,8 @@ int main(int argc, char** argv) {
   socket.disconnect();
 
   std::printf("%s\n", fmt::format(R"({{"client":"ours","event":"BenchEcho","payload_bytes":{},"sequential":{},)"
-                                  R"("sequential_blocking":{},"pipelined":{{"count":{},"seconds":{:.4f},"msgs_per_sec":{}}}}})",
-                                  settings.payload.size(), polled, waited, settings.pipelined, seconds,
+                                  R"("sequential_polled":{},"pipelined":{{"count":{},"seconds":{:.4f},"msgs_per_sec":{}}}}})",
+                                  settings.payload.size(), waited, polled, settings.pipelined, seconds,
                                   std::lround(settings.pipelined / seconds))
                           .c_str());
   return 0;

@@ -3,9 +3,9 @@
 # against the official JavaScript client (socket.io-client), on the same
 # local game server in the same run. Prints both clients' figures and the
 # ratios (goals: our p50 at most half of theirs; our pipelined rate at
-# least twice theirs). Our client is polled pass after pass like the frame
-# loop polls it; its figures when it waits in the kernel instead (as Node
-# does) are printed too.
+# least twice theirs). Both clients wait in the kernel for replies; our
+# figures with the loop polled pass after pass, as the frame loop polls it,
+# are printed too.
 #
 #   bench/socketio/run.sh [--count N] [--warmup N] [--pipelined N]
 # BENCH_BUILD_DIR chooses the build folder (default build/bench).
@@ -47,9 +47,11 @@ node -e '
   line("sequential p50 (us)", ours.sequential.p50_us, js.sequential.p50_us, p50, "ours/js <= 0.5", p50 <= 0.5);
   const p99 = ours.sequential.p99_us / js.sequential.p99_us;
   line("sequential p99 (us)", ours.sequential.p99_us, js.sequential.p99_us, p99);
-  const b = ours.sequential_blocking;
-  line("sequential p50, ours waiting in the kernel (us)", b.p50_us, js.sequential.p50_us, b.p50_us / js.sequential.p50_us);
-  line("sequential p99, ours waiting in the kernel (us)", b.p99_us, js.sequential.p99_us, b.p99_us / js.sequential.p99_us);
+  const polled = ours.sequential_polled;
+  line("sequential p50, ours polled without waiting (us)", polled.p50_us, js.sequential.p50_us,
+    polled.p50_us / js.sequential.p50_us);
+  line("sequential p99, ours polled without waiting (us)", polled.p99_us, js.sequential.p99_us,
+    polled.p99_us / js.sequential.p99_us);
   const rate = ours.pipelined.msgs_per_sec / js.pipelined.msgs_per_sec;
   line("pipelined msgs/s", ours.pipelined.msgs_per_sec, js.pipelined.msgs_per_sec, rate, "ours/js >= 2", rate >= 2);
 ' "$js" "$ours"
