@@ -1,14 +1,14 @@
 #include "platform/json/DateTime.h"
 
-#include <cstdint>
-#include <cstdio>
-#include <limits>
-
 namespace platform::json {
 
 namespace {
 
 using namespace std::chrono;
+
+constexpr std::int64_t secondsPerDay = 86'400;
+constexpr std::int64_t firstDay = sys_days{year{0} / January / 1}.time_since_epoch().count();
+constexpr std::int64_t lastDay = sys_days{year{9999} / December / 31}.time_since_epoch().count();
 
 // Reads exactly `count` digits at `pos`.
 bool digits(std::string_view text, std::size_t& pos, std::size_t count, int& out) {
@@ -32,9 +32,24 @@ bool take(std::string_view text, std::size_t& pos, char c) {
   return false;
 }
 
-// The zone designator at `pos` as an offset east of UTC, in minutes.
-bool zoneOffset(std::string_view text, std::size_t& pos, int& minutes) {
+// The fraction digits at `pos` as nanoseconds: at least one digit; digits
+// beyond the ninth are dropped, or refused when `strict`.
+bool fraction(std::string_view text, std::size_t& pos, bool strict, std::uint32_t& nanos) {
+  std::uint32_t scale = 100'000'000;
+  const std::size_t first = pos;
+  for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+    if (pos - first == 9 && strict) return false;
+    nanos += static_cast<std::uint32_t>(text[pos] - '0') * scale;
+    scale /= 10;
+  }
+  return pos != first;
+}
+
+// The zone designator at `pos`, up to the end of the text, as an offset east
+// of UTC in minutes. The strict form has only 'Z'.
+bool zoneOffset(std::string_view text, std::size_t& pos, bool strict, int& minutes) {
   minutes = 0;
+  if (strict) return take(text, pos, 'Z') && pos == text.size();
   if (pos == text.size()) return true;
   if (text[pos] == 'Z' || text[pos] == 'z') return ++pos == text.size();
   const char sign = text[pos];
@@ -51,9 +66,16 @@ bool zoneOffset(std::string_view text, std::size_t& pos, int& minutes) {
   return pos == text.size();
 }
 
+// Writes `count` digits of `value`, zero-padded, at `out`.
+char* put(char* out, long long value, int count) {
+  for (int i = count - 1; i >= 0; --i, value /= 10) out[i] = static_cast<char>('0' + value % 10);
+  return out + count;
+}
+
 }  // namespace
 
-std::optional<TimePoint> parseDateTime(std::string_view text) {
+std::optional<UtcInstant> parseUtcInstant(std::string_view text, DateTimeForm form) {
+  const bool strict = form == DateTimeForm::StrictUtc;
   std::size_t pos = 0;
   int y = 0, mo = 0, d = 0;
   if (!digits(text, pos, 4, y) || !take(text, pos, '-') || !digits(text, pos, 2, mo) || !take(text, pos, '-') ||
@@ -64,58 +86,77 @@ std::optional<TimePoint> parseDateTime(std::string_view text) {
   if (!date.ok()) return std::nullopt;
 
   int h = 0, mi = 0, s = 0;
-  std::int64_t nanos = 0;
+  std::uint32_t nanos = 0;
   int offsetMinutes = 0;
-  if (pos < text.size()) {
-    if (!take(text, pos, 'T') && !take(text, pos, 't') && !take(text, pos, ' ')) return std::nullopt;
+  if (strict || pos < text.size()) {
+    const bool separated = take(text, pos, 'T') || (!strict && (take(text, pos, 't') || take(text, pos, ' ')));
+    if (!separated) return std::nullopt;
     if (!digits(text, pos, 2, h) || h > 23 || !take(text, pos, ':') || !digits(text, pos, 2, mi) || mi > 59) {
       return std::nullopt;
     }
     if (take(text, pos, ':')) {
       if (!digits(text, pos, 2, s) || s > 59) return std::nullopt;
-      if (take(text, pos, '.') || take(text, pos, ',')) {
-        std::int64_t scale = 100'000'000;
-        const std::size_t first = pos;
-        for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-          nanos += (text[pos] - '0') * scale;
-          scale /= 10;
-        }
-        if (pos == first) return std::nullopt;
+      if ((take(text, pos, '.') || (!strict && take(text, pos, ','))) && !fraction(text, pos, strict, nanos)) {
+        return std::nullopt;
       }
+    } else if (strict) {
+      return std::nullopt;
     }
-    if (!zoneOffset(text, pos, offsetMinutes)) return std::nullopt;
+    if (!zoneOffset(text, pos, strict, offsetMinutes)) return std::nullopt;
   }
 
-  // Whole seconds since the epoch, checked against what the clock can hold
-  // before the conversion to its (nanosecond) ticks.
   const std::int64_t daysSinceEpoch = sys_days{date}.time_since_epoch().count();
-  const std::int64_t seconds = daysSinceEpoch * 86'400 + h * 3'600 + mi * 60 + s - offsetMinutes * 60;
-  constexpr std::int64_t limit = duration_cast<std::chrono::seconds>(TimePoint::duration::max()).count() - 1;
-  if (seconds > limit || seconds < -limit) return std::nullopt;
-  return TimePoint{duration_cast<TimePoint::duration>(std::chrono::seconds{seconds} + std::chrono::nanoseconds{nanos})};
+  return UtcInstant{daysSinceEpoch * secondsPerDay + h * 3'600 + mi * 60 + s - offsetMinutes * 60, nanos};
+}
+
+std::optional<std::string> formatUtcInstant(UtcInstant instant, int fractionDigits) {
+  std::int64_t dayNumber = instant.seconds / secondsPerDay;
+  std::int64_t secondOfDay = instant.seconds % secondsPerDay;
+  if (secondOfDay < 0) {
+    secondOfDay += secondsPerDay;
+    --dayNumber;
+  }
+  if (dayNumber < firstDay || dayNumber > lastDay || instant.nanoseconds > 999'999'999u) return std::nullopt;
+  const year_month_day date{sys_days{days{dayNumber}}};
+  // "YYYY-MM-DDThh:mm:ss.fffffffffZ"
+  char text[32];
+  char* out = put(text, static_cast<int>(date.year()), 4);
+  *out++ = '-';
+  out = put(out, static_cast<unsigned>(date.month()), 2);
+  *out++ = '-';
+  out = put(out, static_cast<unsigned>(date.day()), 2);
+  *out++ = 'T';
+  out = put(out, secondOfDay / 3'600, 2);
+  *out++ = ':';
+  out = put(out, secondOfDay / 60 % 60, 2);
+  *out++ = ':';
+  out = put(out, secondOfDay % 60, 2);
+  if (fractionDigits > 0) {
+    const int shown = fractionDigits < 9 ? fractionDigits : 9;
+    *out++ = '.';
+    char nanos[9];
+    put(nanos, instant.nanoseconds, 9);
+    for (int i = 0; i < shown; ++i) *out++ = nanos[i];
+  }
+  *out++ = 'Z';
+  return std::string(text, out);
+}
+
+std::optional<TimePoint> parseDateTime(std::string_view text) {
+  const auto instant = parseUtcInstant(text, DateTimeForm::Lenient);
+  if (!instant) return std::nullopt;
+  return toSystemTime<TimePoint::duration>(*instant);
 }
 
 std::string formatDateTime(TimePoint time) {
-  const auto day = floor<days>(time);
-  const year_month_day date{day};
-  const hh_mm_ss clock{floor<nanoseconds>(time - day)};
-  char text[48];
-  int length = std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02lld", static_cast<int>(date.year()),
-                             static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                             static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                             static_cast<long long>(clock.seconds().count()));
-  long long fraction = clock.subseconds().count();
-  if (fraction != 0) {
-    int width = 9;
-    while (fraction % 10 == 0) {
-      fraction /= 10;
-      --width;
-    }
-    length += std::snprintf(text + length, sizeof text - length, ".%0*lld", width, fraction);
+  const UtcInstant instant = toUtcInstant(time);
+  int digits = 0;
+  if (instant.nanoseconds != 0) {
+    digits = 9;
+    for (std::uint32_t rest = instant.nanoseconds; rest % 10 == 0; rest /= 10) --digits;
   }
-  std::string result(text, length);
-  result += 'Z';
-  return result;
+  // Every TimePoint lies within the years the text can hold.
+  return *formatUtcInstant(instant, digits);
 }
 
 }  // namespace platform::json
