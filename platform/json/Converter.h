@@ -40,11 +40,6 @@ class Converter {
   virtual void writeAny(const void* value, std::type_index type, Tree& out, const Writer& writer) const = 0;
 };
 
-namespace detail {
-// The readable name of a type, for error messages.
-std::string typeName(const std::type_info& type);
-}  // namespace detail
-
 // The part of a converter that handles one type T.
 template <class T>
 class ConverterOf {
@@ -78,7 +73,7 @@ class ConverterFor : public Converter, public ConverterOf<Ts>... {
 
 template <class T>
 void ConverterOf<T>::write(const T&, Tree&, const Writer&) const {
-  throw WriteError(detail::typeName(typeid(*this)) + " cannot write " + detail::typeName(typeid(T)));
+  throw WriteError(typeName(typeid(*this)) + " cannot write " + typeName(typeid(T)));
 }
 
 // Asked in order, for every declared type met (the root type, members,

@@ -1,5 +1,10 @@
 #include "platform/json/Errors.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace platform::json {
 
 // An index joins what follows directly ("[2][0]", "list[2]"); a member name
@@ -11,6 +16,13 @@ void PathError::prependIndex(std::size_t index) { prepend('[' + std::to_string(i
 void PathError::prepend(std::string segment) {
   if (!path_.empty() && path_.front() != '[') segment += '.';
   path_.insert(0, segment);
+}
+
+std::string typeName(std::type_index type) {
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                    std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
 namespace detail {

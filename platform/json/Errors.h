@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 
 namespace platform::json {
 
@@ -39,6 +40,9 @@ class WriteError : public PathError {
  public:
   using PathError::PathError;
 };
+
+// The readable (demangled) name of a type, for error messages.
+std::string typeName(std::type_index type);
 
 namespace detail {
 // An exception's message without nlohmann's "[json.exception.x.n] " prefix.

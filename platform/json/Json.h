@@ -7,7 +7,8 @@
 //   fromTreeInto(target, tree, ...)  -> Result<void>
 //   write(value, settings)           -> std::string   compact JSON text
 //   toTree(value, settings)          -> Tree
-//   parse(text) -> Result<Tree>, dump(tree) -> std::string   (Tree.h)
+//   parse(text, options) -> Result<Tree>, dump(tree) -> std::string   (Tree.h)
+//   parseDateTime / formatDateTime, and the strict UTC form    (DateTime.h)
 //
 // Records declare their members once (Record.h), enumerations their member
 // names (Enum.h); Reader.h and Writer.h give the rules for every type, and

@@ -13,10 +13,7 @@ namespace detail {
 void expected(std::string_view what, const Tree& tree) {
   std::string message = "expected " + std::string(what) + ", got " + tree.type_name();
   if (tree.is_primitive() && !tree.is_null()) {
-    constexpr std::size_t excerpt = 40;
-    std::string text = dump(tree);
-    if (text.size() > excerpt) text = text.substr(0, excerpt) + "...";
-    message += ' ' + text;
+    message += ' ' + excerpt(tree, 40);
   }
   throw ReadError(message);
 }

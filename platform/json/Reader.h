@@ -44,6 +44,7 @@
 #include "platform/json/Record.h"
 #include "platform/json/Text.h"
 #include "platform/json/Tree.h"
+#include "platform/json/TypeTraits.h"
 
 namespace platform::json {
 
@@ -74,23 +75,6 @@ class Reader {
 
 namespace detail {
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
-template <class T>
-struct IsMap : std::false_type {};
-template <class K, class V, class C, class A>
-struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-template <class K, class V, class H, class E, class A>
-struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
-
 // "expected <what>, got <JSON type> [value]".
 [[noreturn]] void expected(std::string_view what, const Tree& tree);
 // "<value> out of range for <type>".
@@ -104,16 +88,10 @@ template <class I>
 I readInteger(const Tree& tree) {
   std::optional<I> value;
   switch (tree.type()) {
-    case Tree::value_t::number_integer: {
-      const auto number = tree.get_ref<const Tree::number_integer_t&>();
-      if (std::in_range<I>(number)) value = static_cast<I>(number);
+    case Tree::value_t::number_integer:
+    case Tree::value_t::number_unsigned:
+      value = integerValue<I>(tree);
       break;
-    }
-    case Tree::value_t::number_unsigned: {
-      const auto number = tree.get_ref<const Tree::number_unsigned_t&>();
-      if (std::in_range<I>(number)) value = static_cast<I>(number);
-      break;
-    }
     case Tree::value_t::number_float: {
       const double number = tree.get_ref<const Tree::number_float_t&>();
       if (number != std::trunc(number)) expected("integer", tree);

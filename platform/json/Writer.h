@@ -20,6 +20,7 @@
 #include "platform/json/Reader.h"
 #include "platform/json/Record.h"
 #include "platform/json/Tree.h"
+#include "platform/json/TypeTraits.h"
 
 namespace platform::json {
 
@@ -62,13 +63,6 @@ namespace detail {
 // The double that prints as the float's shortest form (0.1f as 0.1).
 double widenFloat(float value);
 Tree parseRawJson(const RawJson& raw);
-
-// Appends a member whose key is known to be new (record names are unique,
-// and so are the keys of a map); skips the ordered map's search.
-inline void appendMember(Tree& object, std::string key, Tree value) {
-  auto& members = object.get_ref<Tree::object_t&>();
-  static_cast<Tree::object_t::Container&>(members).emplace_back(std::move(key), std::move(value));
-}
 
 template <class K>
 std::string mapKeyText(const K& key) {
