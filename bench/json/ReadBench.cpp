@@ -70,6 +70,24 @@ void BM_TreeParse(benchmark::State& state) {
 }
 BENCHMARK(BM_TreeParse);
 
+// One object with many members (as a large store file holds): the parse
+// stays linear in the number of members, where nlohmann's own builder for
+// the ordered tree searches the object for every new name.
+void BM_TreeParseWideObject(benchmark::State& state) {
+  std::string text = "{";
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    text += (i ? ",\"key" : "\"key") + std::to_string(i) + "\":{\"int\":" + std::to_string(i) + "}";
+  }
+  text += "}";
+  for (auto _ : state) {
+    auto tree = json::parse(text);
+    benchmark::DoNotOptimize(tree);
+  }
+  state.SetComplexityN(state.range(0));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_TreeParseWideObject)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->Complexity(benchmark::oN);
+
 // The whole typed read, text to records. The counters give its time over
 // nlohmann's raw parse of the same text, timed interleaved after the
 // measured loop: typed_per_raw against the ordered tree, typed_per_raw_map

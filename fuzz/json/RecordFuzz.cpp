@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the record reader: a sign-in reply with nested
 // records, lists, maps keyed by enumerations, date-times, a raw member and
 // converters (bound and from settings). Reading must fail cleanly or
-// succeed; what it read must write out and read back to the same text.
+// succeed; what it read must write out and read back to the same text. The
+// bare parse must agree with itself with and without repeated names allowed.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,5 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   auto tree = json::parse(text);
   if (tree && json::parse(json::dump(*tree)).value() != *tree) __builtin_trap();
+
+  // Refusing repeated names only turns a success into a failure that says so.
+  json::ParseFailure failure = json::ParseFailure::None;
+  const auto unique = json::parse(text, {.rejectRepeatedKeys = true}, &failure);
+  if (unique.ok() != (failure == json::ParseFailure::None)) __builtin_trap();
+  if (unique && (!tree || *unique != *tree)) __builtin_trap();
+  if (!unique && tree && failure != json::ParseFailure::RepeatedKey) __builtin_trap();
   return 0;
 }
