@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+namespace json = platform::json;
+
 constexpr std::string_view kFormat = "tarnwick-preferences";
 constexpr std::string_view kBody = "values";
 
@@ -17,7 +19,7 @@ std::optional<PreferenceValue> readValue(const StoreJson& slot) {
   const std::string& type = member.key();
   const StoreJson& value = member.value();
   if (type == "int") {
-    if (std::optional<std::int32_t> number = integerFromJson<std::int32_t>(value)) return PreferenceValue(*number);
+    if (std::optional<std::int32_t> number = json::integerValue<std::int32_t>(value)) return PreferenceValue(*number);
   } else if (type == "float") {
     std::optional<double> number = floatingFromJson(value);
     if (number && (!std::isfinite(*number) || std::fabs(*number) <= std::numeric_limits<float>::max())) {
@@ -57,7 +59,7 @@ std::string writePreferenceFile(const PreferenceMap& values) {
     } else {
       slot["text"] = std::get<std::string>(value);
     }
-    appendMember(body, key, std::move(slot));
+    json::appendMember(body, key, std::move(slot));
   }
   return writeStoreDocument(kFormat, kBody, body);
 }

@@ -1,11 +1,11 @@
 #include "engine/storage/SaveCodec.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
+#include "platform/json/Errors.h"
 
 namespace engine {
 namespace {
+
+namespace json = platform::json;
 
 bool validTypeName(const std::string& name) {
   if (name.empty()) return false;
@@ -16,22 +16,12 @@ bool validTypeName(const std::string& name) {
   return true;
 }
 
-std::string readableName(std::type_index type) {
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   &std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
-
 }  // namespace
 
 namespace save_detail {
 
 void badValue(const std::string& expected, const StoreJson& tree) {
-  constexpr std::size_t kShown = 60;
-  std::string shown = tree.dump(-1, ' ', false, StoreJson::error_handler_t::replace);
-  if (shown.size() > kShown) shown = shown.substr(0, kShown) + "...";
-  throw SaveValueError("expected " + expected + ", found " + shown);
+  throw SaveValueError("expected " + expected + ", found " + json::excerpt(tree, 60));
 }
 
 }  // namespace save_detail
@@ -45,7 +35,7 @@ StorageStatus SaveCodec::addHandler(std::unique_ptr<SaveTypeHandlerBase> handler
   for (const auto& [type, existing] : handlers_) {
     if (type != handler->type() && existing->typeName() == handler->typeName()) {
       return StorageStatus::failure(StorageError::NoHandler, "the save type name \"" + handler->typeName() +
-                                                                 "\" is already used by " + readableName(type));
+                                                                 "\" is already used by " + json::typeName(type));
     }
   }
   std::type_index type = handler->type();
@@ -56,7 +46,7 @@ StorageStatus SaveCodec::addHandler(std::unique_ptr<SaveTypeHandlerBase> handler
 const SaveTypeHandlerBase& SaveCodec::handlerFor(std::type_index type) const {
   auto it = handlers_.find(type);
   if (it == handlers_.end()) {
-    throw SaveValueError("no save type handler is registered for " + readableName(type), StorageError::NoHandler);
+    throw SaveValueError("no save type handler is registered for " + json::typeName(type), StorageError::NoHandler);
   }
   return *it->second;
 }

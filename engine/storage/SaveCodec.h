@@ -4,8 +4,9 @@
 // Built-in types and their type names in the file:
 //   bool "bool", 32-bit int "int", 64-bit int "int64", float "float",
 //   double "double", std::string "string", system-clock time points "time"
-//   (UTC ISO 8601 text, see IsoTime.h), std::vector<E> "list<E>" (a JSON
-//   array) and maps with key_type/mapped_type/insert_or_assign (std::map,
+//   (the strict UTC text of platform/json/DateTime.h, with as many fraction
+//   digits as the time point holds), std::vector<E> "list<E>" (a JSON array)
+//   and maps with key_type/mapped_type/insert_or_assign (std::map,
 //   std::unordered_map...) "map<K,V>" (an array of [key, value] pairs, so any
 //   key type works and the map's order is kept).
 // Other types go through a type handler registered for that C++ type: a
@@ -15,9 +16,10 @@
 //
 // Conversions throw SaveValueError; the save file turns it into a result.
 
-#include "engine/storage/IsoTime.h"
 #include "engine/storage/StorageResult.h"
 #include "engine/storage/StoreDocument.h"
+#include "platform/json/DateTime.h"
+#include "platform/json/TypeTraits.h"
 
 #include <chrono>
 #include <cmath>
@@ -79,15 +81,12 @@ class SaveTypeHandler : public SaveTypeHandlerBase {
 namespace save_detail {
 
 template <typename T>
-struct IsList : std::false_type {};
-template <typename E, typename A>
-struct IsList<std::vector<E, A>> : std::true_type {};
-
-template <typename T>
 struct IsTime : std::false_type {};
 template <typename D>
 struct IsTime<std::chrono::time_point<std::chrono::system_clock, D>> : std::true_type {};
 
+// Any map-like type, where the JSON layer's IsMap knows only std::map and
+// std::unordered_map: the pairs form takes keys and maps of every kind.
 template <typename T>
 concept Map = requires(T& map, typename T::key_type key, typename T::mapped_type value) {
   map.insert_or_assign(std::move(key), std::move(value));
@@ -109,7 +108,7 @@ inline constexpr bool kUnsupportedNumber =
 
 template <typename N>
 N readInteger(const StoreJson& tree, const char* name) {
-  std::optional<N> number = integerFromJson<N>(tree);
+  std::optional<N> number = platform::json::integerValue<N>(tree);
   if (!number) badValue(name, tree);
   return *number;
 }
@@ -128,7 +127,7 @@ class EnumSaveType : public SaveTypeHandler<E> {
     return static_cast<Wide>(static_cast<Number>(value));
   }
   E read(const StoreJson& tree, const SaveCodec&) const override {
-    std::optional<Number> number = integerFromJson<Number>(tree);
+    std::optional<Number> number = platform::json::integerValue<Number>(tree);
     if (!number) save_detail::badValue(this->typeName(), tree);
     return static_cast<E>(*number);
   }
@@ -158,7 +157,7 @@ class SaveCodec {
       return "string";
     } else if constexpr (d::IsTime<T>::value) {
       return "time";
-    } else if constexpr (d::IsList<T>::value) {
+    } else if constexpr (platform::json::IsVector<T>::value) {
       return "list<" + typeName<typename T::value_type>() + ">";
     } else if constexpr (d::Map<T>) {
       return "map<" + typeName<typename T::key_type>() + "," + typeName<typename T::mapped_type>() + ">";
@@ -175,10 +174,10 @@ class SaveCodec {
     } else if constexpr (std::same_as<T, float> || std::same_as<T, double>) {
       return floatingToJson(value);
     } else if constexpr (d::IsTime<T>::value) {
-      std::optional<std::string> text = formatIsoUtc(value);
+      std::optional<std::string> text = platform::json::formatStrictUtc(value);
       if (!text) throw SaveValueError("the time is outside the years 0000-9999");
       return *text;
-    } else if constexpr (d::IsList<T>::value) {
+    } else if constexpr (platform::json::IsVector<T>::value) {
       StoreJson list = StoreJson::array();
       for (const auto& item : value) list.push_back(encode<typename T::value_type>(item));
       return list;
@@ -216,11 +215,12 @@ class SaveCodec {
       if (!tree.is_string()) d::badValue("string", tree);
       return tree.get<std::string>();
     } else if constexpr (d::IsTime<T>::value) {
-      auto time = tree.is_string() ? parseIsoUtcAs<typename T::duration>(tree.get_ref<const std::string&>())
-                                   : std::nullopt;
+      auto time = tree.is_string()
+                      ? platform::json::parseStrictUtc<typename T::duration>(tree.get_ref<const std::string&>())
+                      : std::nullopt;
       if (!time) d::badValue("time", tree);
       return *time;
-    } else if constexpr (d::IsList<T>::value) {
+    } else if constexpr (platform::json::IsVector<T>::value) {
       if (!tree.is_array()) d::badValue(typeName<T>(), tree);
       T list;
       list.reserve(tree.size());

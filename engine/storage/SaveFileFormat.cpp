@@ -3,6 +3,8 @@
 namespace engine {
 namespace {
 
+namespace json = platform::json;
+
 constexpr std::string_view kFormat = "tarnwick-save";
 constexpr std::string_view kBody = "entries";
 
@@ -29,9 +31,9 @@ std::string writeSaveFile(const SaveEntries& entries) {
   StoreJson body = StoreJson::object();
   for (const auto& [key, entry] : entries) {
     StoreJson slot = StoreJson::object();
-    appendMember(slot, "type", entry.type);
-    appendMember(slot, "value", entry.value);
-    appendMember(body, key, std::move(slot));
+    json::appendMember(slot, "type", entry.type);
+    json::appendMember(slot, "value", entry.value);
+    json::appendMember(body, key, std::move(slot));
   }
   return writeStoreDocument(kFormat, kBody, body);
 }
