@@ -4,6 +4,7 @@
 //
 //   bench_http_get --url http://127.0.0.1:<port>/api/v1/ping [--count 5000] [--warmup 500]
 
+#include "bench/common/BenchArgs.h"
 #include "platform/http/Client.h"
 #include "platform/http/Request.h"
 #include "platform/net/EventLoop.h"
@@ -14,7 +15,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -32,27 +32,13 @@ struct Options {
 };
 
 bool parse(int argc, char** argv, Options& options) {
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--url") == 0) {
-      options.url = argv[i + 1];
-    } else if (std::strcmp(argv[i], "--count") == 0) {
-      options.count = std::atoi(argv[i + 1]);
-    } else if (std::strcmp(argv[i], "--warmup") == 0) {
-      options.warmup = std::atoi(argv[i + 1]);
-    } else {
-      return false;
-    }
-  }
-  return !options.url.empty() && options.count > 0 && options.warmup >= 0;
+  auto pairs = bench::parsePairs(argc, argv);
+  if (!pairs) return false;
+  bench::takeText(*pairs, "url", options.url);
+  bench::takeInt(*pairs, "count", options.count);
+  bench::takeInt(*pairs, "warmup", options.warmup);
+  return pairs->empty() && !options.url.empty() && options.count > 0 && options.warmup >= 0;
 }
-
-// Nearest-rank percentile, as the JavaScript side computes it.
-double rank(const std::vector<double>& sorted, double p) {
-  auto index = static_cast<std::size_t>(std::max(0.0, std::ceil(p * static_cast<double>(sorted.size())) - 1));
-  return sorted[index];
-}
-
-double round1(double value) { return std::round(value * 10) / 10; }
 
 }  // namespace
 
@@ -91,8 +77,8 @@ int main(int argc, char** argv) {
   const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
   std::printf("%s\n", fmt::format(R"({{"client":"ours","url":"{}","count":{},"p50_us":{},"p99_us":{},)"
                                   R"("mean_us":{},"min_us":{},"max_us":{}}})",
-                                  options.url, samples.size(), round1(rank(samples, 0.5)), round1(rank(samples, 0.99)),
-                                  round1(mean), round1(samples.front()), round1(samples.back()))
+                                  options.url, samples.size(), bench::round1(bench::rank(samples, 0.5)), bench::round1(bench::rank(samples, 0.99)),
+                                  bench::round1(mean), bench::round1(samples.front()), bench::round1(samples.back()))
                           .c_str());
   return 0;
 }

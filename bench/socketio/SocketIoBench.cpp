@@ -12,6 +12,7 @@
 //
 //   bench_socketio --url http://127.0.0.1:<port> [--count 5000] [--warmup 500] [--pipelined 20000]
 
+#include "bench/common/BenchArgs.h"
 #include "platform/net/EventLoop.h"
 #include "platform/socketio/Manager.h"
 
@@ -21,7 +22,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -41,29 +41,15 @@ struct Settings {
 };
 
 bool parse(int argc, char** argv, Settings& settings) {
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--url") == 0) {
-      settings.url = argv[i + 1];
-    } else if (std::strcmp(argv[i], "--count") == 0) {
-      settings.count = std::atoi(argv[i + 1]);
-    } else if (std::strcmp(argv[i], "--warmup") == 0) {
-      settings.warmup = std::atoi(argv[i + 1]);
-    } else if (std::strcmp(argv[i], "--pipelined") == 0) {
-      settings.pipelined = std::atoi(argv[i + 1]);
-    } else {
-      return false;
-    }
-  }
-  return !settings.url.empty() && settings.count > 0 && settings.warmup >= 0 && settings.pipelined > 0;
+  auto pairs = bench::parsePairs(argc, argv);
+  if (!pairs) return false;
+  bench::takeText(*pairs, "url", settings.url);
+  bench::takeInt(*pairs, "count", settings.count);
+  bench::takeInt(*pairs, "warmup", settings.warmup);
+  bench::takeInt(*pairs, "pipelined", settings.pipelined);
+  return pairs->empty() && !settings.url.empty() && settings.count > 0 && settings.warmup >= 0 &&
+         settings.pipelined > 0;
 }
-
-// Nearest-rank percentile, as the JavaScript side computes it.
-double rank(const std::vector<double>& sorted, double p) {
-  auto index = static_cast<std::size_t>(std::max(0.0, std::ceil(p * static_cast<double>(sorted.size())) - 1));
-  return sorted[index];
-}
-
-double round1(double value) { return std::round(value * 10) / 10; }
 
 double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
@@ -132,8 +118,8 @@ int main(int argc, char** argv) {
     std::sort(samples.begin(), samples.end());
     const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
     return fmt::format(R"({{"count":{},"p50_us":{},"p99_us":{},"mean_us":{},"min_us":{},"max_us":{}}})",
-                       samples.size(), round1(rank(samples, 0.5)), round1(rank(samples, 0.99)), round1(mean),
-                       round1(samples.front()), round1(samples.back()));
+                       samples.size(), bench::round1(bench::rank(samples, 0.5)), bench::round1(bench::rank(samples, 0.99)), bench::round1(mean),
+                       bench::round1(samples.front()), bench::round1(samples.back()));
   };
   const std::string waited = sequential();
   blocking = false;
