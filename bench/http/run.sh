@@ -6,8 +6,6 @@
 #   bench/http/run.sh [--count N] [--warmup N]
 # BENCH_BUILD_DIR chooses the build folder (default build/bench).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${BENCH_BUILD_DIR:-$root/build/bench}
 count=5000
 warmup=500
 while [ $# -gt 0 ]; do
@@ -18,13 +16,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-cmake --preset bench -B "$build" >/dev/null
-cmake --build "$build" --target bench_http_get >/dev/null
-
-state=$(mktemp -d /tmp/http-bench-XXXXXX)
-trap '"$root/scripts/devserver-stop" "$state" >/dev/null 2>&1 || true; rm -rf "$state"' EXIT
-"$root/scripts/devserver-start" "$state" --quiet >/dev/null
-url="$(cat "$state/url")/api/v1/ping"
+source "$(dirname "$0")/../common/with-devserver.sh" bench_http_get
+url="$server_url/api/v1/ping"
 
 fetch=$(node "$root/devserver/bench/http-fetch-bench.js" --url "$url" --count "$count" --warmup "$warmup")
 ours=$("$build/bench/http/bench_http_get" --url "$url" --count "$count" --warmup "$warmup")

@@ -10,9 +10,6 @@
 #   bench/socketio/run.sh [--count N] [--warmup N] [--pipelined N]
 # BENCH_BUILD_DIR chooses the build folder (default build/bench).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${BENCH_BUILD_DIR:-$root/build/bench}
-cd "$root"
 count=5000
 warmup=500
 pipelined=20000
@@ -25,14 +22,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-cmake --preset bench -B "$build" >/dev/null
-cmake --build "$build" --target bench_socketio >/dev/null
-
-state=$(mktemp -d /tmp/socketio-bench-XXXXXX)
-trap '"$root/scripts/devserver-stop" "$state" >/dev/null 2>&1 || true; rm -rf "$state"' EXIT
-"$root/scripts/devserver-start" "$state" --quiet >/dev/null
-url=$(cat "$state/url")
-args=(--url "$url" --count "$count" --warmup "$warmup" --pipelined "$pipelined")
+source "$(dirname "$0")/../common/with-devserver.sh" bench_socketio
+args=(--url "$server_url" --count "$count" --warmup "$warmup" --pipelined "$pipelined")
 
 js=$(node "$root/devserver/bench/socketio-client-bench.js" "${args[@]}")
 ours=$("$build/bench/socketio/bench_socketio" "${args[@]}")
