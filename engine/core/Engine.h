@@ -95,8 +95,10 @@ class Engine {
     return out;
   }
 
-  // Destroys at the end of the frame (or at once when outside a frame and
-  // `deferOutsideFrame` is false).
+  // Destroys at the end of the frame (of the next frame when called between
+  // frames). Until then the object is still alive but skipped by lookups.
+  // destroyImmediate destroys at once; do not use it on an object from inside
+  // that object's own callbacks.
   void destroy(GameObject& object);
   void destroy(Component& component);
   void destroyImmediate(GameObject& object);
