@@ -26,6 +26,8 @@ struct WaitCase {
   int framesBeforeResume;  // at 60 frames per second
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+
 class RoutineWaits : public ::testing::TestWithParam<WaitCase> {};
 
 TEST_P(RoutineWaits, ResumeAfterTheExpectedFrames) {
