@@ -122,6 +122,7 @@ struct TransportCase {
   std::vector<std::string> peerArguments;
   const char* expectedTransport;
 };
+void PrintTo(const TransportCase& c, std::ostream* os) { *os << c.name; }
 
 class SocketIoTransports : public SocketIoClient, public ::testing::WithParamInterface<TransportCase> {};
 
@@ -327,6 +328,7 @@ struct FaultCase {
   const char* reason;
   const char* logged;
 };
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class SocketIoFaults : public SocketIoClient, public ::testing::WithParamInterface<FaultCase> {};
 
