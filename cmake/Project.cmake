@@ -61,7 +61,7 @@ endfunction()
 
 # tw_library(<name> SOURCES ... [DEPS ...])
 # A static library whose public include root is the repository root, so that
-# code includes "engine/core/GameObject.h", "platform/json/Json.h" and so on.
+# code includes "engine/core/GameObject.h", "json/Json.h" and so on.
 function(tw_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   tw_existing_sources(ARG_SOURCES ${name} ${ARG_SOURCES})

@@ -12,12 +12,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/json/Json.h"
-#include "tests/platform/json/SampleRecords.h"
+#include "json/Json.h"
+#include "tests/json/SampleRecords.h"
 
 namespace {
 
-namespace json = platform::json;
 
 const std::string& replyText() {
   static const std::string text = [] {

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/AssetPaths.h"
 #include "engine/resources/Resources.h"
-#include "platform/json/Json.h"
+#include "json/Json.h"
 
 #include <vector>
 
@@ -13,7 +13,7 @@ namespace {
 
 struct CatalogueDocument {
   std::vector<CatalogueEntry> entries;
-  static constexpr auto jsonMembers = platform::json::members(platform::json::member("entries", &CatalogueDocument::entries));
+  static constexpr auto jsonMembers = json::members(json::member("entries", &CatalogueDocument::entries));
 };
 
 // Why `entry` (at `index`) cannot be used, or an empty text.
@@ -88,7 +88,7 @@ void AssetCatalogue::finishStart(Task<std::string>& fetched) {
 }
 
 bool AssetCatalogue::readCatalogue(const std::string& text) {
-  platform::json::Result<CatalogueDocument> document = platform::json::read<CatalogueDocument>(text);
+  json::Result<CatalogueDocument> document = json::read<CatalogueDocument>(text);
   if (!document) {
     Log::error("Asset catalogue {}: start failed: not a valid catalogue: {}", location_, document.error().describe());
     return false;

@@ -21,7 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/resources/CatalogueFetcher.h"
 #include "engine/resources/DataAsset.h"
-#include "platform/json/Record.h"
+#include "json/Record.h"
 
 #include <functional>
 #include <map>
@@ -37,9 +37,9 @@ struct CatalogueEntry {
   std::string asset;
 
   static constexpr auto jsonMembers =
-      platform::json::members(platform::json::member("key", &CatalogueEntry::key),
-                              platform::json::member("template", &CatalogueEntry::templateName),
-                              platform::json::member("asset", &CatalogueEntry::asset));
+      json::members(json::member("key", &CatalogueEntry::key),
+                              json::member("template", &CatalogueEntry::templateName),
+                              json::member("asset", &CatalogueEntry::asset));
 };
 
 class AssetCatalogue final : public EngineModule {

@@ -1,7 +1,7 @@
 #include "engine/resources/CatalogueFetcher.h"
 
 #include "engine/resources/AssetPaths.h"
-#include "platform/json/Text.h"
+#include "json/Text.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,7 +9,7 @@
 namespace engine {
 
 void CatalogueRequest::setHeader(std::string_view name, std::string_view value) {
-  std::erase_if(headers, [&](const Header& h) { return platform::json::equalsIgnoreCase(h.first, name); });
+  std::erase_if(headers, [&](const Header& h) { return json::equalsIgnoreCase(h.first, name); });
   headers.emplace_back(name, value);
 }
 

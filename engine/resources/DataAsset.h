@@ -1,6 +1,6 @@
 #pragma once
 // Editor data assets: JSON files under the assets root read into typed
-// records (declared with platform/json's jsonMembers).
+// records (declared with the JSON layer's jsonMembers).
 //
 //   struct Balance {
 //     int startCoins = 0;
@@ -14,7 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/AssetPaths.h"
-#include "platform/json/Json.h"
+#include "json/Json.h"
 
 #include <optional>
 #include <string>
@@ -23,10 +23,10 @@
 namespace engine {
 
 template <class T>
-std::optional<T> readDataAsset(std::string_view relativePath, const platform::json::ReadSettings& settings = {}) {
+std::optional<T> readDataAsset(std::string_view relativePath, const json::ReadSettings& settings = {}) {
   const std::optional<std::string> text = readAssetText(relativePath);
   if (!text) return std::nullopt;
-  platform::json::Result<T> value = platform::json::read<T>(*text, settings);
+  json::Result<T> value = json::read<T>(*text, settings);
   if (!value) {
     Log::error("Data asset '{}' is not valid: {}", relativePath, value.error().describe());
     return std::nullopt;

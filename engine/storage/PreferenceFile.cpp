@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-namespace json = platform::json;
 
 constexpr std::string_view kFormat = "tarnwick-preferences";
 constexpr std::string_view kBody = "values";

@@ -1,11 +1,10 @@
 #include "engine/storage/SaveCodec.h"
 
-#include "platform/json/Errors.h"
+#include "json/Errors.h"
 
 namespace engine {
 namespace {
 
-namespace json = platform::json;
 
 bool validTypeName(const std::string& name) {
   if (name.empty()) return false;

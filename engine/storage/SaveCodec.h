@@ -4,7 +4,7 @@
 // Built-in types and their type names in the file:
 //   bool "bool", 32-bit int "int", 64-bit int "int64", float "float",
 //   double "double", std::string "string", system-clock time points "time"
-//   (the strict UTC text of platform/json/DateTime.h, with as many fraction
+//   (the strict UTC text of json/DateTime.h, with as many fraction
 //   digits as the time point holds), std::vector<E> "list<E>" (a JSON array)
 //   and maps with key_type/mapped_type/insert_or_assign (std::map,
 //   std::unordered_map...) "map<K,V>" (an array of [key, value] pairs, so any
@@ -18,8 +18,8 @@
 
 #include "engine/storage/StorageResult.h"
 #include "engine/storage/StoreDocument.h"
-#include "platform/json/DateTime.h"
-#include "platform/json/TypeTraits.h"
+#include "json/DateTime.h"
+#include "json/TypeTraits.h"
 
 #include <chrono>
 #include <cmath>
@@ -108,7 +108,7 @@ inline constexpr bool kUnsupportedNumber =
 
 template <typename N>
 N readInteger(const StoreJson& tree, const char* name) {
-  std::optional<N> number = platform::json::integerValue<N>(tree);
+  std::optional<N> number = json::integerValue<N>(tree);
   if (!number) badValue(name, tree);
   return *number;
 }
@@ -127,7 +127,7 @@ class EnumSaveType : public SaveTypeHandler<E> {
     return static_cast<Wide>(static_cast<Number>(value));
   }
   E read(const StoreJson& tree, const SaveCodec&) const override {
-    std::optional<Number> number = platform::json::integerValue<Number>(tree);
+    std::optional<Number> number = json::integerValue<Number>(tree);
     if (!number) save_detail::badValue(this->typeName(), tree);
     return static_cast<E>(*number);
   }
@@ -157,7 +157,7 @@ class SaveCodec {
       return "string";
     } else if constexpr (d::IsTime<T>::value) {
       return "time";
-    } else if constexpr (platform::json::IsVector<T>::value) {
+    } else if constexpr (json::IsVector<T>::value) {
       return "list<" + typeName<typename T::value_type>() + ">";
     } else if constexpr (d::Map<T>) {
       return "map<" + typeName<typename T::key_type>() + "," + typeName<typename T::mapped_type>() + ">";
@@ -174,10 +174,10 @@ class SaveCodec {
     } else if constexpr (std::same_as<T, float> || std::same_as<T, double>) {
       return floatingToJson(value);
     } else if constexpr (d::IsTime<T>::value) {
-      std::optional<std::string> text = platform::json::formatStrictUtc(value);
+      std::optional<std::string> text = json::formatStrictUtc(value);
       if (!text) throw SaveValueError("the time is outside the years 0000-9999");
       return *text;
-    } else if constexpr (platform::json::IsVector<T>::value) {
+    } else if constexpr (json::IsVector<T>::value) {
       StoreJson list = StoreJson::array();
       for (const auto& item : value) list.push_back(encode<typename T::value_type>(item));
       return list;
@@ -216,11 +216,11 @@ class SaveCodec {
       return tree.get<std::string>();
     } else if constexpr (d::IsTime<T>::value) {
       auto time = tree.is_string()
-                      ? platform::json::parseStrictUtc<typename T::duration>(tree.get_ref<const std::string&>())
+                      ? json::parseStrictUtc<typename T::duration>(tree.get_ref<const std::string&>())
                       : std::nullopt;
       if (!time) d::badValue("time", tree);
       return *time;
-    } else if constexpr (platform::json::IsVector<T>::value) {
+    } else if constexpr (json::IsVector<T>::value) {
       if (!tree.is_array()) d::badValue(typeName<T>(), tree);
       T list;
       list.reserve(tree.size());

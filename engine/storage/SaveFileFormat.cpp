@@ -3,7 +3,6 @@
 namespace engine {
 namespace {
 
-namespace json = platform::json;
 
 constexpr std::string_view kFormat = "tarnwick-save";
 constexpr std::string_view kBody = "entries";

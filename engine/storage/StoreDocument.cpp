@@ -5,7 +5,6 @@
 
 namespace engine {
 
-namespace json = platform::json;
 
 std::optional<StoreJson> parseStoreDocument(std::string_view text, std::string_view format,
                                             std::string_view bodyMember, std::string& error) {

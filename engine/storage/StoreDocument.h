@@ -5,7 +5,7 @@
 // another store, is rejected like a corrupt one. Texts are written as UTF-8;
 // invalid UTF-8 in a stored text is replaced by U+FFFD when written.
 
-#include "platform/json/Tree.h"
+#include "json/Tree.h"
 
 #include <cstddef>
 #include <optional>
@@ -15,7 +15,7 @@
 namespace engine {
 
 // The JSON layer's tree: object members keep their order.
-using StoreJson = platform::json::Tree;
+using StoreJson = json::Tree;
 
 inline constexpr int kStoreFormatVersion = 1;
 // Deeper JSON is refused on read and on write, which keeps every recursive

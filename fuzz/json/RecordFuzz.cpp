@@ -9,12 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/json/Json.h"
-#include "tests/platform/json/SampleRecords.h"
+#include "json/Json.h"
+#include "tests/json/SampleRecords.h"
 
 namespace {
 
-namespace json = platform::json;
 
 template <class T>
 void readWriteRead(std::string_view text, const json::ReadSettings& settings) {

@@ -2,7 +2,7 @@
 // Records and the assets folder shared by the resource tests.
 
 #include "engine/resources/AssetPaths.h"
-#include "platform/json/Record.h"
+#include "json/Record.h"
 
 #include <filesystem>
 #include <string>
@@ -14,7 +14,6 @@
 
 namespace engine::test {
 
-namespace json = platform::json;
 
 struct Reward {
   std::string item;

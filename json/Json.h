@@ -1,0 +1,123 @@
+#pragma once
+// The JSON layer: typed records read from and written to JSON text.
+//
+//   read<T>(text, settings)          -> Result<T>     text into a new T
+//   readInto(target, text, settings) -> Result<void>  text into an existing T
+//   fromTree<T>(tree, settings)      -> Result<T>     the same from a parsed tree
+//   fromTreeInto(target, tree, ...)  -> Result<void>
+//   write(value, settings)           -> std::string   compact JSON text
+//   toTree(value, settings)          -> Tree
+//   parse(text, options) -> Result<Tree>, dump(tree) -> std::string   (Tree.h)
+//   parseDateTime / formatDateTime, and the strict UTC form    (DateTime.h)
+//
+// Records declare their members once (Record.h), enumerations their member
+// names (Enum.h); Reader.h and Writer.h give the rules for every type, and
+// Converter.h how to plug in a converter, by declaration or in ReadSettings.
+//
+// Errors: the reading entry points never throw. Malformed text, nesting
+// deeper than maxDepth levels, or a value that does not fit its member gives
+// an Error naming the member path ("user.cosmetic[2].Type: expected integer,
+// got string \"x\""). readInto and fromTreeInto change the target only when
+// the whole read succeeds. Reading rejects text that is not valid UTF-8.
+// Writing cannot fail for values the rules cover: strings are escaped,
+// written as UTF-8, and any invalid UTF-8 byte is replaced by U+FFFD. It
+// throws WriteError only for a converter that cannot write or a RawJson that
+// holds no JSON, both bugs of the program rather than of the data.
+//
+// Example:
+//
+//   (everything lives in namespace json)
+//   enum class Rarity { COMMON, RARE };
+//   TW_JSON_ENUM(Rarity, COMMON, RARE)
+//   struct Item {
+//     int index = 0;
+//     Rarity rarity = Rarity::COMMON;
+//     static constexpr auto jsonMembers =
+//         json::members(json::member("Index", &Item::index), json::member("Rarity", &Item::rarity));
+//   };
+//
+//   json::Result<Item> item = json::read<Item>(R"({"index":"4","rarity":"rare"})");
+//   if (!item) engine::Log::error("bad item: {}", item.error().describe());
+//   json::write(*item);  // {"Index":4,"Rarity":1}
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "json/Converter.h"
+#include "json/DateTime.h"
+#include "json/Enum.h"
+#include "json/Errors.h"
+#include "json/Reader.h"
+#include "json/Record.h"
+#include "json/Result.h"
+#include "json/Tree.h"
+#include "json/Writer.h"
+
+namespace json {
+
+namespace detail {
+Error errorFrom(const PathError& error);
+Error errorFrom(const std::exception& error);
+
+template <class T>
+Result<void> bind(const Tree& tree, T& value, const ReadSettings& settings) {
+  try {
+    Reader(settings).read(tree, value);
+    return {};
+  } catch (const PathError& error) {
+    return errorFrom(error);
+  } catch (const std::exception& error) {
+    return errorFrom(error);
+  } catch (...) {
+    return Error{"", "unknown failure while reading"};
+  }
+}
+}  // namespace detail
+
+template <class T>
+Result<T> fromTree(const Tree& tree, const ReadSettings& settings = {}) {
+  T value{};
+  if (auto bound = detail::bind(tree, value, settings); !bound) return bound.error();
+  return value;
+}
+
+template <class T>
+Result<void> fromTreeInto(T& target, const Tree& tree, const ReadSettings& settings = {}) {
+  T copy = target;
+  if (auto bound = detail::bind(tree, copy, settings); !bound) return bound;
+  target = std::move(copy);
+  return {};
+}
+
+template <class T>
+Result<T> read(std::string_view text, const ReadSettings& settings = {}) {
+  Result<Tree> tree = parse(text);
+  if constexpr (std::is_same_v<T, Tree>) {
+    return tree;
+  } else {
+    if (!tree) return tree.error();
+    return fromTree<T>(*tree, settings);
+  }
+}
+
+template <class T>
+Result<void> readInto(T& target, std::string_view text, const ReadSettings& settings = {}) {
+  Result<Tree> tree = parse(text);
+  if (!tree) return tree.error();
+  return fromTreeInto(target, *tree, settings);
+}
+
+template <class T>
+Tree toTree(const T& value, const WriteSettings& settings = {}) {
+  return Writer(settings).toTree(value);
+}
+
+template <class T>
+std::string write(const T& value, const WriteSettings& settings = {}) {
+  return dump(toTree(value, settings));
+}
+
+}  // namespace json

@@ -1,9 +1,0 @@
-#include "platform/json/Json.h"
-
-namespace platform::json::detail {
-
-Error errorFrom(const PathError& error) { return Error{error.path(), plainMessage(error)}; }
-
-Error errorFrom(const std::exception& error) { return Error{"", plainMessage(error)}; }
-
-}  // namespace platform::json::detail
