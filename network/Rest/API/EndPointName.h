@@ -1,0 +1,102 @@
+#pragma once
+// The REST endpoint names of every server operation: the member name is the
+// last path segment of the request (EnumExtensions::ToEnumString). Not
+// index-aligned with EventName: six endpoints exist on REST only.
+
+#include <cstdint>
+
+#include "json/Enum.h"
+
+namespace Modules::Network::Rest::API {
+
+enum class EndPointName : std::int32_t {
+  sign_in = 0,
+  sign_up = 1,
+  change_name = 2,
+  edit_name = 3,
+  cancel_match_make = 4,
+  version_control = 5,
+  game_current_status = 6,
+  game_has_ended = 7,
+  submit_word = 8,
+  end_game = 9,
+  get_cosmetic = 10,
+  set_cosmetic = 11,
+  update_cosmetic = 12,
+  leader_board = 13,
+  get_shop_items = 14,
+  top_players = 15,
+  get_user_shop = 16,
+  purchase_shop_item = 17,
+  initiate_purchase = 18,
+  get_shop_category = 19,
+  rank = 20,
+  get_user_power_up = 21,
+  use_power_up = 22,
+  opponent_used_power_up = 23,
+  get_user = 24,
+  send_otp_code = 25,
+  check_is_verify = 26,
+  handle_user_with_otp_code = 27,
+  get_active_league = 28,
+  get_active_tournament = 29,
+  get_user_tournament = 30,
+  claim_prev_tournament_rewards = 31,
+  get_top_users_tournament_by_id = 32,
+  log_out = 33,
+  purchase_from_inventory = 34,
+  zarin_pal_sku_details = 35,
+  purchase_username = 36,
+  purchase_username_price = 37,
+  match_make_entrance_fee = 38,
+  match_make_request = 39,
+  game_created = 40,
+  cast_emoji = 41,
+  get_latest_casted_emoji = 42,
+  tutorial_busy = 43,
+  tutorial_proceed = 44,
+  is_phone_verified = 45,
+  claim_phone_verification_reward = 46,
+  get_first_change_name_reward = 47,
+  get_chest_info = 48,
+  match_make_ready = 49,
+  get_rewards_bar_data = 50,
+  claim_reward_from_rewards_bar = 51,
+  notification_status_data = 52,
+  get_user_special_offer = 53,
+  ping = 54,
+  get_knockout_data = 55,
+  purchase_knockout_ticket = 56,
+  get_endgame_rewards = 57,
+  get_opponent_used_power_ups = 58,
+  get_win_streak = 59,
+  get_user_daily_reward = 60,
+  claim_reward_from_daily_reward = 61,
+  game_play_massive_data = 62,
+  get_user_rating_data = 63,
+  send_rate_later_request = 64,
+  claim_rating_reward = 65,
+  claim_watch_video_coin = 66,
+  decrease_reward_bar_end_date = 67,
+  can_watch_reward_bar_video = 68,
+};
+
+TW_JSON_ENUM(EndPointName, sign_in, sign_up, change_name, edit_name, cancel_match_make, version_control,
+             game_current_status, game_has_ended, submit_word, end_game, get_cosmetic, set_cosmetic, update_cosmetic,
+             leader_board, get_shop_items, top_players, get_user_shop, purchase_shop_item, initiate_purchase,
+             get_shop_category, rank, get_user_power_up, use_power_up, opponent_used_power_up, get_user,
+             send_otp_code, check_is_verify, handle_user_with_otp_code, get_active_league, get_active_tournament,
+             get_user_tournament, claim_prev_tournament_rewards, get_top_users_tournament_by_id, log_out,
+             purchase_from_inventory, zarin_pal_sku_details, purchase_username, purchase_username_price,
+             match_make_entrance_fee, match_make_request, game_created, cast_emoji, get_latest_casted_emoji,
+             tutorial_busy, tutorial_proceed, is_phone_verified, claim_phone_verification_reward,
+             get_first_change_name_reward, get_chest_info, match_make_ready, get_rewards_bar_data,
+             claim_reward_from_rewards_bar, notification_status_data, get_user_special_offer, ping,
+             get_knockout_data, purchase_knockout_ticket, get_endgame_rewards, get_opponent_used_power_ups,
+             get_win_streak, get_user_daily_reward, claim_reward_from_daily_reward, game_play_massive_data,
+             get_user_rating_data, send_rate_later_request, claim_rating_reward, claim_watch_video_coin,
+             decrease_reward_bar_end_date, can_watch_reward_bar_video)
+
+inline constexpr int kEndPointNameCount = 69;
+
+}  // namespace Modules::Network::Rest::API
