@@ -6,15 +6,9 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 
-#include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
 #ifndef TW_HTTP_TEST_DIR
@@ -23,54 +17,13 @@
 
 namespace platform::http::test {
 
-namespace {
-
-std::string readLine(int fd, std::chrono::milliseconds limit) {
-  std::string line;
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (line.empty() || line.back() != '\n') {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    pollfd entry{fd, POLLIN, 0};
-    if (left.count() <= 0 || ::poll(&entry, 1, static_cast<int>(left.count())) <= 0) {
-      throw std::runtime_error("the peer did not report its port in time");
-    }
-    char c;
-    if (::read(fd, &c, 1) != 1) throw std::runtime_error("the peer exited before reporting its port");
-    line += c;
-  }
-  return line;
-}
-
-}  // namespace
-
-PeerProcess::PeerProcess(const std::vector<std::string>& arguments) {
-  int out[2];
-  if (::pipe(out) != 0) throw std::runtime_error("pipe failed");
-  std::vector<std::string> argv = {"node", std::string(TW_HTTP_TEST_DIR) + "/peer.js", "--port", "0"};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  pid_ = ::fork();
-  if (pid_ == 0) {
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive a crashed test
-    ::dup2(out[1], STDOUT_FILENO);
-    ::close(out[0]);
-    ::close(out[1]);
-    std::vector<char*> raw;
-    for (auto& argument : argv) raw.push_back(argument.data());
-    raw.push_back(nullptr);
-    ::execvp("node", raw.data());
-    std::_Exit(127);
-  }
-  ::close(out[1]);
-  std::string line;
-  try {
-    line = readLine(out[0], std::chrono::seconds(10));
-  } catch (...) {
-    ::close(out[0]);
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-    throw;
-  }
-  ::close(out[0]);
+PeerProcess::PeerProcess(const std::vector<std::string>& arguments)
+    : process_(TW_HTTP_TEST_DIR "/peer.js", [&] {
+        std::vector<std::string> all = {"--port", "0"};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        return all;
+      }()) {
+  const std::string line = process_.readLine(std::chrono::seconds(10));
   unsigned port = 0;
   unsigned controlPort = 0;
   if (std::sscanf(line.c_str(), "PORT %u CONTROL %u", &port, &controlPort) != 2) {
@@ -80,11 +33,7 @@ PeerProcess::PeerProcess(const std::vector<std::string>& arguments) {
   controlPort_ = static_cast<std::uint16_t>(controlPort);
 }
 
-PeerProcess::~PeerProcess() {
-  if (pid_ <= 0) return;
-  ::kill(pid_, SIGTERM);
-  ::waitpid(pid_, nullptr, 0);
-}
+PeerProcess::~PeerProcess() { process_.stop(SIGTERM); }
 
 std::string PeerProcess::url(const std::string& path, const std::string& base) const {
   return base + ":" + std::to_string(port_) + path;

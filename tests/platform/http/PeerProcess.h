@@ -3,6 +3,8 @@
 // test and stops it afterwards, and reads the peer's counters through its
 // control port with a blocking client of its own (not the code under test).
 
+#include "tests/support/NodeProcess.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -32,7 +34,7 @@ class PeerProcess {
  private:
   std::string control(const char* method, const char* target) const;
 
-  int pid_ = -1;
+  tests::NodeProcess process_;
   std::uint16_t port_ = 0;
   std::uint16_t controlPort_ = 0;
 };

@@ -4,6 +4,7 @@
 // while the test polls its event loop. Killed when the object goes.
 
 #include "platform/net/EventLoop.h"
+#include "tests/support/NodeProcess.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,11 +50,8 @@ class Peer {
  private:
   void readLine(std::string line);
 
-  int pid_ = -1;
-  int input_ = -1;
-  int output_ = -1;
+  tests::NodeProcess process_;
   std::uint16_t port_ = 0;
-  std::string partial_;
   std::deque<nlohmann::json> unread_;
   std::vector<nlohmann::json> history_;
 };
