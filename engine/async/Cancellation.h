@@ -18,6 +18,14 @@ class OperationCanceled : public std::runtime_error {
   OperationCanceled() : std::runtime_error("the operation was cancelled") {}
 };
 
+// The error of a task whose completion source was dropped without completing
+// it (an abandoned fetch, an answer that can no longer come).
+class TaskAbandoned : public OperationCanceled {
+ public:
+  TaskAbandoned() = default;
+  const char* what() const noexcept override { return "the task was abandoned by its source"; }
+};
+
 // The error of a task that did not finish within its time-out.
 class TimeoutError : public std::runtime_error {
  public:

@@ -35,16 +35,28 @@ namespace detail {
 
 void logUnobservedTaskError(const std::exception_ptr& error);
 
-template <typename T>
-struct TaskState {
-  using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
-  std::optional<Value> value;
+// What a task's state holds whatever its result type: completion, error,
+// continuations, and the coroutine frame that will complete it (for a task
+// returned by a coroutine).
+struct TaskStateBase {
   std::exception_ptr error;
   bool done = false;
   bool observed = false;
   std::vector<std::function<void()>> continuations;
+  // The coroutine while it has not finished; null for a completion source's
+  // task and once the frame is gone.
+  std::coroutine_handle<> frame;
+  // The coroutine is suspended on a task (not running).
+  bool suspended = false;
+  // Its owner went while it was running: it is destroyed at its next wait.
+  bool abortRequested = false;
+  // Live TaskCompletionSource copies of this task.
+  int sources = 0;
 
-  ~TaskState() {
+  TaskStateBase() = default;
+  TaskStateBase(const TaskStateBase&) = delete;
+  TaskStateBase& operator=(const TaskStateBase&) = delete;
+  ~TaskStateBase() {
     if (error && !observed) logUnobservedTaskError(error);
   }
   void complete() {
@@ -53,17 +65,31 @@ struct TaskState {
     continuations.clear();
     for (auto& c : run) c();
   }
-  void setValue(Value v) {
-    if (done) return;
-    value.emplace(std::move(v));
-    complete();
-  }
   void setError(std::exception_ptr e) {
     if (done) return;
     error = std::move(e);
     complete();
   }
 };
+
+template <typename T>
+struct TaskState : TaskStateBase {
+  using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
+  std::optional<Value> value;
+
+  void setValue(Value v) {
+    if (done) return;
+    value.emplace(std::move(v));
+    complete();
+  }
+};
+
+// Destroys the task's suspended coroutine and fails the task with
+// OperationCanceled; a coroutine that is running is destroyed at its next
+// wait on a task instead.
+void abortTask(const std::shared_ptr<TaskStateBase>& state);
+// Fails a task whose last completion source went without completing it.
+void abandonTask(TaskStateBase& state) noexcept;
 
 template <typename T>
 struct TaskPromiseBase {
@@ -75,6 +101,7 @@ struct TaskPromiseBase {
     void await_suspend(std::coroutine_handle<P> h) noexcept {
       // The frame goes first; continuations may start new work.
       auto st = h.promise().state;
+      st->frame = {};
       h.destroy();
       st->complete();
     }
@@ -82,6 +109,42 @@ struct TaskPromiseBase {
   };
   FinalAwaiter final_suspend() noexcept { return {}; }
   void unhandled_exception() { state->error = std::current_exception(); }
+};
+
+template <typename P>
+concept TaskPromiseType = requires(P& promise) {
+  { promise.state } -> std::convertible_to<std::shared_ptr<TaskStateBase>>;
+};
+
+template <typename T>
+struct TaskAwaiter {
+  std::shared_ptr<TaskState<T>> s;
+  bool await_ready() const noexcept { return s->done; }
+  template <typename P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    if constexpr (TaskPromiseType<P>) {
+      // A task's coroutine can be destroyed while it waits (its owner went):
+      // resume it only while it is still there.
+      std::shared_ptr<TaskStateBase> self = h.promise().state;
+      if (self->abortRequested) {
+        abortTask(self);  // destroys this awaiter's frame
+        return;
+      }
+      self->suspended = true;
+      s->continuations.emplace_back([h, self] {
+        if (!self->frame) return;
+        self->suspended = false;
+        h.resume();
+      });
+    } else {
+      s->continuations.emplace_back([h] { h.resume(); });
+    }
+  }
+  decltype(auto) await_resume() {
+    s->observed = true;
+    if (s->error) std::rethrow_exception(s->error);
+    if constexpr (!std::is_void_v<T>) return std::move(*s->value);
+  }
 };
 
 template <typename T>
@@ -100,6 +163,8 @@ struct TaskPromise<void> : TaskPromiseBase<void> {
 };
 
 }  // namespace detail
+
+class Behaviour;
 
 template <typename T>
 class Task {
@@ -128,6 +193,11 @@ class Task {
     return state_ ? state_->error : nullptr;
   }
 
+  // Binds the task to `owner`, like a routine: when the owner is destroyed
+  // before the task completes, the task fails with OperationCanceled and its
+  // coroutine is destroyed without resuming. Returns the task.
+  const Task& bindTo(Behaviour& owner) const;
+
   // Runs `fn(task)` when the task completes (at once when it has).
   template <typename F>
   void then(F fn) const {
@@ -143,21 +213,7 @@ class Task {
     }
   }
 
-  auto operator co_await() const {
-    struct Awaiter {
-      std::shared_ptr<State> s;
-      bool await_ready() const noexcept { return s->done; }
-      void await_suspend(std::coroutine_handle<> h) {
-        s->continuations.emplace_back([h] { h.resume(); });
-      }
-      decltype(auto) await_resume() {
-        s->observed = true;
-        if (s->error) std::rethrow_exception(s->error);
-        if constexpr (!std::is_void_v<T>) return std::move(*s->value);
-      }
-    };
-    return Awaiter{state_};
-  }
+  detail::TaskAwaiter<T> operator co_await() const { return {state_}; }
 
  private:
   std::shared_ptr<State> state_;
@@ -165,9 +221,23 @@ class Task {
 
 template <typename T>
 Task<T> detail::TaskPromise<T>::get_return_object() {
+  this->state->frame = std::coroutine_handle<TaskPromise<T>>::from_promise(*this);
   return Task<T>(this->state);
 }
-inline Task<void> detail::TaskPromise<void>::get_return_object() { return Task<void>(this->state); }
+inline Task<void> detail::TaskPromise<void>::get_return_object() {
+  state->frame = std::coroutine_handle<TaskPromise<void>>::from_promise(*this);
+  return Task<void>(state);
+}
+
+namespace detail {
+void bindTask(Behaviour& owner, std::shared_ptr<TaskStateBase> state);
+}
+
+template <typename T>
+const Task<T>& Task<T>::bindTo(Behaviour& owner) const {
+  if (state_) detail::bindTask(owner, state_);
+  return *this;
+}
 
 template <typename T>
 bool Task<T>::isCanceled() const {
@@ -181,12 +251,25 @@ bool Task<T>::isCanceled() const {
   }
 }
 
-// Completes a task from callback code.
+// Completes a task from callback code. Copies complete the same task; when
+// the last copy goes without completing it, the task fails with
+// TaskAbandoned, so that nothing waits for it for ever.
 template <typename T = void>
 class TaskCompletionSource {
  public:
   using State = detail::TaskState<T>;
-  TaskCompletionSource() : state_(std::make_shared<State>()) {}
+  TaskCompletionSource() : state_(std::make_shared<State>()) { state_->sources = 1; }
+  TaskCompletionSource(const TaskCompletionSource& other) : state_(other.state_) {
+    if (state_) ++state_->sources;
+  }
+  TaskCompletionSource(TaskCompletionSource&& other) noexcept : state_(std::move(other.state_)) {}
+  TaskCompletionSource& operator=(TaskCompletionSource other) noexcept {
+    std::swap(state_, other.state_);
+    return *this;
+  }
+  ~TaskCompletionSource() {
+    if (state_ && --state_->sources == 0 && !state_->done) detail::abandonTask(*state_);
+  }
 
   Task<T> task() const { return Task<T>(state_); }
   bool completed() const { return state_->done; }

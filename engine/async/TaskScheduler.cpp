@@ -15,7 +15,13 @@ constexpr double kTimeTolerance = 1e-7;
 TaskScheduler::TaskScheduler(Engine& engine)
     : engine_(engine), hook_(engine.addHook(FramePhase::Update, [this] { tick(); })) {}
 
-TaskScheduler::~TaskScheduler() { engine_.removeHook(hook_); }
+TaskScheduler::~TaskScheduler() {
+  engine_.removeHook(hook_);
+  // Tasks still waiting are abandoned here, with the scheduler still whole.
+  auto entries = std::move(entries_);
+  entries_.clear();
+  entries.clear();
+}
 
 std::uint64_t TaskScheduler::after(double seconds, bool scaled, std::function<void()> fn) {
   const Time& t = engine_.time();
@@ -30,8 +36,15 @@ std::uint64_t TaskScheduler::when(std::function<bool()> condition, std::function
 }
 
 void TaskScheduler::cancelTimer(std::uint64_t id) {
+  // The callback goes after the search: dropping it may abandon a task whose
+  // awaiting coroutine then schedules more work.
+  std::function<void()> dropped;
   for (Entry& e : entries_) {
-    if (e.id == id) e.fn = nullptr;
+    if (e.id == id) {
+      dropped = std::move(e.fn);
+      e.fn = nullptr;
+      break;
+    }
   }
 }
 

@@ -13,6 +13,24 @@ Behaviour::~Behaviour() {
     if (Engine::exists()) Engine::current().routines().stop(h);
   }
   if (updateSlot_ != SIZE_MAX && Engine::exists()) Engine::current().unregisterUpdate(*this);
+  releaseOwned();
+}
+
+void Behaviour::own(std::shared_ptr<Owned> work) {
+  if (destroyed_) {
+    Engine::guarded("owned work", nullptr, [&] { work->ownerDestroyed(); });
+    return;
+  }
+  std::erase_if(owned_, [](const std::shared_ptr<Owned>& w) { return w->finished(); });
+  owned_.push_back(std::move(work));
+}
+
+void Behaviour::releaseOwned() {
+  auto owned = std::move(owned_);
+  owned_.clear();
+  for (const auto& work : owned) {
+    if (!work->finished()) Engine::guarded("owned work", nullptr, [&] { work->ownerDestroyed(); });
+  }
 }
 
 void Behaviour::setEnabled(bool enabled) {

@@ -10,13 +10,15 @@
 //   onDisable()    when deactivated, disabled or destroyed while enabled;
 //   onDestroy()    when destroyed, if awake had run;
 //   onApplicationPause(bool), onApplicationFocus(bool), onApplicationQuit().
-// Waiting routines started on a behaviour end when it is disabled or destroyed.
+// Waiting routines started on a behaviour end when it is disabled or destroyed;
+// work it owns (tasks bound with Task::bindTo) ends when it is destroyed.
 // An exception thrown from any of these is logged and the frame goes on.
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -36,6 +38,16 @@ class Behaviour : public Component {
   RoutineHandle startRoutine(Routine routine);
   void stopRoutine(const RoutineHandle& handle);
   void stopAllRoutines();
+
+  // Work whose life ends with this behaviour's: told once when the
+  // behaviour is destroyed (at once when it already is).
+  class Owned {
+   public:
+    virtual ~Owned() = default;
+    virtual bool finished() const = 0;
+    virtual void ownerDestroyed() = 0;
+  };
+  void own(std::shared_ptr<Owned> work);
 
   virtual void awake() {}
   virtual void onEnable() {}
@@ -60,6 +72,9 @@ class Behaviour : public Component {
   bool destroyed_ = false;
   std::size_t updateSlot_ = SIZE_MAX;
   std::vector<RoutineHandle> routines_;
+  std::vector<std::shared_ptr<Owned>> owned_;
+
+  void releaseOwned();
 };
 
 }  // namespace engine

@@ -21,6 +21,9 @@ Engine::Engine(Clock& clock)
 Engine::~Engine() {
   while (!roots_.empty()) destroyNow(*roots_.back());
   routines_.clear();
+  // Work still waiting when a module goes (tasks abandoned by the task
+  // scheduler) may ask for a module: none is made from here on.
+  closing_ = true;
   // Modules go last, newest first: later modules may use earlier ones.
   for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) {
     const EngineModule& module = **it;
@@ -77,9 +80,12 @@ Engine::HookId Engine::addHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void Engine::removeHook(HookId id) {
+  // Only marked here: the hook may be the one running now (it removes
+  // itself), and its function must outlive the call. Removed hooks go at the
+  // end of the frame.
   for (Hook& h : hooks_) {
     if (h.id == id) {
-      h.fn = nullptr;
+      h.removed = true;
       hooksDirty_ = true;
     }
   }
@@ -88,7 +94,7 @@ void Engine::removeHook(HookId id) {
 void Engine::runHooks(FramePhase phase) {
   const std::size_t n = hooks_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (hooks_[i].phase == phase && hooks_[i].fn) guarded("frame hook", nullptr, hooks_[i].fn);
+    if (hooks_[i].phase == phase && !hooks_[i].removed) guarded("frame hook", nullptr, hooks_[i].fn);
   }
 }
 
@@ -165,7 +171,7 @@ void Engine::runEndOfFrameWork() {
   compactUpdates();
   if (hooksDirty_) {
     hooksDirty_ = false;
-    std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+    std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
   }
 }
 
@@ -343,6 +349,7 @@ void Engine::teardown(GameObject& object) {
     unregisterUpdate(*b);
     b->stopAllRoutines();
     if (b->awoken_) guarded("onDestroy", &object, [b] { b->onDestroy(); });
+    b->releaseOwned();
   }
   for (std::size_t i = 0; i < object.children_.size(); ++i) teardown(*object.children_[i]);
 }
@@ -389,6 +396,7 @@ void Engine::destroyNow(Component& component) {
     unregisterUpdate(*b);
     b->stopAllRoutines();
     if (b->awoken_) guarded("onDestroy", &object, [b] { b->onDestroy(); });
+    b->releaseOwned();
   }
   object.removeComponent(component);
 }

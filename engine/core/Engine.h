@@ -27,6 +27,7 @@
 #include <typeindex>
 #include <unordered_map>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -120,6 +121,7 @@ class Engine {
   T& module() {
     auto it = modules_.find(std::type_index(typeid(T)));
     if (it == modules_.end()) {
+      if (closing_) throw std::logic_error("the engine is being destroyed: no module is made");
       auto created = std::make_unique<T>(*this);
       T& ref = *created;
       modules_.emplace(std::type_index(typeid(T)), std::move(created));
@@ -206,6 +208,7 @@ class Engine {
     HookId id;
     FramePhase phase;
     std::function<void()> fn;
+    bool removed = false;
   };
   // A deque keeps a running hook in place while it adds hooks (a module
   // created from inside a hook registers its own).
@@ -217,6 +220,7 @@ class Engine {
   std::vector<EngineModule*> moduleOrder_;
   bool inFrame_ = false;
   bool quitting_ = false;
+  bool closing_ = false;
 };
 
 // Shorthands for game code.

@@ -1,8 +1,12 @@
 #include "engine/async/Task.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace engine {
 namespace {
@@ -79,11 +83,14 @@ TEST(Task, LinkedSourceFollowsItsParentsAndCancelAfterUsesTheTimer) {
 TEST(Task, ReleasedLinkedSourceNoLongerListens) {
   TestEngine t;
   CancellationSource parent;
+  CancellationToken child;
   {
     CancellationSource linked = CancellationSource::linkedTo({parent.token()});
+    child = linked.token();
   }
-  parent.cancel();  // must not touch the released child
-  SUCCEED();
+  parent.cancel();  // must not reach the released child
+  EXPECT_TRUE(child.canBeCanceled());
+  EXPECT_FALSE(child.isCancellationRequested());
 }
 
 TEST(Task, WaitUntilChecksOncePerFrame) {
@@ -139,6 +146,86 @@ TEST(Task, ThenRunsOnCompletionOrAtOnce) {
   EXPECT_EQ(seen, 7);
   tcs.task().then([&](Task<int>& task) { seen = task.result() * 2; });
   EXPECT_EQ(seen, 14);
+}
+
+// Awaits `task` and says how the wait ended.
+Task<void> awaitAndRecord(Task<int> task, std::vector<std::string>& log) {
+  try {
+    log.push_back("value " + std::to_string(co_await task));
+  } catch (const TaskAbandoned&) {
+    log.push_back("abandoned");
+  }
+}
+
+Task<int> forward(Task<int> task) { co_return co_await task; }
+
+TEST(Task, AbandonedSourceResumesItsAwaitersWithACancellation) {
+  TestEngine t;
+  std::vector<std::string> log;
+  std::optional<TaskCompletionSource<int>> source(std::in_place);
+  TaskCompletionSource<int> copy = *source;
+  Task<void> recorded = awaitAndRecord(source->task(), log);
+  Task<int> forwarded = forward(source->task());
+  source.reset();
+  EXPECT_TRUE(log.empty());  // a copy still holds the source
+  copy = TaskCompletionSource<int>();  // the last copy goes without completing
+  EXPECT_EQ(log, std::vector<std::string>{"abandoned"});
+  EXPECT_TRUE(recorded.isSucceeded());
+  ASSERT_TRUE(forwarded.isCompleted());
+  EXPECT_TRUE(forwarded.isCanceled());
+  EXPECT_THROW(forwarded.result(), TaskAbandoned);
+  // Completed before it went: nothing changes.
+  TaskCompletionSource<int> done;
+  Task<int> kept = done.task();
+  done.setResult(5);
+  { TaskCompletionSource<int> dropped = std::move(done); }
+  EXPECT_EQ(kept.result(), 5);
+}
+
+TEST(Task, WaitsLeftWhenTheEngineGoesEndWithoutLeaking) {
+  std::vector<std::string> log;
+  Task<int> waiting;
+  Task<void> condition;
+  {
+    TestEngine t;
+    waiting = answerAfter(60, {}, log);
+    condition = waitUntilAsync([] { return false; });
+    t.step();
+  }
+  EXPECT_TRUE(waiting.isCanceled());
+  EXPECT_TRUE(condition.isCanceled());
+  EXPECT_EQ(log, std::vector<std::string>{"begin"});
+}
+
+class Fetcher : public Behaviour {
+ public:
+  // A member coroutine: resuming it after the object went would touch freed memory.
+  Task<int> fetch(Task<int> answer) {
+    const int value = co_await answer;
+    received = value;
+    co_return value;
+  }
+  int received = 0;
+};
+
+TEST(Task, BoundTaskIsCancelledWithItsOwnerAndNeverResumesIntoIt) {
+  TestEngine t;
+  auto& object = GameObject::create("Fetcher");
+  auto& fetcher = object.addComponent<Fetcher>();
+  TaskCompletionSource<int> answer, plain, early;
+  Task<int> bound = fetcher.fetch(answer.task()).bindTo(fetcher);
+  Task<int> boundSource = plain.task().bindTo(fetcher);
+  Task<int> finished = fetcher.fetch(early.task()).bindTo(fetcher);
+  early.setResult(1);
+  EXPECT_EQ(fetcher.received, 1);
+
+  destroy(object);
+  t.step();
+  EXPECT_TRUE(bound.isCanceled());
+  EXPECT_TRUE(boundSource.isCanceled());
+  EXPECT_EQ(finished.result(), 1);
+  answer.setResult(7);  // must not resume into the destroyed Fetcher
+  EXPECT_TRUE(bound.isCanceled());
 }
 
 }  // namespace

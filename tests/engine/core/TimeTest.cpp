@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace engine {
 namespace {
 
@@ -45,6 +47,23 @@ TEST(Time, FrameHooksRunInTheirPhaseAndCanBeRemoved) {
   t.engine().removeHook(net);
   t.step();
   EXPECT_EQ(log, (std::vector<std::string>{"network", "animation", "end", "animation", "end"}));
+}
+
+TEST(Time, HookThatRemovesItselfWhileRunningIsSafe) {
+  TestEngine t;
+  auto calls = std::make_shared<int>(0);
+  Engine::HookId self = 0;
+  // The captured state lives in the hook's own function: reading it after
+  // removeHook() shows (under AddressSanitizer) whether that function was
+  // destroyed in the middle of its call.
+  self = t.engine().addHook(FramePhase::Update, [&t, &self, calls] {
+    t.engine().removeHook(self);
+    ++*calls;
+  });
+  t.step();
+  t.step();
+  EXPECT_EQ(*calls, 1);
+  EXPECT_EQ(calls.use_count(), 1);  // the removed hook let go of its state at the frame's end
 }
 
 }  // namespace

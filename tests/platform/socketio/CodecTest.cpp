@@ -224,8 +224,9 @@ TEST(SocketPacketCodec, PersianTextPassesByteForByte) {
   std::optional<SocketPacket> decoded = decodeSocketPacket(encoded.text);
   ASSERT_TRUE(decoded);
   EXPECT_EQ((*decoded->data)[1].get<std::string>(), text);
-  // Invalid UTF-8 from a caller is replaced, not thrown on.
-  EXPECT_NO_THROW(encodeSocketPacket(packet(SocketPacketType::Event, "/", {}, json::array({"x", "\xff\xfe"}))));
+  // Invalid UTF-8 from a caller is replaced by U+FFFD, byte by byte, not thrown on.
+  EXPECT_EQ(encodeSocketPacket(packet(SocketPacketType::Event, "/", {}, json::array({"x", "\xff\xfe"}))).text,
+            "2[\"x\",\"\xEF\xBF\xBD\xEF\xBF\xBD\"]");
 }
 
 }  // namespace
