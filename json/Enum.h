@@ -8,9 +8,12 @@
 // defines a function found by argument-dependent lookup); for an enumeration
 // nested in a class, after the class: TW_JSON_ENUM(ItemConstants::Kind, ...). Members are listed by name only; the
 // values come from the enumeration itself. The reader takes an enumeration
-// from its number, from its number held in text or from a member name in
-// any letter case; the writer writes the number. enumName() gives the
-// declared spelling, e.g. for names that travel on the wire.
+// from the number of a declared member, from that number held in text or
+// from a member name in any letter case; the writer writes the number.
+// enumName() gives the declared spelling, e.g. for names that travel on the
+// wire. An enumeration whose numbers may name members this client does not
+// know yet (values the server adds later) says so with TW_JSON_OPEN_ENUM
+// instead: its reader takes any number in the underlying type's range.
 
 #include <algorithm>
 #include <array>
@@ -30,6 +33,8 @@ struct EnumTable {
   std::string_view typeName;
   std::array<E, N> values;
   std::array<std::string_view, N> names;
+  // Numbers that name no member are read too.
+  bool acceptsOthers = false;
 };
 
 constexpr std::string_view trimSpaces(std::string_view text) {
@@ -40,8 +45,9 @@ constexpr std::string_view trimSpaces(std::string_view text) {
 
 // Splits the macro's stringified member list ("A, B, C") into names.
 template <class E, std::size_t N>
-constexpr EnumTable<E, N> makeEnumTable(std::string_view typeName, const E (&values)[N], std::string_view list) {
-  EnumTable<E, N> table{typeName, {}, {}};
+constexpr EnumTable<E, N> makeEnumTable(std::string_view typeName, const E (&values)[N], std::string_view list,
+                                        bool acceptsOthers = false) {
+  EnumTable<E, N> table{typeName, {}, {}, acceptsOthers};
   std::size_t start = 0;
   for (std::size_t i = 0; i < N; ++i) {
     const std::size_t comma = std::min(list.find(',', start), list.size());
@@ -77,15 +83,23 @@ constexpr bool isDeclared(E value) {
   return enumName(value).has_value();
 }
 
-// A member name in any letter case, or a number in the range of the
-// underlying type (declared or not, as numbers travel unchecked).
+// The member a number names; any number in the underlying type's range for
+// an enumeration that accepts others.
+template <NamedEnum E>
+constexpr std::optional<E> enumFromNumber(std::underlying_type_t<E> number) {
+  const E value = static_cast<E>(number);
+  if (enumTable<E>.acceptsOthers || isDeclared(value)) return value;
+  return std::nullopt;
+}
+
+// A member name in any letter case, or a number as enumFromNumber takes it.
 template <NamedEnum E>
 std::optional<E> enumFromText(std::string_view text) {
   using Underlying = std::underlying_type_t<E>;
   if (!text.empty() && (text.front() == '-' || text.front() == '+' || (text.front() >= '0' && text.front() <= '9'))) {
     const auto number = parseInteger<Underlying>(text);
     if (!number) return std::nullopt;
-    return static_cast<E>(*number);
+    return enumFromNumber<E>(*number);
   }
   const auto& table = enumTable<E>;
   for (std::size_t i = 0; i < table.names.size(); ++i) {
@@ -96,9 +110,11 @@ std::optional<E> enumFromText(std::string_view text) {
 
 }  // namespace json
 
-#define TW_JSON_ENUM(Type, ...)                                                            \
-  constexpr auto twJsonEnumTable(Type) noexcept {                                          \
-    using enum Type;                                                                       \
-    constexpr Type twJsonEnumValues[] = {__VA_ARGS__};                                     \
-    return ::json::detail::makeEnumTable(#Type, twJsonEnumValues, #__VA_ARGS__); \
+#define TW_JSON_ENUM_TABLE(Type, acceptsOthers, ...)                                            \
+  constexpr auto twJsonEnumTable(Type) noexcept {                                               \
+    using enum Type;                                                                            \
+    constexpr Type twJsonEnumValues[] = {__VA_ARGS__};                                          \
+    return ::json::detail::makeEnumTable(#Type, twJsonEnumValues, #__VA_ARGS__, acceptsOthers); \
   }
+#define TW_JSON_ENUM(Type, ...) TW_JSON_ENUM_TABLE(Type, false, __VA_ARGS__)
+#define TW_JSON_OPEN_ENUM(Type, ...) TW_JSON_ENUM_TABLE(Type, true, __VA_ARGS__)

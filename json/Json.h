@@ -1,8 +1,8 @@
 #pragma once
 // The JSON layer: typed records read from and written to JSON text.
 //
-//   read<T>(text, settings)          -> Result<T>     text into a new T
-//   readInto(target, text, settings) -> Result<void>  text into an existing T
+//   read<T>(text, settings, options)          -> Result<T>     text into a new T
+//   readInto(target, text, settings, options) -> Result<void>  text into an existing T
 //   fromTree<T>(tree, settings)      -> Result<T>     the same from a parsed tree
 //   fromTreeInto(target, tree, ...)  -> Result<void>
 //   write(value, settings)           -> std::string   compact JSON text
@@ -13,6 +13,10 @@
 // Records declare their members once (Record.h), enumerations their member
 // names (Enum.h); Reader.h and Writer.h give the rules for every type, and
 // Converter.h how to plug in a converter, by declaration or in ReadSettings.
+//
+// The parse options (Tree.h) of read and readInto hold for the records read
+// too: with rejectRepeatedKeys, keys naming one member in two letter cases
+// are refused like a name given twice.
 //
 // Errors: the reading entry points never throw. Malformed text, nesting
 // deeper than maxDepth levels, or a value that does not fit its member gives
@@ -63,9 +67,9 @@ Error errorFrom(const PathError& error);
 Error errorFrom(const std::exception& error);
 
 template <class T>
-Result<void> bind(const Tree& tree, T& value, const ReadSettings& settings) {
+Result<void> bind(const Tree& tree, T& value, const ReadSettings& settings, bool rejectRepeatedKeys = false) {
   try {
-    Reader(settings).read(tree, value);
+    Reader(settings, rejectRepeatedKeys).read(tree, value);
     return {};
   } catch (const PathError& error) {
     return errorFrom(error);
@@ -77,37 +81,50 @@ Result<void> bind(const Tree& tree, T& value, const ReadSettings& settings) {
 }
 }  // namespace detail
 
+namespace detail {
 template <class T>
-Result<T> fromTree(const Tree& tree, const ReadSettings& settings = {}) {
+Result<T> readTree(const Tree& tree, const ReadSettings& settings, bool rejectRepeatedKeys) {
   T value{};
-  if (auto bound = detail::bind(tree, value, settings); !bound) return bound.error();
+  if (auto bound = bind(tree, value, settings, rejectRepeatedKeys); !bound) return bound.error();
   return value;
 }
 
 template <class T>
-Result<void> fromTreeInto(T& target, const Tree& tree, const ReadSettings& settings = {}) {
+Result<void> readTreeInto(T& target, const Tree& tree, const ReadSettings& settings, bool rejectRepeatedKeys) {
   T copy = target;
-  if (auto bound = detail::bind(tree, copy, settings); !bound) return bound;
+  if (auto bound = bind(tree, copy, settings, rejectRepeatedKeys); !bound) return bound;
   target = std::move(copy);
   return {};
 }
+}  // namespace detail
 
 template <class T>
-Result<T> read(std::string_view text, const ReadSettings& settings = {}) {
-  Result<Tree> tree = parse(text);
+Result<T> fromTree(const Tree& tree, const ReadSettings& settings = {}) {
+  return detail::readTree<T>(tree, settings, false);
+}
+
+template <class T>
+Result<void> fromTreeInto(T& target, const Tree& tree, const ReadSettings& settings = {}) {
+  return detail::readTreeInto(target, tree, settings, false);
+}
+
+template <class T>
+Result<T> read(std::string_view text, const ReadSettings& settings = {}, const ParseOptions& options = {}) {
+  Result<Tree> tree = parse(text, options);
   if constexpr (std::is_same_v<T, Tree>) {
     return tree;
   } else {
     if (!tree) return tree.error();
-    return fromTree<T>(*tree, settings);
+    return detail::readTree<T>(*tree, settings, options.rejectRepeatedKeys);
   }
 }
 
 template <class T>
-Result<void> readInto(T& target, std::string_view text, const ReadSettings& settings = {}) {
-  Result<Tree> tree = parse(text);
+Result<void> readInto(T& target, std::string_view text, const ReadSettings& settings = {},
+                      const ParseOptions& options = {}) {
+  Result<Tree> tree = parse(text, options);
   if (!tree) return tree.error();
-  return fromTreeInto(target, *tree, settings);
+  return detail::readTreeInto(target, *tree, settings, options.rejectRepeatedKeys);
 }
 
 template <class T>

@@ -26,6 +26,12 @@ void unknownName(std::string_view enumeration, std::string_view text) {
   throw ReadError("unknown " + std::string(enumeration) + " '" + std::string(text) + "'");
 }
 
+void unknownNumber(std::string_view enumeration, const Tree& tree) {
+  throw ReadError(dump(tree) + " names no " + std::string(enumeration));
+}
+
+void repeatedKey(std::string_view key) { throw ReadError("repeated member \"" + std::string(key) + "\""); }
+
 bool looksLikeInteger(std::string_view text) {
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
   if (text.empty()) return false;

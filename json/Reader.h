@@ -3,13 +3,18 @@
 //
 // - Record (see Record.h): from an object; members matched by name in any
 //   letter case (an exact match wins when two names differ only in case);
-//   unknown members ignored; missing members keep their current value.
+//   unknown members ignored; missing members keep their current value. Two
+//   keys that name one member (differing only in letter case) are a repeated
+//   key: the last one is read (as the parser keeps the last value of a name
+//   given twice), or, when the reader rejects repeated keys, it is an error.
 // - bool: true/false. Integers: a number or a number held in text ("123"),
 //   within the type's range (a float only when it is a whole number).
 //   Floating point: a number or a number held in text.
 // - std::string: text; a number or boolean gives its JSON text.
-// - Enumerations (declared with TW_JSON_ENUM): a number, or text holding a
-//   number or a member name in any letter case.
+// - Enumerations (declared with TW_JSON_ENUM): a member's number, or text
+//   holding it or a member name in any letter case; a number that names no
+//   member is an error unless the enumeration accepts others
+//   (TW_JSON_OPEN_ENUM).
 // - TimePoint: ISO 8601 text (see DateTime.h).
 // - std::vector: from an array. std::map / std::unordered_map: from an
 //   object; keys are text, enumerations (name or number) or integers.
@@ -21,6 +26,7 @@
 // - Any other type needs a converter; without one it is an error.
 // A mismatch throws ReadError naming the member path.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -50,12 +56,16 @@ namespace json {
 
 class Reader {
  public:
-  explicit Reader(const ReadSettings& settings) : settings_(&settings) {}
+  // With `rejectRepeatedKeys`, two keys of an object that name one record
+  // member are an error (see ParseOptions).
+  explicit Reader(const ReadSettings& settings, bool rejectRepeatedKeys = false)
+      : settings_(&settings), rejectRepeatedKeys_(rejectRepeatedKeys) {}
 
   // A reader with the default settings: no converters, nulls not ignored.
   static const Reader& plain();
 
   const ReadSettings& settings() const { return *settings_; }
+  bool rejectsRepeatedKeys() const { return rejectRepeatedKeys_; }
 
   // Reads `tree` into `value`, asking the settings' converters first.
   template <class T>
@@ -71,6 +81,7 @@ class Reader {
 
  private:
   const ReadSettings* settings_;
+  bool rejectRepeatedKeys_;
 };
 
 namespace detail {
@@ -81,6 +92,10 @@ namespace detail {
 [[noreturn]] void outOfRange(const Tree& tree, std::string_view type);
 // "unknown <enumeration> '<text>'".
 [[noreturn]] void unknownName(std::string_view enumeration, std::string_view text);
+// "<number> names no <enumeration>".
+[[noreturn]] void unknownNumber(std::string_view enumeration, const Tree& tree);
+// "repeated member "<key>"".
+[[noreturn]] void repeatedKey(std::string_view key);
 // An optional sign and digits only (so a failed parse means out of range).
 bool looksLikeInteger(std::string_view text);
 
@@ -191,12 +206,35 @@ void readRecord(const Reader& reader, const Tree& tree, T& record) {
   static constexpr auto readers = memberReaders<T>(std::make_index_sequence<memberCount<T>>{});
 
   if (!tree.is_object()) expected("object", tree);
-  const bool ignoreNulls = reader.settings().ignoreNulls;
+  constexpr std::size_t count = memberCount<T>;
+  constexpr std::size_t absent = SIZE_MAX;
+  const auto& object = static_cast<const Tree::object_t::Container&>(tree.get_ref<const Tree::object_t&>());
+  // Where each member's key is (the last one when keys differing only in
+  // letter case name it twice); then the members are read in document order.
+  std::array<std::size_t, count> at;
+  at.fill(absent);
+  std::array<std::size_t, count> order{};
+  std::size_t found = 0;
   std::size_t cursor = 0;
-  for (const auto& [key, value] : tree.get_ref<const Tree::object_t&>()) {
-    const std::size_t index = findMember<T>(key, cursor);
-    if (index == readers.size() || (ignoreNulls && value.is_null())) continue;
-    readers[index](reader, value, record);
+  for (std::size_t position = 0; position < object.size(); ++position) {
+    const std::size_t index = findMember<T>(object[position].first, cursor);
+    if (index == count) continue;
+    if (at[index] == absent) {
+      order[found++] = index;
+    } else if (reader.rejectsRepeatedKeys()) {
+      repeatedKey(object[position].first);
+    }
+    at[index] = position;
+  }
+  // Already sorted unless a repeat moved a member later.
+  const auto end = order.begin() + static_cast<std::ptrdiff_t>(found);
+  const auto byPosition = [&](std::size_t a, std::size_t b) { return at[a] < at[b]; };
+  if (!std::is_sorted(order.begin(), end, byPosition)) std::sort(order.begin(), end, byPosition);
+  const bool ignoreNulls = reader.settings().ignoreNulls;
+  for (std::size_t i = 0; i < found; ++i) {
+    const Tree& value = object[at[order[i]]].second;
+    if (ignoreNulls && value.is_null()) continue;
+    readers[order[i]](reader, value, record);
   }
 }
 
@@ -225,7 +263,9 @@ void readDefault(const Reader& reader, const Tree& tree, T& value) {
         if (!parsed) unknownName(enumTable<T>.typeName, text);
         value = *parsed;
       } else if (tree.is_number()) {
-        value = static_cast<T>(readInteger<std::underlying_type_t<T>>(tree));
+        const auto parsed = enumFromNumber<T>(readInteger<std::underlying_type_t<T>>(tree));
+        if (!parsed) unknownNumber(enumTable<T>.typeName, tree);
+        value = *parsed;
       } else {
         expected("number or member name", tree);
       }

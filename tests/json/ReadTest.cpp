@@ -130,12 +130,85 @@ TEST(JsonRead, EnumerationsFromNumberTextOrNameInAnyCase) {
       {R"("PVP_TURN_BASE_KNOCKOUT_CUP")", GameMode::PVP_TURN_BASE_KNOCKOUT_CUP},
       {R"("pvp_difficulty_free")", GameMode::PVP_DIFFICULTY_FREE},
       {R"("third_gameplay_TUTORIAL")", GameMode::Third_GamePlay_Tutorial},
-      // Numbers travel unchecked: a mode this client does not know yet.
-      {"99", static_cast<GameMode>(99)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(readOk<Scalars>(std::string(R"({"mode":)") + c.value + "}").mode, c.expected) << c.value;
   }
+}
+
+// Numbers the server may add later: any number is taken.
+enum class Season { Spring = 1, Summer = 2 };
+TW_JSON_OPEN_ENUM(Season, Spring, Summer)
+
+struct Calendar {
+  GameMode mode = GameMode::PVP_TURN_BASE;
+  Season season = Season::Spring;
+  std::map<ChestRarity, int> chests;
+  static constexpr auto jsonMembers =
+      json::members(json::member("mode", &Calendar::mode), json::member("season", &Calendar::season),
+                    json::member("chests", &Calendar::chests));
+};
+
+TEST(JsonRead, ANumberThatNamesNoMemberIsRefusedUnlessTheEnumerationAcceptsOthers) {
+  const struct {
+    const char* text;
+    const char* error;  // empty: read
+  } cases[] = {
+      {R"({"mode":8})", ""},
+      {R"({"mode":99})", "mode: 99 names no GameMode"},
+      {R"({"mode":0})", "mode: 0 names no GameMode"},
+      {R"({"mode":"99"})", "mode: unknown GameMode '99'"},
+      {R"({"chests":{"9":1}})", "chests.9: unknown ChestRarity '9'"},
+      {R"({"season":99})", ""},
+      {R"({"season":"-4"})", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto result = json::read<Calendar>(c.text);
+    EXPECT_EQ(result ? "" : result.error().describe(), c.error);
+  }
+  EXPECT_EQ(readOk<Calendar>(R"({"season":99})").season, static_cast<Season>(99));
+}
+
+struct Wallet {
+  int coin = 0;
+  int avatar = 0;
+  CoinRange range;
+  static constexpr auto jsonMembers =
+      json::members(json::member("coin", &Wallet::coin), json::member("avatar", &Wallet::avatar),
+                    json::member("range", &Wallet::range));
+};
+
+TEST(JsonRead, KeysThatDifferOnlyInLetterCaseAreARepeatedKey) {
+  const json::ParseOptions refuse{.rejectRepeatedKeys = true};
+  const struct {
+    const char* repeatedInCase;
+    const char* repeatedExactly;
+  } cases[] = {
+      {R"({"coin":1,"Coin":2})", R"({"coin":1,"coin":2})"},
+      // The last object is read whole, not merged with the first.
+      {R"({"range":{"min":1},"RANGE":{"max":2}})", R"({"range":{"min":1},"range":{"max":2}})"},
+      // The later key moves its member to the end of the reading order.
+      {R"({"coin":"x","avatar":3,"COIN":5})", R"({"coin":"x","avatar":3,"coin":5})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.repeatedInCase);
+    const Wallet inCase = readOk<Wallet>(c.repeatedInCase);
+    const Wallet exactly = readOk<Wallet>(c.repeatedExactly);
+    EXPECT_EQ(inCase.coin, exactly.coin);
+    EXPECT_EQ(inCase.avatar, exactly.avatar);
+    EXPECT_EQ(inCase.range, exactly.range);
+    EXPECT_FALSE(json::read<Wallet>(c.repeatedExactly, {}, refuse));
+    const auto refused = json::read<Wallet>(c.repeatedInCase, {}, refuse);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().message.find("repeated member"), std::string::npos) << refused.error().describe();
+    Wallet target;
+    target.coin = 7;
+    EXPECT_FALSE(json::readInto(target, c.repeatedInCase, {}, refuse));
+    EXPECT_EQ(target.coin, 7);
+  }
+  // Two declared names that differ only in case are two members, no repeat.
+  EXPECT_TRUE(json::read<CaseTwins>(R"({"value":1,"Value":2})", {}, refuse));
 }
 
 TEST(JsonRead, MismatchesNameTheMemberPath) {
@@ -328,7 +401,7 @@ TEST(JsonEnum, NamesAndNumbers) {
   EXPECT_TRUE(json::isDeclared(GameMode::DISABLED));
   EXPECT_FALSE(json::isDeclared(static_cast<GameMode>(9)));
   EXPECT_EQ(json::enumFromText<CosmeticType>("keycap"), CosmeticType::KeyCap);
-  EXPECT_EQ(json::enumFromText<CosmeticType>("-1"), static_cast<CosmeticType>(-1));
+  EXPECT_EQ(json::enumFromText<CosmeticType>("-1"), std::nullopt);  // names no member
   EXPECT_EQ(json::enumFromText<CosmeticType>("Key Cap"), std::nullopt);
   EXPECT_EQ(json::enumFromText<samples::RewardType>("300"), std::nullopt);  // beyond its 8-bit range
   EXPECT_EQ(json::enumFromText<Outer::Kind>("second"), Outer::Kind::Second);
