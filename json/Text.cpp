@@ -13,4 +13,14 @@ std::optional<double> parseNumber(std::string_view text) {
   return value;
 }
 
+std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  // text[cut] is the first byte left out; while it continues a sequence, the
+  // cut is inside one. A valid sequence has at most three continuation bytes.
+  std::size_t cut = maxBytes;
+  for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++back) --cut;
+  if ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) cut = maxBytes;  // not UTF-8 there: cut as asked
+  return text.substr(0, cut);
+}
+
 }  // namespace json

@@ -1,8 +1,10 @@
 #pragma once
 // Small text helpers the reader needs: ASCII case folding for member and
-// enum names, and numbers held in text ("123", "-7", "1.5").
+// enum names, numbers held in text ("123", "-7", "1.5"), and excerpts of
+// UTF-8 text for messages.
 
 #include <charconv>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -34,5 +36,9 @@ std::optional<I> parseInteger(std::string_view text) {
 
 // The whole text as a finite number; nothing otherwise.
 std::optional<double> parseNumber(std::string_view text);
+
+// The longest start of `text` of at most `maxBytes` bytes that does not end
+// inside a UTF-8 sequence, so that an excerpt never splits a letter.
+std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes);
 
 }  // namespace json

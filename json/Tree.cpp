@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "json/Errors.h"
+#include "json/Text.h"
 
 namespace json {
 
@@ -173,7 +174,7 @@ std::string dump(const Tree& tree) { return tree.dump(-1, ' ', false, Tree::erro
 
 std::string excerpt(const Tree& tree, std::size_t length) {
   std::string text = dump(tree);
-  if (text.size() > length) text = text.substr(0, length) + "...";
+  if (text.size() > length) text = std::string(utf8Prefix(text, length)) + "...";
   return text;
 }
 

@@ -52,8 +52,8 @@ Result<Tree> parse(std::string_view text, const ParseOptions& options = {}, Pars
 // Compact text; invalid UTF-8 in strings is replaced by U+FFFD.
 std::string dump(const Tree& tree);
 
-// The compact text cut to `length` characters (and "..."), to show a value
-// in an error message.
+// The compact text cut to at most `length` bytes (and "...") on a character
+// boundary, to show a value in an error message.
 std::string excerpt(const Tree& tree, std::size_t length);
 
 // Appends a member whose name is known to be new to the object (the names of

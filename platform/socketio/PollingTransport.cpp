@@ -1,6 +1,7 @@
 #include "platform/socketio/PollingTransport.h"
 
 #include "engine/core/Log.h"
+#include "json/Text.h"
 #include "platform/socketio/Session.h"
 
 #include <fmt/format.h>
@@ -163,7 +164,7 @@ bool PollingTransport::failed(std::string_view request, const http::Response& re
   if (response.state == http::State::Finished && response.statusCode == 200) return false;
   fail(reason::kTransportError,
        response.state == http::State::Finished
-           ? fmt::format("{} answered HTTP {} {}", request, response.statusCode, response.body.substr(0, 200))
+           ? fmt::format("{} answered HTTP {} {}", request, response.statusCode, ::json::utf8Prefix(response.body, 200))
            : fmt::format("{} failed: {}", request, response.errorText));
   return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/socketio/Session.h"
 
 #include "engine/core/Log.h"
+#include "json/Text.h"
 
 #include <algorithm>
 #include <exception>
@@ -14,7 +15,7 @@ namespace {
 // A short, printable piece of a bad packet for the log.
 std::string excerpt(std::string_view text) {
   constexpr std::size_t kMax = 60;
-  std::string out(text.substr(0, kMax));
+  std::string out(::json::utf8Prefix(text, kMax));
   for (char& c : out) {
     if (static_cast<unsigned char>(c) < 0x20) c = '?';
   }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "json/Json.h"
+#include "json/Text.h"
 #include "json/Tree.h"
 
 namespace {
@@ -67,3 +69,46 @@ TEST(JsonParse, SaysWhyItFailed) {
 }
 
 }  // namespace
+
+namespace excerpts {
+
+bool validUtf8(const std::string& text) {
+  try {
+    (void)json::Tree(text).dump();  // the strict writer refuses invalid UTF-8
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+TEST(JsonText, ExcerptsCutOnACharacterBoundary) {
+  const std::string salam = "سلام";           // four letters of two bytes each
+  const std::string mixed = "a\xF0\x9F\x98\x80" "b";  // an emoji of four bytes
+  const struct {
+    std::string text;
+    std::size_t maxBytes;
+    std::string expected;
+  } cases[] = {
+      {salam, 8, salam},
+      {salam, 3, "\xD8\xB3"},  // not inside the second letter
+      {salam, 4, "\xD8\xB3\xD9\x84"},
+      {salam, 1, ""},
+      {mixed, 4, "a"},
+      {mixed, 5, "a\xF0\x9F\x98\x80"},
+      {"\x80\x80\x80\x80\x80", 2, "\x80\x80"},  // not UTF-8: cut where asked
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text + " / " + std::to_string(c.maxBytes));
+    EXPECT_EQ(json::utf8Prefix(c.text, c.maxBytes), c.expected);
+  }
+  // A mismatch message shows an excerpt of the value that is still UTF-8.
+  std::string persian;
+  for (int i = 0; i < 30; ++i) persian += salam;
+  const auto read = json::read<int>("\"xy" + persian + "\"");
+  ASSERT_FALSE(read);
+  const std::string& message = read.error().message;
+  EXPECT_EQ(message.substr(message.size() - 3), "...") << message;
+  EXPECT_TRUE(validUtf8(message)) << message;
+}
+
+}  // namespace excerpts
