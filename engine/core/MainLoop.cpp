@@ -26,12 +26,14 @@ long runMainLoop(Engine& engine, const MainLoopOptions& options) {
   while (!engine.application().quitRequested) {
     if (stopSignal.load()) {
       Log::info("stop requested; quitting");
-      engine.quit();
       break;
     }
     engine.step();
     ++frames;
-    if (options.maxFrames > 0 && frames >= options.maxFrames) break;
+    if (options.maxFrames > 0 && frames >= options.maxFrames) {
+      Log::info("frame limit of {} reached; quitting", options.maxFrames);
+      break;
+    }
     const int fps = engine.application().targetFrameRate;
     if (fps > 0) {
       next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
@@ -43,6 +45,7 @@ long runMainLoop(Engine& engine, const MainLoopOptions& options) {
       }
     }
   }
+  engine.quit();
   std::signal(SIGINT, previousInt);
   std::signal(SIGTERM, previousTerm);
   return frames;

@@ -1,13 +1,17 @@
 #pragma once
 // The desktop loop: steps the engine at the application's target frame rate
-// until it quits (the engine's quit(), or SIGINT/SIGTERM, which quit cleanly).
+// until the application asks to quit (Application::quitRequested, set by
+// Engine::quit() or by game code between frames), SIGINT or SIGTERM arrives,
+// or the frame limit is reached. However it stops, it ends with the engine's
+// quit(), so quit handlers run and the stores save.
 
 #include "engine/core/Engine.h"
 
 namespace engine {
 
 struct MainLoopOptions {
-  // Stop after this many frames (0: run until quit). Used by smoke runs.
+  // Stop after this many frames (0: run until quit). Used by smoke runs and
+  // tests of the program.
   long maxFrames = 0;
 };
 

@@ -1,0 +1,66 @@
+#include "app/Program.h"
+
+#include "app/CommandLine.h"
+#include "app/Settings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainLoop.h"
+#include "platform/android/DesktopDevice.h"
+#include "platform/webview/BrowserWebView.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace app {
+namespace {
+
+int run(const CommandLine& line, const AppSettings& settings, const std::vector<std::string>& arguments) {
+  engine::SystemClock clock;
+  {
+    engine::Engine engine(clock);
+    engine::Application& application = engine.application();
+    application.version = settings.version;
+    application.targetFrameRate = 60;
+    application.dataPath = line.dataDir ? *line.dataDir : engine::Application::defaultDataPath();
+    application.developmentBuild = settings.ClientVersionHandler.buildEnvironment != BuildEnvironment::Prod;
+    engine.module<platform::android::Android>().install(
+        std::make_unique<platform::android::DesktopDevice>(engine, arguments));
+    engine.module<platform::webview::WebViews>().setFactory(
+        [] { return std::make_unique<platform::webview::BrowserWebView>(); });
+    // There is no window yet: every run is headless.
+    engine::Log::info("tarnwick {}: data in {}", application.version, application.dataPath.string());
+    const long frames = engine::runMainLoop(engine, {.maxFrames = line.frames});
+    engine::Log::info("tarnwick: stopped after {} frames", frames);
+  }
+  if (platform::android::DesktopDevice::relaunchRequested()) {
+    platform::android::DesktopDevice::execAgain();
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& arguments) {
+  const std::vector<std::string> options(arguments.empty() ? arguments.begin() : arguments.begin() + 1,
+                                         arguments.end());
+  auto parsed = parseCommandLine(options);
+  if (auto* error = std::get_if<UsageError>(&parsed)) {
+    std::fprintf(stderr, "tarnwick: %s\n%s", error->message.c_str(), usage().c_str());
+    return 2;
+  }
+  const CommandLine& line = std::get<CommandLine>(parsed);
+  if (line.help) {
+    std::fputs(usage().c_str(), stdout);
+    return 0;
+  }
+  auto loaded = loadSettings(line);
+  if (auto* error = std::get_if<SettingsError>(&loaded)) {
+    std::fprintf(stderr, "tarnwick: %s\n", error->message.c_str());
+    if (error->fromCommandLine) std::fputs(usage().c_str(), stderr);
+    return error->fromCommandLine ? 2 : 1;
+  }
+  return run(line, std::get<AppSettings>(loaded), arguments);
+}
+
+}  // namespace app

@@ -1,0 +1,117 @@
+#pragma once
+// The program's settings: the values that the boot scene gives its
+// components (the environment document, the build environment, the
+// transports, the time-outs...). They are read, in this order, from the
+// built-in file (assets/settings.json), from the file given with --settings,
+// from each --set key=value, and from the options that name one setting
+// (--env-url, --environment, --connection); a later layer wins.
+//
+// Every layer is checked against the settings that exist: an unknown key, a
+// value of the wrong type (text where a number belongs, a number for a name)
+// or a name that is not one of its choices stops the program with a message
+// naming the file (or option) and the setting. Nothing falls back to a
+// default in silence.
+
+#include "app/CommandLine.h"
+#include "app/EnumNameConverter.h"
+#include "core/Boot/BootTypes.h"
+#include "json/Record.h"
+
+#include <filesystem>
+#include <string>
+#include <variant>
+
+namespace app {
+
+struct ClientVersionHandlerSettings {
+  std::string jsonURL = "https://tarnwick.example/environment.json";
+  BuildEnvironment buildEnvironment = BuildEnvironment::Prod;
+  ConnectionType connectionType = ConnectionType::RestAndSocket;
+
+  static constexpr auto jsonMembers = json::members(
+      json::member("jsonURL", &ClientVersionHandlerSettings::jsonURL),
+      json::member("buildEnvironment", &ClientVersionHandlerSettings::buildEnvironment,
+                   json::convertWith<EnumNameConverter<BuildEnvironment>>),
+      json::member("connectionType", &ClientVersionHandlerSettings::connectionType,
+                   json::convertWith<EnumNameConverter<ConnectionType>>));
+};
+
+struct MasterManagerSettings {
+  // Seconds after the boot started by which every manager must be complete.
+  double bootTimeout = 30;
+
+  static constexpr auto jsonMembers = json::members(json::member("bootTimeout", &MasterManagerSettings::bootTimeout));
+};
+
+struct GameManagerSettings {
+  int timeOut = 120;
+  bool isGameModeMock = false;
+  bool isKnockoutMock = false;
+  bool isDailyRewardMock = false;
+
+  static constexpr auto jsonMembers = json::members(
+      json::member("timeOut", &GameManagerSettings::timeOut),
+      json::member("isGameModeMock", &GameManagerSettings::isGameModeMock),
+      json::member("isKnockoutMock", &GameManagerSettings::isKnockoutMock),
+      json::member("isDailyRewardMock", &GameManagerSettings::isDailyRewardMock));
+};
+
+struct AddressableInitializerSettings {
+  double waitTime = 30;
+  // The catalogue: an asset path under the assets folder, or an http(s) URL.
+  std::string catalogue = "catalogue.json";
+  std::string saveStoreManagerKey = "SaveStoreManager";
+  std::string logViewerKey = "LogViewer";
+
+  static constexpr auto jsonMembers = json::members(
+      json::member("waitTime", &AddressableInitializerSettings::waitTime),
+      json::member("catalogue", &AddressableInitializerSettings::catalogue),
+      json::member("saveStoreManagerKey", &AddressableInitializerSettings::saveStoreManagerKey),
+      json::member("logViewerKey", &AddressableInitializerSettings::logViewerKey));
+};
+
+struct MarketplaceSettings {
+  // The game's page in the store, opened by the update prompts.
+  std::string appPageUrl = "https://tarnwick.example/store";
+
+  static constexpr auto jsonMembers = json::members(json::member("appPageUrl", &MarketplaceSettings::appPageUrl));
+};
+
+struct ReportBugSettings {
+  // The support chat's page; the report's details travel as its query.
+  std::string supportUrl = "https://tarnwick.example/support";
+
+  static constexpr auto jsonMembers = json::members(json::member("supportUrl", &ReportBugSettings::supportUrl));
+};
+
+struct AppSettings {
+  std::string version = "1.0.0";  // the app's version text
+  ClientVersionHandlerSettings ClientVersionHandler;
+  MasterManagerSettings MasterManager;
+  GameManagerSettings GameManager;
+  AddressableInitializerSettings AddressableInitializer;
+  MarketplaceSettings Marketplace;
+  ReportBugSettings ReportBug;
+
+  static constexpr auto jsonMembers = json::members(
+      json::member("version", &AppSettings::version),
+      json::member("ClientVersionHandler", &AppSettings::ClientVersionHandler),
+      json::member("MasterManager", &AppSettings::MasterManager),
+      json::member("GameManager", &AppSettings::GameManager),
+      json::member("AddressableInitializer", &AppSettings::AddressableInitializer),
+      json::member("Marketplace", &AppSettings::Marketplace), json::member("ReportBug", &AppSettings::ReportBug));
+};
+
+struct SettingsError {
+  std::string message;
+  bool fromCommandLine = false;  // a usage error (exit status 2) rather than a bad file
+};
+
+// The built-in settings file.
+std::filesystem::path builtInSettingsFile();
+
+// The settings for this command line, built-in file first.
+std::variant<AppSettings, SettingsError> loadSettings(const CommandLine& line,
+                                                      const std::filesystem::path& builtInFile = builtInSettingsFile());
+
+}  // namespace app

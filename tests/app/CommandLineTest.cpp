@@ -1,0 +1,78 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::CommandLine;
+using app::parseCommandLine;
+
+CommandLine parsed(std::vector<std::string> args) {
+  auto result = parseCommandLine(args);
+  if (auto* error = std::get_if<app::UsageError>(&result)) ADD_FAILURE() << error->message;
+  return std::holds_alternative<CommandLine>(result) ? std::get<CommandLine>(result) : CommandLine{};
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+  const CommandLine line = parsed({"--env-url", "http://127.0.0.1:9/environment.json", "--environment", "local",
+                                   "--connection=RestAndSocket", "--data-dir", "/tmp/tw", "--settings", "extra.json",
+                                   "--set", "GameManager.timeOut=300", "--set=version=2.0.0", "--headless",
+                                   "--frames", "120"});
+  EXPECT_EQ(line.envUrl, "http://127.0.0.1:9/environment.json");
+  EXPECT_EQ(line.environment, BuildEnvironment::Local);
+  EXPECT_EQ(line.connection, ConnectionType::RestAndSocket);
+  EXPECT_EQ(line.dataDir, std::filesystem::path("/tmp/tw"));
+  EXPECT_EQ(line.settingsFile, std::filesystem::path("extra.json"));
+  ASSERT_EQ(line.sets.size(), 2u);
+  EXPECT_EQ(line.sets[0].first, "GameManager.timeOut");
+  EXPECT_EQ(line.sets[0].second, "300");
+  EXPECT_EQ(line.sets[1].first, "version");
+  EXPECT_EQ(line.sets[1].second, "2.0.0");
+  EXPECT_TRUE(line.headless);
+  EXPECT_EQ(line.frames, 120);
+  EXPECT_FALSE(line.help);
+}
+
+TEST(CommandLine, NothingGivenMeansRunUntilQuit) {
+  const CommandLine line = parsed({});
+  EXPECT_EQ(line.frames, 0);
+  EXPECT_FALSE(line.environment.has_value());
+  EXPECT_TRUE(parsed({"--help"}).help);
+}
+
+TEST(CommandLine, RefusesUnknownOrMalformedOptions) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--verbose"},
+      {"extra"},
+      {"--frames"},
+      {"--frames", "0"},
+      {"--frames", "-3"},
+      {"--frames", "12x"},
+      {"--frames", ""},
+      {"--frames", "99999999999999999999999"},
+      {"--environment", "Staging"},
+      {"--environment", "1"},
+      {"--connection", "Websocket"},
+      {"--connection", "2"},
+      {"--set", "novalue"},
+      {"--set", "=3"},
+      {"--env-url", ""},
+      {"--data-dir", ""},
+      {"--headless=yes"},
+  };
+  for (const auto& args : bad) {
+    auto result = parseCommandLine(args);
+    EXPECT_TRUE(std::holds_alternative<app::UsageError>(result)) << ::testing::PrintToString(args);
+  }
+}
+
+TEST(CommandLine, UsageListsTheOptions) {
+  const std::string text = app::usage();
+  for (const char* option : {"--env-url URL", "--environment Dev|Prod|Local", "--connection Socket|Rest|RestAndSocket",
+                             "--data-dir DIR", "--settings FILE", "--set KEY=VALUE", "--headless", "--frames N",
+                             "--help"}) {
+    EXPECT_NE(text.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "tests/app/RunProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::test::runProgram;
+
+TEST(Program, HelpListsTheOptions) {
+  const auto run = runProgram({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.output.find("--env-url URL"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("--frames N"), std::string::npos);
+}
+
+TEST(Program, UsageErrorsExitWithStatusTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"}, {"--frames", "ten"}, {"--environment", "Test"}, {"--set", "GameManager.timeOut=soon"},
+      {"--set", "Nothing.here=1"}};
+  for (const auto& args : cases) {
+    const auto run = runProgram(args);
+    EXPECT_EQ(run.status, 2) << ::testing::PrintToString(args) << run.output;
+    EXPECT_NE(run.output.find("usage: tarnwick"), std::string::npos) << run.output;
+  }
+}
+
+TEST(Program, ABadSettingsFileStopsTheStartNamingFileAndSetting) {
+  const fs::path file = fs::temp_directory_path() / ("tw-bad-settings-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(file) << R"({"GameManager": {"timeOut": "long"}})";
+  const auto run = runProgram({"--settings", file.string(), "--frames", "1"});
+  fs::remove(file);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find(file.string()), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("GameManager.timeOut"), std::string::npos) << run.output;
+}
+
+TEST(Program, AFrameLimitEndsTheRun) {
+  const fs::path data = fs::temp_directory_path() / ("tw-program-data-" + std::to_string(::getpid()));
+  const auto run = runProgram({"--headless", "--frames", "3", "--data-dir", data.string()});
+  fs::remove_all(data);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("stopped after 3 frames"), std::string::npos) << run.output;
+}
+
+}  // namespace
