@@ -14,7 +14,7 @@
 //
 // Each option takes its value as the next argument or after "=".
 
-#include "core/Boot/BootTypes.h"
+#include "core/boot/BootTypes.h"
 
 #include <filesystem>
 #include <optional>

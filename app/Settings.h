@@ -14,7 +14,7 @@
 
 #include "app/CommandLine.h"
 #include "app/EnumNameConverter.h"
-#include "core/Boot/BootTypes.h"
+#include "core/boot/BootTypes.h"
 #include "json/Record.h"
 
 #include <filesystem>

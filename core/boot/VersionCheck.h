@@ -3,7 +3,7 @@
 // environment document, the app's and the server's version numbers, and what
 // the check shows for an entry.
 
-#include "core/Boot/BootTypes.h"
+#include "core/boot/BootTypes.h"
 
 #include <compare>
 #include <optional>

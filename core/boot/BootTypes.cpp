@@ -1,4 +1,4 @@
-#include "core/Boot/BootTypes.h"
+#include "core/boot/BootTypes.h"
 
 #include "json/Text.h"
 

@@ -1,4 +1,4 @@
-#include "core/Boot/VersionCheck.h"
+#include "core/boot/VersionCheck.h"
 
 #include "engine/core/Log.h"
 
