@@ -1,8 +1,9 @@
 #pragma once
 // The start-up's vocabulary: which environment entry of the environment
-// document the app reads, the server status it reports, and which transports
-// the app talks to the server with.
+// document the app reads and the server status it reports (the transports'
+// choice, ConnectionType, is in core/managers).
 
+#include "core/managers/ConnectionType.h"
 #include "json/Enum.h"
 #include "json/Record.h"
 
@@ -18,9 +19,6 @@ TW_JSON_ENUM(BuildEnvironment, Dev, Prod, Local)
 enum class ServerStatus { Maintenance = 0, Online = 1, Offline = 2 };
 TW_JSON_ENUM(ServerStatus, Maintenance, Online, Offline)
 
-// The transports the manager boot starts and the senders use.
-enum class ConnectionType { Socket = 0, Rest = 1, RestAndSocket = 2 };
-TW_JSON_ENUM(ConnectionType, Socket, Rest, RestAndSocket)
 
 // One environment's entry of the environment document; every member is text.
 struct EnvInfo {

@@ -1,5 +1,7 @@
 #pragma once
-// A long-lived manager that the manager boot starts and waits for.
+// A long-lived manager that the manager boot starts and waits for: it is
+// Offline until BootSequence() starts it, Busy while it boots (which may
+// finish later, after frames) and Complete once it is ready.
 
 namespace Code::Managers {
 
@@ -8,9 +10,7 @@ enum class ManagerState { Offline = 0, Busy = 1, Complete = 2 };
 class IManager {
  public:
   virtual ~IManager() = default;
-  // Offline until booted, Busy while booting, Complete when ready.
   virtual ManagerState CurrentState() const = 0;
-  // Starts booting; may complete at once or in a later frame.
   virtual void BootSequence() = 0;
 };
 
