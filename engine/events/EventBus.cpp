@@ -2,11 +2,6 @@
 
 namespace engine {
 
-EventBus& EventBus::global() {
-  static EventBus bus;
-  return bus;
-}
-
 void EventBus::trigger(std::string_view name, std::string_view argument) const {
   auto it = events_.find(name);
   if (it != events_.end()) it->second(argument);

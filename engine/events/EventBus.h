@@ -2,8 +2,11 @@
 // Events addressed by name, for code that cannot hold a reference to the
 // event's owner (a screen announces itself; the tutorials listen).
 //
-//   Connection c = EventBus::global().subscribe("GamePanelStartEvent", [](std::string_view) { ... });
-//   EventBus::global().trigger("GamePanelStartEvent");
+//   Connection c = EventBus::current().subscribe("GamePanelStartEvent", [](std::string_view) { ... });
+//   EventBus::current().trigger("GamePanelStartEvent");
+//
+// The application's bus is a module of the engine: it goes with the engine,
+// and with it every subscription (a test's engine leaves none behind).
 //
 // Delivery is synchronous: trigger() calls every handler subscribed to the
 // name at that moment, in subscription order, before it returns. A trigger
@@ -16,16 +19,20 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/events/Event.h"
 
 namespace engine {
 
-class EventBus {
+class EventBus final : public EngineModule {
  public:
   using NamedEvent = Event<std::string_view>;
 
-  // The application's bus.
-  static EventBus& global();
+  EventBus() = default;
+  explicit EventBus(Engine&) {}
+
+  // The application's bus: the current engine's.
+  static EventBus& current() { return Engine::current().module<EventBus>(); }
 
   template <typename F>
   Connection subscribe(std::string_view name, F&& handler) {
@@ -35,7 +42,7 @@ class EventBus {
 
   void trigger(std::string_view name, std::string_view argument = {}) const;
 
-  // Removes every subscription (tests reset the global bus with it).
+  // Removes every subscription.
   void clear();
 
  private:

@@ -1,4 +1,5 @@
 #include "engine/events/EventBus.h"
+#include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -64,13 +65,22 @@ TEST_F(EventBusTest, HandlersMaySubscribeAndClearWhileTriggered) {
   EXPECT_TRUE(calls.empty());
 }
 
-TEST(EventBusGlobalTest, IsOneBusForTheApplication) {
-  EventBus& bus = EventBus::global();
-  EXPECT_EQ(&bus, &EventBus::global());
+TEST(EventBusOfTheEngine, IsOneBusPerEngineAndGoesWithIt) {
   int hits = 0;
-  ScopedConnection c = bus.subscribe("GamePanelStartForThirdGamePlayTutorialEvent", [&hits](std::string_view) { ++hits; });
-  EventBus::global().trigger("GamePanelStartForThirdGamePlayTutorialEvent");
-  EXPECT_EQ(hits, 1);
+  Connection kept;
+  {
+    testing::TestEngine t;
+    EventBus& bus = EventBus::current();
+    EXPECT_EQ(&bus, &EventBus::current());
+    kept = bus.subscribe("GamePanelStartForThirdGamePlayTutorialEvent", [&hits](std::string_view) { ++hits; });
+    EventBus::current().trigger("GamePanelStartForThirdGamePlayTutorialEvent");
+    EXPECT_EQ(hits, 1);
+  }
+  EXPECT_FALSE(kept.connected());
+  kept.disconnect();  // its bus is gone: nothing happens
+  testing::TestEngine next;
+  EventBus::current().trigger("GamePanelStartForThirdGamePlayTutorialEvent");
+  EXPECT_EQ(hits, 1);  // no subscription outlived the first engine
 }
 
 }  // namespace
