@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/Engine.h"
+
 #include <cstdlib>
 
 namespace engine {
@@ -12,6 +14,10 @@ std::filesystem::path Application::defaultDataPath() {
     return std::filesystem::path(home) / ".local" / "share" / "tarnwick";
   }
   return std::filesystem::temp_directory_path() / "tarnwick";
+}
+
+std::filesystem::path Application::currentDataPath() {
+  return Engine::exists() ? Engine::current().application().dataPath : defaultDataPath();
 }
 
 }  // namespace engine

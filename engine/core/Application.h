@@ -11,11 +11,15 @@ struct Application {
   bool developmentBuild = false;
   bool runInBackground = false;
   int targetFrameRate = 60;
-  std::filesystem::path dataPath;      // the user's data folder for this app
+  // The user's data folder for this app, where the preference store and the
+  // save file live; defaultDataPath() unless a test or the program moves it.
+  std::filesystem::path dataPath;
   bool quitRequested = false;
 
   // `$XDG_DATA_HOME/tarnwick`, else `~/.local/share/tarnwick`.
   static std::filesystem::path defaultDataPath();
+  // The current engine's dataPath, or defaultDataPath() without an engine.
+  static std::filesystem::path currentDataPath();
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-PreferenceStore::PreferenceStore() : PreferenceStore(Application::defaultDataPath()) {}
+PreferenceStore::PreferenceStore() : PreferenceStore(Application::currentDataPath()) {}
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder, FileIo& io)
     : file_(std::move(folder), std::string(kFileName), "preference file", io) {

@@ -26,7 +26,8 @@ class PreferenceStore {
  public:
   static constexpr std::string_view kFileName = "preferences.json";
 
-  // Loads the store from the user data folder, Application::defaultDataPath().
+  // Loads the store from the application's data folder, Application::dataPath
+  // (Application::defaultDataPath() when no engine exists).
   PreferenceStore();
   // Loads the store from `folder`; `io` replaces the file system calls of a write.
   explicit PreferenceStore(std::filesystem::path folder, FileIo& io = defaultFileIo());

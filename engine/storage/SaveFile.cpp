@@ -5,7 +5,7 @@
 
 namespace engine {
 
-SaveFile::SaveFile() : SaveFile(Application::defaultDataPath()) {}
+SaveFile::SaveFile() : SaveFile(Application::currentDataPath()) {}
 
 SaveFile::SaveFile(std::filesystem::path folder, FileIo& io)
     : file_(std::move(folder), std::string(kFileName), "save file", io) {

@@ -42,7 +42,8 @@ class SaveFile {
  public:
   static constexpr std::string_view kFileName = "save.json";
 
-  // Loads the save file from the user data folder, Application::defaultDataPath().
+  // Loads the save file from the application's data folder, Application::dataPath
+  // (Application::defaultDataPath() when no engine exists).
   SaveFile();
   // Loads the save file from `folder`; `io` replaces the file system calls of a write.
   explicit SaveFile(std::filesystem::path folder, FileIo& io = defaultFileIo());

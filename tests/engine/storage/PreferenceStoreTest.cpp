@@ -1,6 +1,8 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/testing/TestEngine.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 
 #include <cmath>
@@ -14,6 +16,22 @@ class PreferenceStoreTest : public ::testing::Test {
  protected:
   ScratchFolder folder;
 };
+
+TEST_F(PreferenceStoreTest, DefaultStoresLiveInTheApplicationsDataFolder) {
+  testing::TestEngine t;
+  t.engine().application().dataPath = folder.path();
+  {
+    PreferenceStore preferences;
+    EXPECT_EQ(preferences.filePath(), folder.path() / PreferenceStore::kFileName);
+    preferences.setInt("level", 3);
+    ASSERT_TRUE(preferences.save());
+    SaveFile save;
+    ASSERT_TRUE(save.set("coins", 40));
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / PreferenceStore::kFileName));
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / SaveFile::kFileName));
+  EXPECT_EQ(PreferenceStore(folder.path()).getInt("level"), 3);
+}
 
 TEST_F(PreferenceStoreTest, ValuesOfEveryTypeSurviveSaveAndReload) {
   struct IntCase {
