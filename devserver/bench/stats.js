@@ -2,16 +2,16 @@
 // Shared parts of the bench clients: options, timing, percentiles, output.
 const { parseArgs } = require('node:util');
 
-// Parses --name value options; `spec` maps names to default values (numbers
+// Parses --name value options; `defaults` maps names to default values (numbers
 // are parsed as whole numbers, null marks a required text).
-function options(spec) {
+function options(defaults) {
   const { values } = parseArgs({
     args: process.argv.slice(2),
     strict: true,
-    options: Object.fromEntries(Object.keys(spec).map((name) => [name, { type: 'string' }])),
+    options: Object.fromEntries(Object.keys(defaults).map((name) => [name, { type: 'string' }])),
   });
   const out = {};
-  for (const [name, fallback] of Object.entries(spec)) {
+  for (const [name, fallback] of Object.entries(defaults)) {
     const given = values[name];
     if (given === undefined && fallback === null) fail(`--${name} is required`);
     if (typeof fallback === 'number') {

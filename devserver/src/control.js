@@ -100,17 +100,17 @@ class ControlApi {
   }
 
   // {userId|socketId, event, envelope | args, ack?, ackTimeoutMs?}
-  async push(spec) {
-    if (typeof spec.event !== 'string' || spec.event === '') throw new ControlError(400, '"event" must be a non-empty text');
-    const hasEnvelope = spec.envelope !== undefined;
-    if (hasEnvelope === Array.isArray(spec.args)) throw new ControlError(400, 'give either "envelope" or "args" (an array)');
-    const args = hasEnvelope ? [spec.envelope] : spec.args;
-    const sockets = this.selectSockets(spec);
-    if (!spec.ack) {
-      for (const socket of sockets) socket.emit(spec.event, ...args);
+  async push(request) {
+    if (typeof request.event !== 'string' || request.event === '') throw new ControlError(400, '"event" must be a non-empty text');
+    const hasEnvelope = request.envelope !== undefined;
+    if (hasEnvelope === Array.isArray(request.args)) throw new ControlError(400, 'give either "envelope" or "args" (an array)');
+    const args = hasEnvelope ? [request.envelope] : request.args;
+    const sockets = this.selectSockets(request);
+    if (!request.ack) {
+      for (const socket of sockets) socket.emit(request.event, ...args);
       return { delivered: sockets.length };
     }
-    const timeout = spec.ackTimeoutMs ?? 2000;
+    const timeout = request.ackTimeoutMs ?? 2000;
     if (!Number.isInteger(timeout) || timeout < 1 || timeout > MAX_ACK_TIMEOUT_MS) {
       throw new ControlError(400, `"ackTimeoutMs" must be from 1 to ${MAX_ACK_TIMEOUT_MS}`);
     }
@@ -118,7 +118,7 @@ class ControlApi {
       sockets.map((socket) =>
         socket
           .timeout(timeout)
-          .emitWithAck(spec.event, ...args)
+          .emitWithAck(request.event, ...args)
           .then((ackArgs) => ({ socketId: socket.id, acked: true, args: [].concat(ackArgs) }))
           .catch(() => ({ socketId: socket.id, acked: false, args: [] })),
       ),
@@ -128,14 +128,14 @@ class ControlApi {
 
   // {userId|socketId, text | base64}: one WebSocket message written as is,
   // past the Socket.IO and Engine.IO encoders.
-  raw(spec) {
+  raw(request) {
     let data;
-    if (typeof spec.text === 'string') data = spec.text;
-    else if (typeof spec.base64 === 'string') data = Buffer.from(spec.base64, 'base64');
+    if (typeof request.text === 'string') data = request.text;
+    else if (typeof request.base64 === 'string') data = Buffer.from(request.base64, 'base64');
     else throw new ControlError(400, 'give "text" or "base64"');
     let sent = 0;
     let skipped = 0;
-    for (const socket of this.selectSockets(spec)) {
+    for (const socket of this.selectSockets(request)) {
       const ws = webSocketOf(socket);
       if (ws) {
         ws.send(data);
@@ -151,10 +151,10 @@ class ControlApi {
   // sees "io server disconnect"), "transport" closes the connection (the
   // client sees "transport close"), "cut" writes half a WebSocket frame and
   // ends the TCP connection.
-  disconnect(spec) {
-    const mode = spec.mode ?? 'transport';
+  disconnect(request) {
+    const mode = request.mode ?? 'transport';
     if (!DISCONNECT_MODES.includes(mode)) throw new ControlError(400, `"mode" must be one of ${DISCONNECT_MODES.join(', ')}`);
-    const sockets = this.selectSockets(spec);
+    const sockets = this.selectSockets(request);
     for (const socket of sockets) {
       if (mode === 'server') socket.disconnect(false);
       else if (mode === 'transport') socket.conn.close();
@@ -165,8 +165,8 @@ class ControlApi {
 
   // {downMs?}: answers, then stops listening (dropping every connection),
   // waits downMs and listens again on the same port.
-  restart(spec) {
-    const downMs = spec.downMs ?? 500;
+  restart(request) {
+    const downMs = request.downMs ?? 500;
     if (!Number.isInteger(downMs) || downMs < 0 || downMs > MAX_DOWN_MS) {
       throw new ControlError(400, `"downMs" must be from 0 to ${MAX_DOWN_MS}`);
     }
@@ -174,8 +174,8 @@ class ControlApi {
   }
 
   // {code?}: answers, then ends the process.
-  exit(spec) {
-    const code = spec.code ?? 0;
+  exit(request) {
+    const code = request.code ?? 0;
     if (!Number.isInteger(code) || code < 0 || code > 255) throw new ControlError(400, '"code" must be from 0 to 255');
     return { exiting: true, code, after: () => this.app.exit(code) };
   }

@@ -15,8 +15,8 @@ class FaultTable {
     this.nextId = 1;
   }
 
-  add(spec) {
-    const rule = validate(spec);
+  add(fault) {
+    const rule = validate(fault);
     rule.id = this.nextId++;
     this.rules.push(rule);
     return rule;
@@ -50,32 +50,32 @@ function matches(rule, transport, name) {
   return rule.name === '*' || rule.name === name;
 }
 
-function validate(spec) {
-  if (spec === null || typeof spec !== 'object') throw new Error('a fault must be a JSON object');
-  const transport = spec.transport ?? '*';
-  const name = spec.name ?? '*';
-  const { action } = spec;
+function validate(fault) {
+  if (fault === null || typeof fault !== 'object') throw new Error('a fault must be a JSON object');
+  const transport = fault.transport ?? '*';
+  const name = fault.name ?? '*';
+  const { action } = fault;
   if (!TRANSPORTS.includes(transport)) throw new Error(`"transport" must be one of ${TRANSPORTS.join(', ')}`);
   if (typeof name !== 'string' || name === '') throw new Error('"name" must be a non-empty text ("*" for all)');
   if (!ACTIONS.includes(action)) throw new Error(`"action" must be one of ${ACTIONS.join(', ')}`);
   const rule = { transport, name, action, remaining: null };
-  if (spec.count !== undefined && spec.count !== null) {
-    if (!Number.isInteger(spec.count) || spec.count < 1) throw new Error('"count" must be a positive whole number');
-    rule.remaining = spec.count;
+  if (fault.count !== undefined && fault.count !== null) {
+    if (!Number.isInteger(fault.count) || fault.count < 1) throw new Error('"count" must be a positive whole number');
+    rule.remaining = fault.count;
   }
   if (action === 'delay') {
-    if (!Number.isInteger(spec.ms) || spec.ms < 0 || spec.ms > MAX_DELAY_MS) {
+    if (!Number.isInteger(fault.ms) || fault.ms < 0 || fault.ms > MAX_DELAY_MS) {
       throw new Error(`"ms" must be a whole number from 0 to ${MAX_DELAY_MS}`);
     }
-    rule.ms = spec.ms;
+    rule.ms = fault.ms;
   }
   if (action === 'http-status') {
     if (transport === 'socket') throw new Error('"http-status" applies to REST and the environment document only');
-    if (!Number.isInteger(spec.httpStatus) || spec.httpStatus < 100 || spec.httpStatus > 599) {
+    if (!Number.isInteger(fault.httpStatus) || fault.httpStatus < 100 || fault.httpStatus > 599) {
       throw new Error('"httpStatus" must be an HTTP status from 100 to 599');
     }
-    rule.httpStatus = spec.httpStatus;
-    rule.body = spec.body === undefined ? '' : String(spec.body);
+    rule.httpStatus = fault.httpStatus;
+    rule.body = fault.body === undefined ? '' : String(fault.body);
   }
   return rule;
 }
