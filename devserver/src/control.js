@@ -37,6 +37,8 @@ class ControlApi {
         app.environment.reset();
         return { ok: true };
       },
+      // The same three changes for clients that only speak GET and POST.
+      'POST environment': (body) => this.changeEnvironment(parseJson(body)),
       'GET players': () => ({ players: app.players.list() }),
       'GET handshakes': () => ({ handshakes: app.players.handshakes() }),
       'DELETE handshakes': () => {
@@ -60,6 +62,21 @@ class ControlApi {
       'POST restart': (body) => this.restart(parseJson(body, {})),
       'POST exit': (body) => this.exit(parseJson(body, {})),
     };
+  }
+
+  changeEnvironment(change) {
+    if (!isObject(change)) throw new ControlError(400, 'the body must be a JSON object');
+    const kinds = ['reset', 'text', 'patch'].filter((k) => k in change);
+    if (kinds.length !== 1) throw new ControlError(400, 'give exactly one of "reset", "text" and "patch"');
+    if (kinds[0] === 'reset') {
+      this.app.environment.reset();
+    } else if (kinds[0] === 'text') {
+      if (typeof change.text !== 'string') throw new ControlError(400, '"text" must be a string');
+      this.app.environment.replace(change.text);
+    } else {
+      this.app.environment.patch(change.patch);
+    }
+    return { ok: true, text: this.app.environment.text() };
   }
 
   static handles(path) {

@@ -50,6 +50,20 @@ test('environment document', async (t) => {
     await s.control('DELETE', 'environment');
   });
 
+  await t.test('POST environment makes the same changes for GET-and-POST clients', async () => {
+    let r = await s.control('POST', 'environment', { patch: { local: { version: '1.4.2', status: 'Maintenance' } } });
+    assert.equal(r.status, 200);
+    assert.deepEqual([(await call(url)).body.local.version, (await call(url)).body.local.status], ['1.4.2', 'Maintenance']);
+    r = await s.control('POST', 'environment', { text: '[1, 2]' });
+    assert.equal((await call(url)).text, '[1, 2]');
+    r = await s.control('POST', 'environment', { reset: true });
+    assert.equal((await call(url)).body.local.version, '1.0.0');
+    for (const bad of [[], { reset: true, text: 'x' }, {}, { text: 5 }]) {
+      r = await s.control('POST', 'environment', bad);
+      assert.equal(r.status, 400, JSON.stringify(bad));
+    }
+  });
+
   await t.test('an HTTP error fault answers the document request once', async () => {
     await s.control('POST', 'faults', { transport: 'environment', action: 'http-status', httpStatus: 503, body: 'down', count: 1 });
     const failed = await call(url);
