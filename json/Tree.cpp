@@ -1,6 +1,9 @@
 #include "json/Tree.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -151,6 +154,58 @@ class TreeBuilder {
   std::size_t depth_ = 0;
 };
 
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The UTF-16 code unit of the \uXXXX escape at `at` (the backslash), or -1.
+int escapedUnit(std::string_view text, std::size_t at) {
+  if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return -1;
+  int unit = 0;
+  for (std::size_t i = at + 2; i < at + 6; ++i) {
+    const int digit = hexDigit(text[i]);
+    if (digit < 0) return -1;
+    unit = unit * 16 + digit;
+  }
+  return unit;
+}
+
+bool isHighSurrogate(int unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// JavaScript strings may hold half of a surrogate pair (a name cut inside an
+// emoji), and JSON.stringify writes it as an escape such as \ud83d. Such an
+// escape becomes \ufffd (the replacement character, which is also what
+// JavaScript makes of it when it writes the string as UTF-8) instead of
+// failing the whole text. Escapes keep their length, so the copy, made only
+// when there is something to replace, lines up with the text. Nothing when
+// the text has no lone surrogate.
+std::optional<std::string> replaceLoneSurrogates(std::string_view text) {
+  std::optional<std::string> repaired;
+  std::size_t at = text.find('\\');
+  while (at != std::string_view::npos) {
+    std::size_t next = at + 2;  // any escape but \u is two characters long
+    const int unit = escapedUnit(text, at);
+    if (unit >= 0) {
+      next = at + 6;
+      bool lone = isLowSurrogate(unit);
+      if (isHighSurrogate(unit)) {
+        lone = !isLowSurrogate(escapedUnit(text, next));
+        if (!lone) next += 6;
+      }
+      if (lone) {
+        if (!repaired) repaired.emplace(text);
+        repaired->replace(at + 2, 4, "fffd");
+      }
+    }
+    at = next < text.size() ? text.find('\\', next) : std::string_view::npos;
+  }
+  return repaired;
+}
+
 }  // namespace
 
 Result<Tree> parse(std::string_view text, const ParseOptions& options, ParseFailure* failure) {
@@ -158,6 +213,8 @@ Result<Tree> parse(std::string_view text, const ParseOptions& options, ParseFail
   ParseFailure& why = failure ? *failure : ignored;
   why = ParseFailure::None;
   try {
+    const std::optional<std::string> repaired = replaceLoneSurrogates(text);
+    if (repaired) text = *repaired;
     TreeBuilder builder(options);
     if (!Tree::sax_parse(text.begin(), text.end(), &builder)) {
       why = builder.failure == ParseFailure::None ? ParseFailure::Malformed : builder.failure;

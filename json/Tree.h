@@ -45,7 +45,9 @@ enum class ParseFailure { None, Malformed, TooDeep, RepeatedKey };
 
 // The text as a tree in time linear in its length; an error for malformed
 // JSON (invalid UTF-8 included), nesting deeper than the limit or, when the
-// options say so, a repeated member name. `failure`, when given, is set to
+// options say so, a repeated member name. An escaped lone UTF-16 surrogate
+// ("\ud83d" without its pair, as JavaScript writes half an emoji) is read
+// as U+FFFD, the replacement character. `failure`, when given, is set to
 // why the parse failed (None when it did not).
 Result<Tree> parse(std::string_view text, const ParseOptions& options = {}, ParseFailure* failure = nullptr);
 

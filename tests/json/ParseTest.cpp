@@ -68,6 +68,35 @@ TEST(JsonParse, SaysWhyItFailed) {
   EXPECT_EQ(json::parse(std::string(4, '['), {.depthLimit = 3}).error().message, "nesting deeper than 3 levels");
 }
 
+TEST(JsonParse, ALoneSurrogateEscapeIsReadAsTheReplacementCharacter) {
+  const std::string replacement = "\xef\xbf\xbd";
+  const struct {
+    const char* name;
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      {"high surrogate at the end", R"(["ab\ud83d"])", "ab" + replacement},
+      {"high surrogate before text", R"(["\uD83Dx"])", replacement + "x"},
+      {"low surrogate alone", R"(["\udE00!"])", replacement + "!"},
+      {"two high surrogates", R"(["\ud83d\ud83d\ude00"])", replacement + "\xf0\x9f\x98\x80"},
+      {"a pair stays a pair", R"(["\ud83d\ude00"])", "\xf0\x9f\x98\x80"},
+      {"an escaped backslash is no escape", R"(["\\ud83d"])", "\\ud83d"},
+      {"after other escapes", R"(["\"\n\ud83d"])", "\"\n" + replacement},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto tree = json::parse(c.text);
+    ASSERT_TRUE(tree) << tree.error().message;
+    EXPECT_EQ((*tree)[0], c.expected);
+  }
+  // In a member name too, and whatever else the text holds is read as usual.
+  const auto object = json::parse(R"({"n\udc00":[1,{"k":"\ud800"}]})");
+  ASSERT_TRUE(object) << object.error().message;
+  EXPECT_EQ(json::dump(*object), "{\"n" + replacement + "\":[1,{\"k\":\"" + replacement + "\"}]}");
+  // A broken escape is still malformed.
+  EXPECT_FALSE(json::parse(R"(["\ud83"])"));
+}
+
 }  // namespace
 
 namespace excerpts {
