@@ -29,7 +29,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using nlohmann::json;
+using Tree = json::Tree;
 using namespace platform;
 
 struct Settings {
@@ -95,14 +95,14 @@ int main(int argc, char** argv) {
   };
   wait([&] { return socket.isOpen(); });
 
-  const json expected = json::array({settings.payload});
+  const Tree expected = Tree::array({settings.payload});
   auto roundTrip = [&] {
     bool answered = false;
     const auto start = Clock::now();
     socket.emitWithAck(
         "BenchEcho",
-        [&](const json& args) {
-          if (args != expected) fail("an acknowledgement carried " + args.dump());
+        [&](const socketio::AckOutcome& outcome) {
+          if (outcome.args != expected) fail("an acknowledgement carried " + outcome.args.dump() + " " + outcome.error);
           answered = true;
         },
         settings.payload);
@@ -131,8 +131,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < settings.pipelined; ++i) {
     socket.emitWithAck(
         "BenchEcho",
-        [&](const json& args) {
-          if (args != expected) fail("a pipelined acknowledgement carried " + args.dump());
+        [&](const socketio::AckOutcome& outcome) {
+          if (outcome.args != expected) {
+            fail("a pipelined acknowledgement carried " + outcome.args.dump() + " " + outcome.error);
+          }
           ++acked;
         },
         settings.payload);

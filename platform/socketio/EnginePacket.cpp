@@ -1,6 +1,6 @@
 #include "platform/socketio/EnginePacket.h"
 
-#include <nlohmann/json.hpp>
+#include "json/Tree.h"
 
 #include <array>
 #include <cmath>
@@ -158,32 +158,33 @@ std::optional<OpenInfo> parseOpenPacket(const EnginePacket& packet, std::string*
     fail(error, "expected the Engine.IO open packet");
     return std::nullopt;
   }
-  nlohmann::json json = nlohmann::json::parse(packet.data, nullptr, false);
-  if (!json.is_object()) {
+  json::Result<json::Tree> parsed = json::parse(packet.data);
+  if (!parsed || !parsed->is_object()) {
     fail(error, "the open packet is not a JSON object");
     return std::nullopt;
   }
+  const json::Tree& open = *parsed;
   OpenInfo info;
-  auto sid = json.find("sid");
-  if (sid == json.end() || !sid->is_string() || sid->get_ref<const std::string&>().empty()) {
+  auto sid = open.find("sid");
+  if (sid == open.end() || !sid->is_string() || sid->get_ref<const std::string&>().empty()) {
     fail(error, "the open packet has no session id");
     return std::nullopt;
   }
   info.sid = sid->get<std::string>();
-  if (auto upgrades = json.find("upgrades"); upgrades != json.end()) {
+  if (auto upgrades = open.find("upgrades"); upgrades != open.end()) {
     if (!upgrades->is_array()) {
       fail(error, "the open packet's upgrades are not a list");
       return std::nullopt;
     }
-    for (const nlohmann::json& upgrade : *upgrades) {
+    for (const json::Tree& upgrade : *upgrades) {
       if (upgrade.is_string()) info.upgrades.push_back(upgrade.get<std::string>());
     }
   }
   // Milliseconds in the packet; a missing or non-positive value is refused
   // rather than guessed, since the liveness check depends on it.
   auto milliseconds = [&](const char* name, double& seconds) {
-    auto value = json.find(name);
-    if (value == json.end() || !value->is_number() || !(value->get<double>() > 0) ||
+    auto value = open.find(name);
+    if (value == open.end() || !value->is_number() || !(value->get<double>() > 0) ||
         !std::isfinite(value->get<double>())) {
       return fail(error, std::string("the open packet has no valid ") + name);
     }
@@ -193,7 +194,7 @@ std::optional<OpenInfo> parseOpenPacket(const EnginePacket& packet, std::string*
   if (!milliseconds("pingInterval", info.pingIntervalSeconds) || !milliseconds("pingTimeout", info.pingTimeoutSeconds)) {
     return std::nullopt;
   }
-  if (auto maxPayload = json.find("maxPayload"); maxPayload != json.end()) {
+  if (auto maxPayload = open.find("maxPayload"); maxPayload != open.end()) {
     if (!maxPayload->is_number_unsigned() || maxPayload->get<std::uint64_t>() == 0) {
       fail(error, "the open packet's maxPayload is not a positive integer");
       return std::nullopt;

@@ -1,5 +1,6 @@
 #include "platform/socketio/Manager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/net/Tls.h"
 
@@ -58,16 +59,6 @@ SessionSettings sessionSettings(const Options& options) {
   };
 }
 
-// A failing application callback is logged; it must not unwind through the
-// event loop.
-void runGuarded(const std::function<void()>& callback) {
-  try {
-    callback();
-  } catch (const std::exception& error) {
-    engine::Log::error("Socket.IO: a callback failed: {}", error.what());
-  }
-}
-
 Backoff::Random randomSource() {
   auto engine = std::make_shared<std::mt19937>(std::random_device{}());
   return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
@@ -113,50 +104,88 @@ void Manager::scheduleWake(std::optional<double> time) {
   });
 }
 
-void Manager::deliver(std::function<void()> callback) {
+void Manager::deliver(Delivery delivery) {
   if (!*alive_) return;
-  if (loop_.context().get_executor().running_in_this_thread()) {
-    runGuarded(callback);
-    return;
-  }
-  boost::asio::post(loop_.context(), [alive = alive_, callback = std::move(callback)] {
-    if (*alive) runGuarded(callback);
+  deliveries_.push_back(std::move(delivery));
+  if (deliveryPosted_) return;
+  deliveryPosted_ = true;
+  boost::asio::post(loop_.context(), [this, alive = alive_] {
+    if (*alive) runDeliveries();
   });
 }
 
-void Manager::onConnect() {
-  deliver([this] { socket_.notifyConnect(); });
+void Manager::runDeliveries() {
+  const std::shared_ptr<bool> alive = alive_;
+  // Those queued meanwhile wait for the next turn of the loop, so that
+  // callbacks that keep causing callbacks cannot hold the loop.
+  for (std::size_t count = deliveries_.size(); count > 0 && !deliveries_.empty(); --count) {
+    Delivery next = std::move(deliveries_.front());
+    deliveries_.pop_front();
+    run(next);
+    // A callback may have destroyed the manager.
+    if (!*alive) return;
+  }
+  deliveryPosted_ = false;
+  if (!deliveries_.empty()) {
+    deliveryPosted_ = true;
+    boost::asio::post(loop_.context(), [this, alive] {
+      if (*alive) runDeliveries();
+    });
+  }
 }
 
+void Manager::run(Delivery& delivery) {
+  using Kind = Delivery::Kind;
+  switch (delivery.kind) {
+    case Kind::Connect: socket_.notifyConnect(); return;
+    case Kind::Disconnect: socket_.notifyDisconnect(delivery.text); return;
+    case Kind::Error: socket_.notifyError(delivery.text); return;
+    case Kind::Event: socket_.dispatch(delivery.text, delivery.args, delivery.ackId); return;
+    case Kind::Ack:
+      engine::Engine::guarded("Socket.IO acknowledgement callback", nullptr,
+                              [&] { delivery.handler(delivery.outcome); });
+      return;
+    case Kind::ReconnectAttempt:
+      if (auto handler = onReconnectAttempt_) {
+        engine::Engine::guarded("Socket.IO reconnect attempt callback", nullptr, [&] { handler(delivery.number); });
+      }
+      return;
+    case Kind::Reconnect:
+      if (auto handler = onReconnect_) {
+        engine::Engine::guarded("Socket.IO reconnect callback", nullptr, [&] { handler(delivery.number); });
+      }
+      return;
+    case Kind::ReconnectFailed:
+      if (auto handler = onReconnectFailed_) engine::Engine::guarded("Socket.IO reconnect failed callback", nullptr, handler);
+      return;
+  }
+}
+
+void Manager::onConnect() { deliver({.kind = Delivery::Kind::Connect}); }
+
 void Manager::onDisconnect(std::string_view reason) {
-  deliver([this, reason = std::string(reason)] { socket_.notifyDisconnect(reason); });
+  deliver({.kind = Delivery::Kind::Disconnect, .text = std::string(reason)});
 }
 
 void Manager::onError(std::string_view message) {
-  deliver([this, message = std::string(message)] { socket_.notifyError(message); });
+  deliver({.kind = Delivery::Kind::Error, .text = std::string(message)});
 }
 
-void Manager::onEvent(const std::string& name, const nlohmann::json& args, std::optional<std::int64_t> ackId) {
-  // Events only arrive from the event loop.
-  if (*alive_) socket_.dispatch(name, args, ackId);
+void Manager::onEvent(std::string name, json::Tree args, std::optional<std::int64_t> ackId) {
+  deliver({.kind = Delivery::Kind::Event, .text = std::move(name), .args = std::move(args), .ackId = ackId});
+}
+
+void Manager::onAckOutcome(AckHandler handler, AckOutcome outcome) {
+  if (!handler) return;
+  deliver({.kind = Delivery::Kind::Ack, .handler = std::move(handler), .outcome = std::move(outcome)});
 }
 
 void Manager::onReconnectAttempt(int attempt) {
-  deliver([this, attempt] {
-    if (onReconnectAttempt_) onReconnectAttempt_(attempt);
-  });
+  deliver({.kind = Delivery::Kind::ReconnectAttempt, .number = attempt});
 }
 
-void Manager::onReconnect(int attempts) {
-  deliver([this, attempts] {
-    if (onReconnect_) onReconnect_(attempts);
-  });
-}
+void Manager::onReconnect(int attempts) { deliver({.kind = Delivery::Kind::Reconnect, .number = attempts}); }
 
-void Manager::onReconnectFailed() {
-  deliver([this] {
-    if (onReconnectFailed_) onReconnectFailed_();
-  });
-}
+void Manager::onReconnectFailed() { deliver({.kind = Delivery::Kind::ReconnectFailed}); }
 
 }  // namespace platform::socketio

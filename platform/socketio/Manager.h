@@ -9,12 +9,14 @@
 //   options.query["userId"] = "NewUser";
 //   options.headers = [](http::Headers& h) { h.set("gameversion", "1.4.2"); };
 //   Manager manager(loop, "https://game.example:3000", options);
-//   manager.socket().on("SignUp", [](const nlohmann::json& args) { ... });
+//   manager.socket().on("SignUp", [](const json::Tree& args) { ... });
 //   manager.socket().open();
 //   // every frame: loop.poll();
 //
 // Everything runs on the event loop's thread; every callback comes from
-// EventLoop::poll(). The loop must outlive the manager.
+// EventLoop::poll(), after the call that caused it has returned, in the
+// order the events happened (see Socket.h). The loop must outlive the
+// manager; a callback may destroy the manager.
 
 #include "platform/http/Client.h"
 #include "platform/http/Uri.h"
@@ -26,6 +28,7 @@
 
 #include <boost/asio/steady_timer.hpp>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,7 +52,8 @@ class Manager final : private SessionLink, private SessionListener {
   const Options& options() const { return options_; }
 
   // Extra query parameters; changes apply from the next request on, later
-  // handshakes included.
+  // handshakes included (so a value changed in onDisconnect or
+  // onReconnectAttempt reaches the next reconnection's handshake).
   void setQueryParameter(const std::string& name, std::string value);
   void removeQueryParameter(const std::string& name);
   const QueryParameters& queryParameters() const { return context_->query; }
@@ -79,14 +83,31 @@ class Manager final : private SessionLink, private SessionListener {
   void onConnect() override;
   void onDisconnect(std::string_view reason) override;
   void onError(std::string_view message) override;
-  void onEvent(const std::string& name, const nlohmann::json& args, std::optional<std::int64_t> ackId) override;
+  void onEvent(std::string name, json::Tree args, std::optional<std::int64_t> ackId) override;
+  void onAckOutcome(AckHandler handler, AckOutcome outcome) override;
   void onReconnectAttempt(int attempt) override;
   void onReconnect(int attempts) override;
   void onReconnectFailed() override;
 
-  // Runs `callback` now when called from the event loop, else posts it
-  // there, so that user callbacks never run inside the user's own calls.
-  void deliver(std::function<void()> callback);
+  // A callback waiting for the event loop.
+  struct Delivery {
+    enum class Kind { Connect, Disconnect, Error, Event, Ack, ReconnectAttempt, Reconnect, ReconnectFailed };
+    Kind kind;
+    // The disconnect reason, error message or event name.
+    std::string text{};
+    // The event's arguments.
+    json::Tree args{};
+    std::optional<std::int64_t> ackId{};
+    // The attempt number or count.
+    int number = 0;
+    AckHandler handler{};
+    AckOutcome outcome{};
+  };
+  // Queues a callback; the queue is run from the event loop, so that no
+  // callback runs inside the call that caused it, and in order.
+  void deliver(Delivery delivery);
+  void runDeliveries();
+  void run(Delivery& delivery);
 
   net::EventLoop& loop_;
   Options options_;
@@ -98,6 +119,8 @@ class Manager final : private SessionLink, private SessionListener {
   boost::asio::steady_timer timer_;
   std::optional<double> armedAt_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::deque<Delivery> deliveries_;
+  bool deliveryPosted_ = false;
   std::function<void(int)> onReconnectAttempt_;
   std::function<void(int)> onReconnect_;
   std::function<void()> onReconnectFailed_;

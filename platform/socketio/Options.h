@@ -34,6 +34,10 @@ struct Options {
   bool autoConnect = true;
   // From the start of an attempt to the namespace's answer.
   std::chrono::milliseconds timeout{20000};
+  // How long an acknowledged emit waits for its answer before it gets a
+  // time-out (Socket::timeout(ms) sets one emit's own); zero: no limit, the
+  // outcome comes with the answer or the end of the connection.
+  std::chrono::milliseconds ackTimeout{0};
   bool reconnection = true;
   int reconnectionAttempts = std::numeric_limits<int>::max();
   // The first wait; it doubles per attempt up to the maximum, spread by the

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <exception>
 
+#include <fmt/format.h>
+
 namespace platform::socketio {
 
-using nlohmann::json;
+using json::Tree;
 
 namespace {
 
@@ -63,12 +65,12 @@ void Session::disconnect() {
   connectDeadline_.reset();
   pingDeadline_.reset();
   retryAt_.reset();
-  forgetSentAcks();
   rearm();
   if (wasConnected) {
     engine::Log::info("Socket.IO: disconnected ({})", reason::kClientDisconnect);
     listener_.onDisconnect(reason::kClientDisconnect);
   }
+  failSentAcks();
 }
 
 void Session::setReconnection(bool enabled) {
@@ -82,29 +84,42 @@ void Session::setReconnection(bool enabled) {
   }
 }
 
-void Session::emit(std::string_view name, json args, AckHandler onAck) {
+void Session::emit(std::string_view name, Tree args, AckHandler onAck, std::optional<double> timeoutSeconds) {
   if (!args.is_array()) {
     engine::Log::error("Socket.IO: the arguments of '{}' are not a list; not sent", name);
+    if (onAck) {
+      listener_.onAckOutcome(std::move(onAck),
+                             AckOutcome::failure(AckOutcome::Status::NotSent, "the arguments are not a list"));
+    }
     return;
   }
   SocketPacket packet{.type = SocketPacketType::Event};
-  json data = json::array();
-  data.push_back(std::string(name));
-  for (json& arg : args) data.push_back(std::move(arg));
+  Tree data = Tree::array();
+  auto& items = data.get_ref<Tree::array_t&>();
+  items.reserve(args.size() + 1);
+  items.emplace_back(std::string(name));
+  for (Tree& arg : args.get_ref<Tree::array_t&>()) items.push_back(std::move(arg));
   packet.data = std::move(data);
   if (onAck) {
     packet.id = nextAckId_++;
-    acks_[*packet.id] = PendingAck{std::move(onAck), false};
+    // Ids only grow, so the new entry goes at the end.
+    PendingAck& pending = acks_.emplace_hint(acks_.end(), *packet.id, PendingAck{std::move(onAck), false, std::nullopt})->second;
+    if (timeoutSeconds) {
+      pending.deadline = clock_() + std::max(0.0, *timeoutSeconds);
+      const bool soonest = ackDeadlines_.empty() || *pending.deadline < ackDeadlines_.begin()->first;
+      ackDeadlines_.emplace(*pending.deadline, *packet.id);
+      if (soonest) rearm();
+    }
   }
   if (!connected()) {
     sendBuffer_.push_back(std::move(packet));
     return;
   }
-  if (packet.id) acks_[*packet.id].sent = true;
+  if (packet.id) acks_.at(*packet.id).sent = true;
   send(packet);
 }
 
-void Session::ack(std::int64_t id, json args) {
+void Session::ack(std::int64_t id, Tree args) {
   if (!connected()) {
     engine::Log::debug("Socket.IO: acknowledgement {} dropped, not connected", id);
     return;
@@ -189,7 +204,7 @@ void Session::onSocketPacket(SocketPacket packet) {
       return;
     case SocketPacketType::ConnectError: {
       if (phase_ != Phase::Joining) return;
-      const json& data = *packet.data;
+      const Tree& data = *packet.data;
       std::string message = data.is_string() ? data.get<std::string>() : data.value("message", std::string("refused"));
       engine::Log::warning("Socket.IO: the server refused the connection: {}", message);
       drop("connect error", message, false);
@@ -211,7 +226,8 @@ void Session::onSocketPacket(SocketPacket packet) {
 }
 
 void Session::onConnected(const SocketPacket& packet) {
-  if (!packet.data || !packet.data->contains("sid") || !(*packet.data)["sid"].is_string()) {
+  const auto sid = packet.data ? packet.data->find("sid") : Tree::const_iterator();
+  if (!packet.data || sid == packet.data->end() || !sid->is_string()) {
     protocolError("the namespace's CONNECT answer has no session id");
     return;
   }
@@ -221,11 +237,13 @@ void Session::onConnected(const SocketPacket& packet) {
   const bool wasReconnecting = reconnecting_;
   reconnecting_ = false;
   backoff_.reset();
-  engine::Log::info("Socket.IO: connected (session {})", (*packet.data)["sid"].get<std::string>());
+  engine::Log::info("Socket.IO: connected (session {})", sid->get_ref<const std::string&>());
   while (!sendBuffer_.empty()) {
     SocketPacket buffered = std::move(sendBuffer_.front());
     sendBuffer_.pop_front();
-    if (buffered.id) acks_[*buffered.id].sent = true;
+    if (buffered.id) {
+      if (auto pending = acks_.find(*buffered.id); pending != acks_.end()) pending->second.sent = true;
+    }
     send(buffered);
   }
   rearm();
@@ -234,25 +252,50 @@ void Session::onConnected(const SocketPacket& packet) {
 }
 
 void Session::onEvent(SocketPacket& packet) {
-  json& data = *packet.data;
-  std::string name = data[0].get<std::string>();
-  data.erase(data.begin());
-  listener_.onEvent(name, data, packet.id);
+  auto& items = packet.data->get_ref<Tree::array_t&>();
+  std::string name = std::move(items.front().get_ref<std::string&>());
+  items.erase(items.begin());
+  listener_.onEvent(std::move(name), std::move(*packet.data), packet.id);
 }
 
 void Session::onAck(SocketPacket& packet) {
-  auto pending = acks_.find(*packet.id);
-  if (pending == acks_.end()) {
-    engine::Log::debug("Socket.IO: acknowledgement {} matches no message", *packet.id);
+  const std::int64_t id = *packet.id;
+  if (!acks_.contains(id)) {
+    // An answer after its time-out, a repeated answer or a made-up id.
+    engine::Log::warning("Socket.IO: acknowledgement {} answers no message awaiting one (late or repeated); ignored",
+                         id);
     return;
   }
+  settle(id, AckOutcome::answer(std::move(*packet.data)));
+}
+
+void Session::settle(std::int64_t id, AckOutcome outcome) {
+  auto pending = acks_.find(id);
+  if (pending == acks_.end()) return;
   AckHandler handler = std::move(pending->second.handler);
+  if (pending->second.deadline) ackDeadlines_.erase({*pending->second.deadline, id});
   acks_.erase(pending);
-  if (!handler) return;
-  try {
-    handler(*packet.data);
-  } catch (const std::exception& error) {
-    engine::Log::error("Socket.IO: the callback of acknowledgement {} failed: {}", *packet.id, error.what());
+  listener_.onAckOutcome(std::move(handler), std::move(outcome));
+}
+
+void Session::failSentAcks() {
+  // Their answers could only come on the connection that just ended.
+  std::vector<std::int64_t> sent;
+  for (const auto& [id, pending] : acks_) {
+    if (pending.sent) sent.push_back(id);
+  }
+  for (std::int64_t id : sent) {
+    settle(id, AckOutcome::failure(AckOutcome::Status::Disconnected, std::string(ackError::kDisconnected)));
+  }
+}
+
+void Session::expireAcks(double now) {
+  while (!ackDeadlines_.empty() && ackDeadlines_.begin()->first <= now) {
+    const std::int64_t id = ackDeadlines_.begin()->second;
+    // Not sent yet: it is not sent at all.
+    std::erase_if(sendBuffer_, [id](const SocketPacket& packet) { return packet.id == id; });
+    engine::Log::warning("Socket.IO: no acknowledgement {} within its time-out", id);
+    settle(id, AckOutcome::failure(AckOutcome::Status::TimedOut, std::string(ackError::kTimedOut)));
   }
 }
 
@@ -265,6 +308,7 @@ void Session::onLinkClosed(std::string_view why, std::string_view detail) {
 
 void Session::onWake() {
   const double now = clock_();
+  expireAcks(now);
   if (phase_ == Phase::WaitingToRetry && retryAt_ && now >= *retryAt_) {
     retryAt_.reset();
     reconnecting_ = true;
@@ -291,6 +335,7 @@ std::optional<double> Session::nextDeadline() const {
   if (phase_ == Phase::Opening || phase_ == Phase::Joining) consider(connectDeadline_);
   if (phase_ == Phase::Joining || phase_ == Phase::Connected) consider(pingDeadline_);
   if (phase_ == Phase::WaitingToRetry) consider(retryAt_);
+  if (!ackDeadlines_.empty()) consider(ackDeadlines_.begin()->first);
   return next;
 }
 
@@ -302,7 +347,6 @@ void Session::drop(std::string_view why, std::string_view errorText, bool allowR
   pingDeadline_.reset();
   retryAt_.reset();
   assembler_.reset();
-  forgetSentAcks();
   if (!allowReconnect) stopped_ = true;
   rearm();
   if (was == Phase::Connected) {
@@ -312,6 +356,7 @@ void Session::drop(std::string_view why, std::string_view errorText, bool allowR
     engine::Log::warning("Socket.IO: connection attempt failed: {}", errorText);
     listener_.onError(errorText);
   }
+  failSentAcks();
   // The listener may have opened or disconnected meanwhile.
   if (phase_ == Phase::Idle && !stopped_) scheduleReconnect();
 }
@@ -344,7 +389,11 @@ bool Session::send(const SocketPacket& packet) {
   if (largest > info_.maxPayload) {
     engine::Log::error("Socket.IO: a {}-byte packet exceeds the server's limit of {} bytes; not sent", largest,
                        info_.maxPayload);
-    if (packet.id && packet.type != SocketPacketType::Ack) acks_.erase(*packet.id);
+    if (packet.id && packet.type != SocketPacketType::Ack) {
+      settle(*packet.id, AckOutcome::failure(AckOutcome::Status::NotSent,
+                                             fmt::format("a {}-byte message exceeds the server's limit of {} bytes",
+                                                         largest, info_.maxPayload)));
+    }
     return false;
   }
   std::vector<EnginePacket> out;
@@ -356,11 +405,6 @@ bool Session::send(const SocketPacket& packet) {
 }
 
 void Session::sendEngine(EnginePacketType type) { link_.sendPackets({EnginePacket::text(type)}); }
-
-void Session::forgetSentAcks() {
-  // Their answers can only come on the connection that just ended.
-  std::erase_if(acks_, [](const auto& entry) { return entry.second.sent; });
-}
 
 void Session::protocolError(std::string_view what) {
   engine::Log::error("Socket.IO: malformed data from the server ({}); resetting the connection", what);

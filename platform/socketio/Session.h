@@ -9,14 +9,15 @@
 // by hand.
 //
 // The session talks to the network through SessionLink and reports to its
-// owner through SessionListener. Listener calls may re-enter the session
+// owner through SessionListener, acknowledgement outcomes included: it never
+// calls application code itself. Listener calls may re-enter the session
 // (a handler that disconnects, emits or acknowledges).
 
+#include "json/Tree.h"
+#include "platform/socketio/Ack.h"
 #include "platform/socketio/Backoff.h"
 #include "platform/socketio/EnginePacket.h"
 #include "platform/socketio/SocketPacket.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <deque>
@@ -24,6 +25,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -64,7 +66,11 @@ class SessionListener {
   // A connection attempt failed, or the server refused the namespace.
   virtual void onError(std::string_view message) = 0;
   // `args` is the event's argument list (a JSON array, without the name).
-  virtual void onEvent(const std::string& name, const nlohmann::json& args, std::optional<std::int64_t> ackId) = 0;
+  virtual void onEvent(std::string name, json::Tree args, std::optional<std::int64_t> ackId) = 0;
+  // What became of an acknowledged emit: `handler` is the one given to
+  // Session::emit, to be called with `outcome`. Exactly once per such emit,
+  // unless the session is destroyed first.
+  virtual void onAckOutcome(AckHandler handler, AckOutcome outcome) = 0;
   // Attempt numbers start at 1.
   virtual void onReconnectAttempt(int attempt) = 0;
   virtual void onReconnect(int attempts) = 0;
@@ -88,7 +94,6 @@ class Session {
  public:
   // Seconds on a monotonic clock.
   using Clock = std::function<double()>;
-  using AckHandler = std::function<void(const nlohmann::json& args)>;
 
   enum class Phase {
     Idle,           // not connected and not trying to
@@ -114,12 +119,19 @@ class Session {
 
   // Sends an EVENT with the name and the arguments (a JSON array). While not
   // connected it is kept and sent, in order, right after the next connect.
-  // With `onAck` the server is asked to acknowledge.
-  void emit(std::string_view name, nlohmann::json args, AckHandler onAck = {});
+  // With `onAck` the server is asked to acknowledge, and the listener gets
+  // the outcome: the answer; an error when the connection it went out on
+  // ends first, or when it is refused here (too large); a time-out after
+  // `timeoutSeconds` from now, when given, whether it was sent by then or
+  // still waits for a connection (then it is not sent at all).
+  void emit(std::string_view name, json::Tree args, AckHandler onAck = {},
+            std::optional<double> timeoutSeconds = std::nullopt);
   // Answers an event that asked for an acknowledgement. Dropped while not
   // connected (the id belongs to the connection it came on).
-  void ack(std::int64_t id, nlohmann::json args);
+  void ack(std::int64_t id, json::Tree args);
   std::size_t bufferedCount() const { return sendBuffer_.size(); }
+  // Acknowledged emits still waiting for their outcome.
+  std::size_t pendingAckCount() const { return acks_.size(); }
 
   // From the link.
   void onLinkOpen(const OpenInfo& info);
@@ -135,6 +147,7 @@ class Session {
   struct PendingAck {
     AckHandler handler;
     bool sent = false;
+    std::optional<double> deadline;
   };
 
   void startAttempt();
@@ -147,10 +160,16 @@ class Session {
   // a reconnection scheduled when allowed.
   void drop(std::string_view why, std::string_view errorText, bool allowReconnect);
   void scheduleReconnect();
-  // False (logged) when the packet is larger than the server accepts.
+  // False (logged, and its acknowledgement told) when the packet is larger
+  // than the server accepts.
   bool send(const SocketPacket& packet);
   void sendEngine(EnginePacketType type);
-  void forgetSentAcks();
+  // Gives the pending acknowledgement `id` its outcome.
+  void settle(std::int64_t id, AckOutcome outcome);
+  // The acknowledgements awaited on the connection that just ended get an
+  // error; those of emits still buffered wait for the next connection.
+  void failSentAcks();
+  void expireAcks(double now);
   void protocolError(std::string_view what);
   void rearm();
 
@@ -174,6 +193,8 @@ class Session {
   std::deque<SocketPacket> sendBuffer_;
   std::int64_t nextAckId_ = 0;
   std::map<std::int64_t, PendingAck> acks_;
+  // (deadline, id) of the acknowledgements with a time-out, soonest first.
+  std::set<std::pair<double, std::int64_t>> ackDeadlines_;
 };
 
 }  // namespace platform::socketio

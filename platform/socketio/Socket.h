@@ -3,19 +3,35 @@
 // listens to and emits on.
 //
 // Callbacks (connect, disconnect, error, events, acknowledgements) run from
-// EventLoop::poll() on the main thread, never from inside a call made on
-// this socket or its manager.
+// EventLoop::poll() on the main thread, in the order their events happened,
+// and never from inside a call made on this socket or its manager: a
+// listener that calls disconnect() gets onDisconnect after it returns. A
+// callback that throws (anything) is logged and the others still run.
 //
 // Emitting while not connected: the message is kept and sent, in order,
 // right after the next connect (as the official client does); it is dropped
-// only if it is larger than the server accepts. Acknowledgements still
-// awaited when the connection drops are forgotten: their answers could only
-// come on that connection.
+// only if it is larger than the server accepts.
+//
+// Acknowledgements: every emitWithAck gets exactly one outcome (AckOutcome):
+// the server's answer; an error when the connection it went out on ends
+// before the answer; a time-out when one is set (Options::ackTimeout, or
+// timeout(ms) for one emit); an error when it is refused here for being
+// larger than the server accepts. An answer that comes after the time-out
+// is logged and ignored. A message still waiting for a connection keeps
+// waiting (until its time-out, if any) when a connection ends. Destroying
+// the manager calls no one back.
+//
+//   socket.on<SignUpReply>("SignUp", [](const SignUpReply& reply) { ... });
+//   socket.timeout(5s).emitWithAck("GetUserShop", [](const AckOutcome& outcome) {
+//     if (!outcome.answered()) return engine::Log::warning("no shop: {}", outcome.error);
+//     ... outcome.args[0] ...
+//   }, requestText);
 
 #include "engine/core/Log.h"
+#include "json/Json.h"
+#include "platform/socketio/Ack.h"
 
-#include <nlohmann/json.hpp>
-
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -23,6 +39,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace platform::socketio {
@@ -32,8 +49,7 @@ class Manager;
 class Socket {
  public:
   // `args` is the event's argument list, a JSON array.
-  using EventHandler = std::function<void(const nlohmann::json& args)>;
-  using AckHandler = std::function<void(const nlohmann::json& args)>;
+  using EventHandler = std::function<void(const json::Tree& args)>;
 
   Socket(const Socket&) = delete;
   Socket& operator=(const Socket&) = delete;
@@ -41,11 +57,15 @@ class Socket {
   // Adds a listener for one event name; listeners of a name run in the
   // order they were added.
   void on(const std::string& event, EventHandler handler);
-  // A listener that takes the event's first argument as a T (for this game
-  // a std::string). An event without arguments, or whose first argument is
-  // not a T, is logged and not handed to it.
+  // A listener that takes the event's first argument as a T, read by the
+  // JSON layer's rules (json::fromTree: letter case of member names
+  // ignored, the settings' converters). A first argument that is text holding
+  // JSON, as this game's server sends its replies, is read as that JSON
+  // (json::read) when T is a record, a list or a map. An event without
+  // arguments, or whose first argument does not read as a T, is logged and
+  // not handed to the listener.
   template <class T, class Handler>
-  void on(const std::string& event, Handler handler);
+  void on(const std::string& event, Handler handler, json::ReadSettings settings = {});
   // Removes every listener of that name.
   void off(const std::string& event);
 
@@ -59,24 +79,41 @@ class Socket {
   bool isOpen() const;
 
   // Sends the event with exactly the arguments given (none, one or more;
-  // each converted to JSON).
+  // each converted to JSON by nlohmann's rules).
   template <class... Args>
   void emit(std::string_view event, Args&&... args) {
-    send(event, toArgs(std::forward<Args>(args)...), {});
+    send(event, toArgs(std::forward<Args>(args)...), {}, std::nullopt);
   }
-  // The same, asking the server to acknowledge; `onAck` gets its answer's
-  // arguments.
+  // The same, asking the server to acknowledge; `onAck` gets the outcome
+  // (see above), with the manager's Options::ackTimeout.
   template <class... Args>
   void emitWithAck(std::string_view event, AckHandler onAck, Args&&... args) {
-    send(event, toArgs(std::forward<Args>(args)...), std::move(onAck));
+    send(event, toArgs(std::forward<Args>(args)...), std::move(onAck), defaultAckTimeout());
   }
+
+  // An acknowledged emit with a time-out of its own, counted from the emit:
+  //   socket.timeout(std::chrono::seconds(5)).emitWithAck("Ping", onAck, text);
+  class TimedEmit {
+   public:
+    template <class... Args>
+    void emitWithAck(std::string_view event, AckHandler onAck, Args&&... args) {
+      socket_.send(event, toArgs(std::forward<Args>(args)...), std::move(onAck), limit_);
+    }
+
+   private:
+    friend class Socket;
+    TimedEmit(Socket& socket, std::chrono::milliseconds limit) : socket_(socket), limit_(limit) {}
+    Socket& socket_;
+    std::chrono::milliseconds limit_;
+  };
+  TimedEmit timeout(std::chrono::milliseconds limit) { return TimedEmit(*this, limit); }
 
   // While a listener runs: the acknowledgement id the event asked for, if
   // it asked. Nothing outside listeners.
   std::optional<std::int64_t> dispatchingAckId() const { return dispatchingAckId_; }
   // Answers the event with that acknowledgement id (no arguments unless
   // given).
-  void ack(std::int64_t id, nlohmann::json args = nlohmann::json::array());
+  void ack(std::int64_t id, json::Tree args = json::Tree::array());
 
   // Connects (unless connected or on the way); cancels a disconnect().
   void open();
@@ -89,15 +126,16 @@ class Socket {
   explicit Socket(Manager& manager) : manager_(manager) {}
 
   template <class... Args>
-  static nlohmann::json toArgs(Args&&... args) {
-    nlohmann::json list = nlohmann::json::array();
-    (list.push_back(nlohmann::json(std::forward<Args>(args))), ...);
+  static json::Tree toArgs(Args&&... args) {
+    json::Tree list = json::Tree::array();
+    (list.push_back(json::Tree(std::forward<Args>(args))), ...);
     return list;
   }
-  void send(std::string_view event, nlohmann::json args, AckHandler onAck);
+  void send(std::string_view event, json::Tree args, AckHandler onAck, std::optional<std::chrono::milliseconds> limit);
+  std::optional<std::chrono::milliseconds> defaultAckTimeout() const;
 
-  // From the manager.
-  void dispatch(const std::string& event, const nlohmann::json& args, std::optional<std::int64_t> ackId);
+  // From the manager's deliveries.
+  void dispatch(const std::string& event, const json::Tree& args, std::optional<std::int64_t> ackId);
   void notifyConnect();
   void notifyDisconnect(const std::string& reason);
   void notifyError(const std::string& message);
@@ -111,20 +149,22 @@ class Socket {
 };
 
 template <class T, class Handler>
-void Socket::on(const std::string& event, Handler handler) {
-  on(event, [event, handler = std::move(handler)](const nlohmann::json& args) {
+void Socket::on(const std::string& event, Handler handler, json::ReadSettings settings) {
+  on(event, [event, handler = std::move(handler), settings = std::move(settings)](const json::Tree& args) {
     if (args.empty()) {
       engine::Log::error("Socket.IO: event '{}' came without an argument", event);
       return;
     }
-    T value;
-    try {
-      value = args[0].get<T>();
-    } catch (const nlohmann::json::exception& error) {
-      engine::Log::error("Socket.IO: the argument of event '{}' has the wrong type: {}", event, error.what());
+    constexpr bool kStructured = json::Record<T> || json::IsVector<T>::value || json::IsMap<T>::value;
+    const json::Tree& first = args[0];
+    json::Result<T> value = kStructured && first.is_string()
+                                ? json::read<T>(first.get_ref<const std::string&>(), settings)
+                                : json::fromTree<T>(first, settings);
+    if (!value) {
+      engine::Log::error("Socket.IO: the argument of event '{}' does not read: {}", event, value.error().describe());
       return;
     }
-    handler(value);
+    handler(*value);
   });
 }
 

@@ -5,7 +5,7 @@
 namespace platform::socketio {
 namespace {
 
-using nlohmann::json;
+using json::Tree;
 
 bool fail(std::string* error, std::string text) {
   if (error) *error = std::move(text);
@@ -15,26 +15,32 @@ bool fail(std::string* error, std::string text) {
 // Visits every value below `root` without recursion (peer data can nest
 // deeply). `visit` returns true when it replaced the value, which is then
 // not descended into.
-template <typename Visit>
-void walk(json& root, Visit&& visit) {
-  std::vector<json*> pending{&root};
+template <typename Value, typename Visit>
+void walk(Value& root, Visit&& visit) {
+  std::vector<Value*> pending{&root};
   while (!pending.empty()) {
-    json* value = pending.back();
+    Value* value = pending.back();
     pending.pop_back();
     if (visit(*value)) continue;
     if (value->is_array() || value->is_object()) {
-      for (json& child : *value) pending.push_back(&child);
+      for (Value& child : *value) pending.push_back(&child);
     }
   }
 }
 
-bool isPlaceholder(const json& value) {
+bool holdsBinary(const Tree& root) {
+  bool found = false;
+  walk(root, [&](const Tree& value) { return found = found || value.is_binary(); });
+  return found;
+}
+
+bool isPlaceholder(const Tree& value) {
   if (!value.is_object()) return false;
   auto flag = value.find("_placeholder");
   return flag != value.end() && flag->is_boolean() && flag->get<bool>();
 }
 
-bool payloadFits(SocketPacketType type, const std::optional<json>& data) {
+bool payloadFits(SocketPacketType type, const std::optional<Tree>& data) {
   switch (type) {
     case SocketPacketType::Connect: return !data || data->is_object();
     case SocketPacketType::Disconnect: return !data;
@@ -52,18 +58,22 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string toJsonText(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
-
 EncodedSocketPacket encodeSocketPacket(const SocketPacket& packet) {
   EncodedSocketPacket out;
   SocketPacketType type = packet.type;
-  std::optional<json> data = packet.data;
-  if (data) {
-    walk(*data, [&](json& value) {
+  const Tree* data = packet.data ? &*packet.data : nullptr;
+  // Byte blocks are replaced by placeholders in a copy; most packets have none.
+  std::optional<Tree> withPlaceholders;
+  if (data && holdsBinary(*data)) {
+    withPlaceholders = *data;
+    data = &*withPlaceholders;
+    walk(*withPlaceholders, [&](Tree& value) {
       if (!value.is_binary()) return false;
       const auto& bytes = value.get_binary();
       out.attachments.emplace_back(bytes.begin(), bytes.end());
-      value = json{{"_placeholder", true}, {"num", out.attachments.size() - 1}};
+      value = Tree::object();
+      value["_placeholder"] = true;
+      value["num"] = out.attachments.size() - 1;
       return true;
     });
   }
@@ -81,7 +91,7 @@ EncodedSocketPacket encodeSocketPacket(const SocketPacket& packet) {
     out.text += ',';
   }
   if (packet.id) out.text += std::to_string(*packet.id);
-  if (data) out.text += toJsonText(*data);
+  if (data) out.text += json::dump(*data);
   return out;
 }
 
@@ -125,12 +135,12 @@ std::optional<SocketPacket> decodeSocketPacket(std::string_view text, std::strin
   }
 
   if (i < text.size()) {
-    json data = json::parse(text.substr(i), nullptr, false);
-    if (data.is_discarded()) {
-      fail(error, "invalid JSON in a Socket.IO packet");
+    json::Result<Tree> data = json::parse(text.substr(i));
+    if (!data) {
+      fail(error, "invalid JSON in a Socket.IO packet: " + data.error().message);
       return std::nullopt;
     }
-    packet.data = std::move(data);
+    packet.data = std::move(*data);
   }
   if (!payloadFits(packet.type, packet.data)) {
     fail(error, "invalid payload for the Socket.IO packet type");
@@ -168,7 +178,7 @@ std::optional<SocketPacket> reconstructBinaryPacket(SocketPacket packet, const s
                                                     std::string* error) {
   bool valid = true;
   if (packet.data) {
-    walk(*packet.data, [&](json& value) {
+    walk(*packet.data, [&](Tree& value) {
       if (!isPlaceholder(value)) return false;
       auto num = value.find("num");
       if (num == value.end() || !num->is_number_unsigned() || num->get<std::uint64_t>() >= blocks.size()) {
@@ -176,7 +186,7 @@ std::optional<SocketPacket> reconstructBinaryPacket(SocketPacket packet, const s
         return true;
       }
       const std::string& block = blocks[num->get<std::size_t>()];
-      value = json::binary(json::binary_t::container_type(block.begin(), block.end()));
+      value = Tree::binary(Tree::binary_t::container_type(block.begin(), block.end()));
       return true;
     });
   }

@@ -7,7 +7,7 @@
 // holds placeholders {"_placeholder":true,"num":n} for its byte blocks, which
 // follow as separate binary Engine.IO messages. Pure functions, no I/O.
 
-#include <nlohmann/json.hpp>
+#include "json/Tree.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +34,7 @@ struct SocketPacket {
   std::string nsp = "/";
   std::optional<std::int64_t> id{};
   // Absent when the packet has no payload. Byte blocks are JSON binary values.
-  std::optional<nlohmann::json> data{};
+  std::optional<json::Tree> data{};
   // For a decoded binary packet: how many byte blocks follow.
   std::size_t attachments = 0;
 
@@ -51,7 +51,8 @@ struct EncodedSocketPacket {
 // of its type (EVENT -> BINARY_EVENT, ACK -> BINARY_ACK).
 EncodedSocketPacket encodeSocketPacket(const SocketPacket& packet);
 // Accepts what the official parser accepts, with the same payload checks per
-// type; nothing, with `error` set, otherwise.
+// type; nothing, with `error` set, otherwise. The payload is parsed by the
+// JSON layer (json::parse), with its depth limit.
 std::optional<SocketPacket> decodeSocketPacket(std::string_view text, std::string* error = nullptr);
 
 // Collects the byte blocks that follow a binary packet's text.
@@ -76,9 +77,5 @@ class BinaryAssembler {
 // `error` set, when a placeholder names no block.
 std::optional<SocketPacket> reconstructBinaryPacket(SocketPacket header, const std::vector<std::string>& blocks,
                                                     std::string* error = nullptr);
-
-// JSON text as the peer expects it: UTF-8 kept as it is (Persian text is not
-// escaped); invalid UTF-8 in a caller's string is replaced, not thrown on.
-std::string toJsonText(const nlohmann::json& value);
 
 }  // namespace platform::socketio

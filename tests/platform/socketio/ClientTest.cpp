@@ -1,8 +1,7 @@
 // The client against the real socket.io 4 server (peer.js) on loopback.
 
 #include "engine/core/Log.h"
-#include "platform/socketio/Manager.h"
-#include "tests/platform/socketio/Peer.h"
+#include "tests/platform/socketio/ClientFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,56 +10,16 @@
 namespace platform::socketio {
 namespace {
 
+using test::Recorder;
+using test::SocketIoClient;
+
 using nlohmann::json;
+using Tree = ::json::Tree;
 using test::Peer;
 using test::pollUntil;
 using namespace std::chrono_literals;
 
 const std::string kPersian = "سلام دنیا! ۱۲۳۴ — «آزمون»";
-
-// What a socket reported, in order.
-struct Recorder {
-  explicit Recorder(Manager& manager) {
-    Socket& socket = manager.socket();
-    socket.onConnect([this] { ++connects; });
-    socket.onDisconnect([this](const std::string& reason) { disconnects.push_back(reason); });
-    socket.onError([this](const std::string& message) { errors.push_back(message); });
-    manager.onReconnectAttempt([this](int attempt) { attempts.push_back(attempt); });
-    manager.onReconnect([this](int) { ++reconnects; });
-  }
-  int connects = 0;
-  int reconnects = 0;
-  std::vector<std::string> disconnects;
-  std::vector<std::string> errors;
-  std::vector<int> attempts;
-};
-
-class SocketIoClient : public ::testing::Test {
- protected:
-  static Options quickOptions(TransportMode mode = TransportMode::WebSocketOnly) {
-    Options options;
-    options.transports = mode;
-    options.timeout = 5s;
-    options.reconnectionDelay = 50ms;
-    options.reconnectionDelayMax = 100ms;
-    options.randomizationFactor = 0;
-    return options;
-  }
-
-  bool connected(Manager& manager, std::chrono::milliseconds limit = 5s) {
-    return pollUntil(loop, [&] { return manager.socket().isOpen(); }, limit);
-  }
-  // Both sides see the connection.
-  void expectConnected(Manager& manager, Peer& peer) {
-    ASSERT_TRUE(connected(manager));
-    ASSERT_TRUE(peer.waitForEvent(loop, "connection"));
-  }
-  bool dropped(const Recorder& recorder) {
-    return pollUntil(loop, [&] { return !recorder.disconnects.empty(); });
-  }
-
-  net::EventLoop loop;
-};
 
 TEST_F(SocketIoClient, SendsQueryAndHeaderOnEveryRequestAndUpgradesFromPolling) {
   Peer peer;
@@ -145,9 +104,9 @@ TEST_P(SocketIoTransports, EventsAndAcknowledgementsCarryPersianTextExactly) {
   EXPECT_EQ((*early)["args"], json::array({kPersian}));
 
   // Listeners added after the connection opened.
-  std::vector<json> echoes;
+  std::vector<Tree> echoes;
   std::vector<std::optional<std::int64_t>> ackIds;
-  socket.on("Echo", [&](const json& args) {
+  socket.on("Echo", [&](const Tree& args) {
     echoes.push_back(args);
     ackIds.push_back(socket.dispatchingAckId());
     if (auto id = socket.dispatchingAckId()) socket.ack(*id);
@@ -162,15 +121,16 @@ TEST_P(SocketIoTransports, EventsAndAcknowledgementsCarryPersianTextExactly) {
   EXPECT_EQ((*plain)["args"], json::array({kPersian}));
   EXPECT_FALSE((*plain)["ack"].get<bool>());
   ASSERT_TRUE(pollUntil(loop, [&] { return echoes.size() == 1; }));
-  EXPECT_EQ(echoes[0], json::array({kPersian}));
+  EXPECT_EQ(echoes[0], Tree::array({kPersian}));
   EXPECT_FALSE(ackIds[0]);
   EXPECT_FALSE(socket.dispatchingAckId());
 
   // Asking for one: the answer carries the argument back.
-  std::optional<json> answer;
-  socket.emitWithAck("Echo", [&](const json& args) { answer = args; }, kPersian);
+  std::optional<AckOutcome> answer;
+  socket.emitWithAck("Echo", [&](const AckOutcome& outcome) { answer = outcome; }, kPersian);
   ASSERT_TRUE(pollUntil(loop, [&] { return answer.has_value(); }));
-  EXPECT_EQ(*answer, json::array({kPersian}));
+  EXPECT_TRUE(answer->answered());
+  EXPECT_EQ(answer->args, Tree::array({kPersian}));
 
   // No arguments at all is not one empty argument.
   socket.emit("Bare");
@@ -184,7 +144,7 @@ TEST_P(SocketIoTransports, EventsAndAcknowledgementsCarryPersianTextExactly) {
   ASSERT_TRUE(ack);
   EXPECT_EQ((*ack)["args"], json::array());
   ASSERT_EQ(echoes.size(), 2u);
-  EXPECT_EQ(echoes[1], json::array({"از سرور"}));
+  EXPECT_EQ(echoes[1], Tree::array({"از سرور"}));
   EXPECT_TRUE(ackIds[1]);
 
   peer.command({{"cmd", "emit"}, {"name", "Typed"}, {"args", {kPersian}}});
@@ -204,9 +164,9 @@ TEST_P(SocketIoTransports, BinaryArgumentsTravelAsAttachments) {
   Peer peer(c.peerArguments);
   Manager manager(loop, peer.url(), quickOptions(c.mode));
   ASSERT_TRUE(connected(manager));
-  const json blob = json::binary({0x00, 0xff, 0x1e, 0x34, 0x32});
-  std::optional<json> echoed;
-  manager.socket().on("Blob", [&](const json& args) { echoed = args; });
+  const Tree blob = Tree::binary({0x00, 0xff, 0x1e, 0x34, 0x32});
+  std::optional<Tree> echoed;
+  manager.socket().on("Blob", [&](const Tree& args) { echoed = args; });
   manager.socket().emit("Blob", blob, "label");
   auto received = peer.waitFor(loop, [](const json& r) { return r["event"] == "message" && r["name"] == "Blob"; });
   ASSERT_TRUE(received);
@@ -214,7 +174,7 @@ TEST_P(SocketIoTransports, BinaryArgumentsTravelAsAttachments) {
   EXPECT_EQ((*received)["args"][0]["data"], json::array({0, 255, 30, 52, 50}));
   // The peer emits it back as a binary event; it arrives whole.
   ASSERT_TRUE(pollUntil(loop, [&] { return echoed.has_value(); }));
-  EXPECT_EQ(*echoed, json::array({blob, "label"}));
+  EXPECT_EQ(*echoed, Tree::array({blob, "label"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -283,9 +243,10 @@ TEST_F(SocketIoClient, ReconnectsWhenTheServerComesBackOnTheSamePort) {
   EXPECT_EQ(recorder.connects, 2);
   for (std::size_t i = 1; i < recorder.attempts.size(); ++i) EXPECT_EQ(recorder.attempts[i], recorder.attempts[i - 1] + 1);
 
-  std::optional<json> answer;
-  manager.socket().emitWithAck("Echo", [&](const json& args) { answer = args; }, "back");
-  EXPECT_TRUE(pollUntil(loop, [&] { return answer.has_value(); }));
+  std::optional<AckOutcome> answer;
+  manager.socket().emitWithAck("Echo", [&](const AckOutcome& outcome) { answer = outcome; }, "back");
+  ASSERT_TRUE(pollUntil(loop, [&] { return answer.has_value(); }));
+  EXPECT_TRUE(answer->answered());
 }
 
 TEST_F(SocketIoClient, FrozenServerIsDetectedWithinPingIntervalPlusTimeout) {

@@ -9,7 +9,7 @@
 namespace platform::socketio {
 namespace {
 
-using nlohmann::json;
+using json::Tree;
 using Type = EnginePacketType;
 
 std::string bytes(std::initializer_list<unsigned char> values) { return std::string(values.begin(), values.end()); }
@@ -120,7 +120,7 @@ struct SocketExample {
 };
 
 SocketPacket packet(SocketPacketType type, std::string nsp = "/", std::optional<std::int64_t> id = {},
-                    std::optional<json> data = {}) {
+                    std::optional<Tree> data = {}) {
   return SocketPacket{.type = type, .nsp = std::move(nsp), .id = id, .data = std::move(data)};
 }
 
@@ -129,18 +129,18 @@ TEST(SocketPacketCodec, DecodesAndEncodesTheProtocolExamples) {
   const std::vector<SocketExample> examples = {
       {"0", packet(T::Connect)},
       {"0/admin,", packet(T::Connect, "/admin")},
-      {R"(0{"token":"123"})", packet(T::Connect, "/", {}, json{{"token", "123"}})},
-      {R"(0/admin,{"token":"123"})", packet(T::Connect, "/admin", {}, json{{"token", "123"}})},
-      {R"(0{"sid":"oSO0OpakMV_3jnilAAAA"})", packet(T::Connect, "/", {}, json{{"sid", "oSO0OpakMV_3jnilAAAA"}})},
-      {R"(4{"message":"Not authorized"})", packet(T::ConnectError, "/", {}, json{{"message", "Not authorized"}})},
+      {R"(0{"token":"123"})", packet(T::Connect, "/", {}, Tree{{"token", "123"}})},
+      {R"(0/admin,{"token":"123"})", packet(T::Connect, "/admin", {}, Tree{{"token", "123"}})},
+      {R"(0{"sid":"oSO0OpakMV_3jnilAAAA"})", packet(T::Connect, "/", {}, Tree{{"sid", "oSO0OpakMV_3jnilAAAA"}})},
+      {R"(4{"message":"Not authorized"})", packet(T::ConnectError, "/", {}, Tree{{"message", "Not authorized"}})},
       {"1", packet(T::Disconnect)},
       {"1/admin,", packet(T::Disconnect, "/admin")},
-      {R"(2["hello",1])", packet(T::Event, "/", {}, json::array({"hello", 1}))},
-      {R"(2/admin,["project:delete",123])", packet(T::Event, "/admin", {}, json::array({"project:delete", 123}))},
-      {R"(2/admin,456["project:delete",123])", packet(T::Event, "/admin", 456, json::array({"project:delete", 123}))},
-      {"3/admin,456[]", packet(T::Ack, "/admin", 456, json::array())},
-      {R"(312["سلام"])", packet(T::Ack, "/", 12, json::array({"سلام"}))},
-      {R"(2["GetUserShop",""])", packet(T::Event, "/", {}, json::array({"GetUserShop", ""}))},
+      {R"(2["hello",1])", packet(T::Event, "/", {}, Tree::array({"hello", 1}))},
+      {R"(2/admin,["project:delete",123])", packet(T::Event, "/admin", {}, Tree::array({"project:delete", 123}))},
+      {R"(2/admin,456["project:delete",123])", packet(T::Event, "/admin", 456, Tree::array({"project:delete", 123}))},
+      {"3/admin,456[]", packet(T::Ack, "/admin", 456, Tree::array())},
+      {R"(312["سلام"])", packet(T::Ack, "/", 12, Tree::array({"سلام"}))},
+      {R"(2["GetUserShop",""])", packet(T::Event, "/", {}, Tree::array({"GetUserShop", ""}))},
   };
   for (const SocketExample& example : examples) {
     SCOPED_TRACE(example.wire);
@@ -156,10 +156,10 @@ TEST(SocketPacketCodec, DecodesAndEncodesTheProtocolExamples) {
 
 TEST(SocketPacketCodec, BinaryPacketsCarryTheirBlocksSeparately) {
   using T = SocketPacketType;
-  const json block = json::binary({1, 2, 3});
+  const Tree block = Tree::binary({1, 2, 3});
   const std::vector<SocketExample> examples = {
-      {R"(51-["hello",{"_placeholder":true,"num":0}])", packet(T::Event, "/", {}, json::array({"hello", block}))},
-      {R"(61-/admin,456[{"_placeholder":true,"num":0}])", packet(T::Ack, "/admin", 456, json::array({block}))},
+      {R"(51-["hello",{"_placeholder":true,"num":0}])", packet(T::Event, "/", {}, Tree::array({"hello", block}))},
+      {R"(61-/admin,456[{"_placeholder":true,"num":0}])", packet(T::Ack, "/admin", 456, Tree::array({block}))},
   };
   for (const SocketExample& example : examples) {
     SCOPED_TRACE(example.wire);
@@ -219,14 +219,32 @@ TEST(SocketPacketCodec, RefusesWhatTheOfficialParserRefuses) {
 
 TEST(SocketPacketCodec, PersianTextPassesByteForByte) {
   const std::string text = "سلام دنیا ۱۲۳ — آزمون";
-  EncodedSocketPacket encoded = encodeSocketPacket(packet(SocketPacketType::Event, "/", 7, json::array({"Echo", text})));
+  EncodedSocketPacket encoded = encodeSocketPacket(packet(SocketPacketType::Event, "/", 7, Tree::array({"Echo", text})));
   EXPECT_EQ(encoded.text, "27[\"Echo\",\"" + text + "\"]");
   std::optional<SocketPacket> decoded = decodeSocketPacket(encoded.text);
   ASSERT_TRUE(decoded);
   EXPECT_EQ((*decoded->data)[1].get<std::string>(), text);
   // Invalid UTF-8 from a caller is replaced by U+FFFD, byte by byte, not thrown on.
-  EXPECT_EQ(encodeSocketPacket(packet(SocketPacketType::Event, "/", {}, json::array({"x", "\xff\xfe"}))).text,
+  EXPECT_EQ(encodeSocketPacket(packet(SocketPacketType::Event, "/", {}, Tree::array({"x", "\xff\xfe"}))).text,
             "2[\"x\",\"\xEF\xBF\xBD\xEF\xBF\xBD\"]");
+}
+
+TEST(SocketPacketCodec, PayloadsAreParsedWithTheJsonLayersDepthLimit) {
+  auto nested = [](int depth) { return R"(2["deep",)" + std::string(depth, '[') + std::string(depth, ']') + "]"; };
+  // The event's own list is one level.
+  EXPECT_TRUE(decodeSocketPacket(nested(json::maxDepth - 1)));
+  std::string error;
+  EXPECT_FALSE(decodeSocketPacket(nested(json::maxDepth), &error));
+  EXPECT_NE(error.find("nesting deeper than"), std::string::npos) << error;
+  // Deep enough to exhaust the stack of a recursive reader.
+  EXPECT_FALSE(decodeSocketPacket(nested(200000)));
+}
+
+TEST(SocketPacketCodec, ALoneSurrogateIsReadAsTheReplacementCharacter) {
+  // What the server's encoder writes for a name cut inside an emoji.
+  std::optional<SocketPacket> decoded = decodeSocketPacket(R"(2["Name","ab\ud83d"])");
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ((*decoded->data)[1], "ab\xef\xbf\xbd");
 }
 
 }  // namespace

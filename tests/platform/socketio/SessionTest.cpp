@@ -10,7 +10,17 @@
 namespace platform::socketio {
 namespace {
 
-using nlohmann::json;
+using json::Tree;
+
+const char* statusName(AckOutcome::Status status) {
+  switch (status) {
+    case AckOutcome::Status::Answered: return "answered";
+    case AckOutcome::Status::Disconnected: return "disconnected";
+    case AckOutcome::Status::TimedOut: return "timed out";
+    case AckOutcome::Status::NotSent: return "not sent";
+  }
+  return "?";
+}
 
 // Records what the session asks of the network and tells its owner.
 class Harness final : public SessionLink, public SessionListener {
@@ -42,9 +52,15 @@ class Harness final : public SessionLink, public SessionListener {
     if (onDisconnectDo) onDisconnectDo();
   }
   void onError(std::string_view message) override { log.push_back("error:" + std::string(message)); }
-  void onEvent(const std::string& name, const json& args, std::optional<std::int64_t> ackId) override {
+  void onEvent(std::string name, Tree args, std::optional<std::int64_t> ackId) override {
     log.push_back("event:" + name + args.dump() + (ackId ? "#" + std::to_string(*ackId) : ""));
     if (onEventDo) onEventDo();
+  }
+  // Outcomes are logged as "ack:<status>:<answer or error>", then handed on.
+  void onAckOutcome(AckHandler handler, AckOutcome outcome) override {
+    log.push_back(std::string("ack:") + statusName(outcome.status) + ":" +
+                  (outcome.answered() ? outcome.args.dump() : outcome.error));
+    if (handler) handler(outcome);
   }
   void onReconnectAttempt(int attempt) override { log.push_back("attempt:" + std::to_string(attempt)); }
   void onReconnect(int attempts) override { log.push_back("reconnect:" + std::to_string(attempts)); }
@@ -286,7 +302,7 @@ TEST(Session, DispatchesEventsWithTheirAckIdAndSendsAcknowledgements) {
   h.receive(R"(4212["CastEmoji",""])");
   h.receive(R"(420["NoArgs"])");
   EXPECT_EQ(h.take(), (Strings{R"(event:GetUserShop["{\"a\":1}"])", R"(event:CastEmoji[""]#12)", "event:NoArgs[]#0"}));
-  h.session.ack(12, json::array());
+  h.session.ack(12, Tree::array());
   EXPECT_EQ(h.takeSent(), Strings{"4312[]"});
   // Other namespaces are not ours.
   h.receive(R"(42/admin,["x"])");
@@ -296,75 +312,143 @@ TEST(Session, DispatchesEventsWithTheirAckIdAndSendsAcknowledgements) {
 TEST(Session, EmitsWithExactlyTheArgumentsGiven) {
   Harness h;
   h.connect();
-  h.session.emit("Ping", json::array());
-  h.session.emit("GetUserShop", json::array({""}));
-  h.session.emit("Two", json::array({"a", 2}));
+  h.session.emit("Ping", Tree::array());
+  h.session.emit("GetUserShop", Tree::array({""}));
+  h.session.emit("Two", Tree::array({"a", 2}));
   EXPECT_EQ(h.takeSent(), (Strings{R"(42["Ping"])", R"(42["GetUserShop",""])", R"(42["Two","a",2])"}));
 }
 
 TEST(Session, AcknowledgementsReachTheirCallbackOnce) {
-  Harness h;
-  h.connect();
-  std::vector<json> answers;
-  h.session.emit("A", json::array({"x"}), [&](const json& args) { answers.push_back(args); });
-  h.session.emit("B", json::array(), [&](const json& args) { answers.push_back(args); });
-  EXPECT_EQ(h.takeSent(), (Strings{R"(420["A","x"])", R"(421["B"])"}));
-  h.receive(R"(431["b"])");
-  h.receive(R"(430[])");
-  h.receive(R"(430["again"])");
-  EXPECT_EQ(answers, (std::vector<json>{json::array({"b"}), json::array()}));
-}
-
-TEST(Session, FailingAcknowledgementCallbackIsContained) {
   engine::LogCapture logs;
   Harness h;
   h.connect();
-  h.session.emit("A", json::array(), [](const json&) { throw std::runtime_error("handler bug"); });
-  EXPECT_NO_THROW(h.receive("430[]"));
-  EXPECT_TRUE(logs.contains("handler bug", engine::LogLevel::Error));
-  EXPECT_TRUE(h.session.connected());
+  std::vector<Tree> answers;
+  auto record = [&](const AckOutcome& outcome) { answers.push_back(outcome.args); };
+  h.session.emit("A", Tree::array({"x"}), record);
+  h.session.emit("B", Tree::array(), record);
+  EXPECT_EQ(h.takeSent(), (Strings{R"(420["A","x"])", R"(421["B"])"}));
+  EXPECT_EQ(h.session.pendingAckCount(), 2u);
+  h.receive(R"(431["b"])");
+  h.receive(R"(430[])");
+  h.receive(R"(430["again"])");
+  EXPECT_EQ(answers, (std::vector<Tree>{Tree::array({"b"}), Tree::array()}));
+  EXPECT_EQ(h.take(), (Strings{R"(ack:answered:["b"])", "ack:answered:[]"}));
+  EXPECT_TRUE(logs.contains("acknowledgement 0 answers no message", engine::LogLevel::Warning));
+  EXPECT_EQ(h.session.pendingAckCount(), 0u);
 }
 
-TEST(Session, BuffersEmitsWhileOfflineAndForgetsAcksOfADeadConnection) {
+TEST(Session, BuffersEmitsWhileOfflineAndFailsAcksOfADeadConnection) {
   Harness h;
-  std::vector<std::string> answers;
-  auto record = [&](const char* name) { return [&answers, name](const json&) { answers.push_back(name); }; };
-  h.session.emit("early", json::array({"1"}), record("early"));
+  auto noop = [](const AckOutcome&) {};
+  h.session.emit("early", Tree::array({"1"}), noop);
   h.session.open();
   h.engineOpen();
   EXPECT_EQ(h.takeSent(), Strings{"40"});
-  h.session.emit("joining", json::array());
+  h.session.emit("joining", Tree::array());
   h.receive(R"(40{"sid":"s"})");
   // Flushed in order right after CONNECT.
   EXPECT_EQ(h.takeSent(), (Strings{R"(420["early","1"])", R"(42["joining"])"}));
 
-  h.session.emit("sent", json::array(), record("sent"));
+  h.session.emit("sent", Tree::array(), noop);
+  EXPECT_EQ(h.takeSent(), Strings{R"(421["sent"])"});
+  h.take();
   h.session.onLinkClosed(reason::kTransportClose, "");
-  h.session.emit("offline", json::array(), record("offline"));
+  // Acks 0 and 1 were awaited on the connection that died: they fail, in
+  // order, after the disconnect is reported.
+  EXPECT_EQ(h.take(), (Strings{"disconnect:transport close", "ack:disconnected:socket has been disconnected",
+                               "ack:disconnected:socket has been disconnected"}));
+  h.session.emit("offline", Tree::array(), noop);
   EXPECT_EQ(h.session.bufferedCount(), 1u);
   h.advance(1);
   h.engineOpen();
   h.receive(R"(40{"sid":"s2"})");
-  h.takeSent();
-  // Ack 1 belonged to the connection that died; ack 2 is the offline emit.
+  EXPECT_EQ(h.takeSent(), (Strings{"40", R"(422["offline"])"}));
+  // Ack 1 answered late on the new connection is not the offline emit's.
   h.receive(R"(431[])");
   h.receive(R"(432[])");
-  EXPECT_EQ(answers, Strings{"offline"});
+  EXPECT_EQ(h.take(), (Strings{"attempt:1", "reconnect:1", "connect", "ack:answered:[]"}));
 }
 
-TEST(Session, RefusesToSendAPacketLargerThanTheServerAccepts) {
+TEST(Session, ClientDisconnectFailsTheAcksItWasAwaitingButKeepsBufferedOnes) {
+  Harness h;
+  h.connect();
+  auto noop = [](const AckOutcome&) {};
+  h.session.emit("sent", Tree::array(), noop);
+  EXPECT_EQ(h.takeSent(), Strings{R"(420["sent"])"});
+  h.session.disconnect();
+  h.session.emit("later", Tree::array(), noop);
+  EXPECT_EQ(h.take(), (Strings{"disconnect:io client disconnect", "ack:disconnected:socket has been disconnected"}));
+  // The buffered one goes out with the next connection.
+  h.session.open();
+  h.engineOpen();
+  h.receive(R"(40{"sid":"s"})");
+  EXPECT_EQ(h.takeSent(), (Strings{"41", "40", R"(421["later"])"}));
+}
+
+TEST(Session, AcknowledgementTimeOutsCountFromTheEmitAndIgnoreLateAnswers) {
+  engine::LogCapture logs;
+  Harness h;
+  h.connect();
+  auto noop = [](const AckOutcome&) {};
+  h.session.emit("slow", Tree::array(), noop, 2.0);
+  h.session.emit("quick", Tree::array(), noop, 1.0);
+  h.session.emit("patient", Tree::array(), noop);
+  ASSERT_TRUE(h.wake);
+  EXPECT_DOUBLE_EQ(*h.wake, h.now + 1.0);
+  h.advance(0.99);
+  EXPECT_TRUE(h.take().empty());
+  h.advance(0.02);
+  EXPECT_EQ(h.take(), Strings{"ack:timed out:operation has timed out"});
+  h.receive(R"(430["in time"])");
+  EXPECT_EQ(h.take(), Strings{R"(ack:answered:["in time"])"});
+  // The quick one's answer after its time-out: logged and ignored.
+  h.receive(R"(431["late"])");
+  EXPECT_TRUE(h.take().empty());
+  EXPECT_TRUE(logs.contains("acknowledgement 1 answers no message awaiting one", engine::LogLevel::Warning));
+  // Without a time-out it waits as long as the connection lasts.
+  h.advance(40);
+  EXPECT_TRUE(h.take().empty());
+  EXPECT_EQ(h.session.pendingAckCount(), 1u);
+  EXPECT_TRUE(h.session.connected());
+}
+
+TEST(Session, ABufferedEmitThatTimesOutIsNeverSent) {
+  Harness h;
+  h.session.emit("offline", Tree::array({"x"}), [](const AckOutcome&) {}, 3.0);
+  h.session.emit("plain", Tree::array());
+  h.advance(3);
+  EXPECT_EQ(h.take(), Strings{"ack:timed out:operation has timed out"});
+  EXPECT_EQ(h.session.bufferedCount(), 1u);
+  h.session.open();
+  h.engineOpen();
+  h.receive(R"(40{"sid":"s"})");
+  EXPECT_EQ(h.takeSent(), (Strings{"40", R"(42["plain"])"}));
+}
+
+TEST(Session, RefusesToSendAPacketLargerThanTheServerAcceptsAndTellsItsAck) {
   engine::LogCapture logs;
   Harness h;
   h.session.open();
   h.engineOpen(25, 20, 50);
   h.receive(R"(40{"sid":"s"})");
   h.takeSent();
-  h.session.emit("big", json::array({std::string(60, 'x')}));
+  h.take();
+  h.session.emit("big", Tree::array({std::string(60, 'x')}));
+  h.session.emit("big", Tree::array({std::string(60, 'x')}), [](const AckOutcome&) {});
   EXPECT_TRUE(h.takeSent().empty());
   EXPECT_TRUE(logs.contains("exceeds the server's limit", engine::LogLevel::Error));
+  EXPECT_EQ(h.take(), Strings{"ack:not sent:a 73-byte message exceeds the server's limit of 50 bytes"});
   EXPECT_TRUE(h.session.connected());
-  h.session.emit("small", json::array());
+  h.session.emit("small", Tree::array());
   EXPECT_EQ(h.takeSent(), Strings{R"(42["small"])"});
+  // Refused the same way when it was waiting for the connection.
+  h.session.disconnect();
+  h.take();
+  h.session.emit("big", Tree::array({std::string(60, 'x')}), [](const AckOutcome&) {});
+  h.session.open();
+  h.engineOpen(25, 20, 50);
+  h.receive(R"(40{"sid":"s"})");
+  EXPECT_EQ(h.take(), (Strings{"ack:not sent:a 73-byte message exceeds the server's limit of 50 bytes", "connect"}));
 }
 
 TEST(Session, MalformedDataResetsTheConnectionWithALoggedError) {

@@ -68,9 +68,10 @@ TEST_F(SocketIoTls, UnknownCaIsRefusedByDefaultAndAcceptedWhenConfigured) {
       // The upgrade goes over wss with the same checks.
       EXPECT_TRUE(pollUntil(loop, [&] { return trusting.transportName() == "websocket"; }));
     }
-    std::optional<nlohmann::json> answer;
-    trusting.socket().emitWithAck("Echo", [&](const nlohmann::json& args) { answer = args; }, "امن");
-    EXPECT_TRUE(pollUntil(loop, [&] { return answer.has_value(); }));
+    std::optional<AckOutcome> answer;
+    trusting.socket().emitWithAck("Echo", [&](const AckOutcome& outcome) { answer = outcome; }, "امن");
+    ASSERT_TRUE(pollUntil(loop, [&] { return answer.has_value(); }));
+    EXPECT_EQ(answer->args, json::Tree::array({"امن"}));
   }
 }
 

@@ -9,7 +9,9 @@
 //
 // Every event the client emits is echoed: acknowledged with the same
 // arguments when the client asked for it, otherwise emitted back under the
-// same name.
+// same name. Except: events named "NoAnswer..." get no answer at all, and
+// "LateAnswer" is acknowledged after as many milliseconds as its first
+// argument says (then "answered" is printed).
 const fs = require('fs');
 const http = require('http');
 const https = require('https');
@@ -59,6 +61,14 @@ io.on('connection', (socket) => {
   socket.onAny((name, ...args) => {
     const ack = typeof args[args.length - 1] === 'function' ? args.pop() : null;
     out({ event: 'message', name, args, ack: ack !== null });
+    if (name.startsWith('NoAnswer')) return;
+    if (name === 'LateAnswer' && ack) {
+      setTimeout(() => {
+        ack(...args);
+        out({ event: 'answered', name });
+      }, Number(args[0]));
+      return;
+    }
     if (ack) ack(...args);
     else socket.emit(name, ...args);
   });
@@ -69,7 +79,10 @@ io.on('connection', (socket) => {
 const webSocket = () => (current && current.conn.transport.name === 'websocket' ? current.conn.transport.socket : null);
 
 const commands = {
-  emit: ({ name, args = [], ack = false }) => {
+  // With `cut`, text arguments are cut to that many UTF-16 code units first
+  // (which may split an emoji's surrogate pair, as a cut name does).
+  emit: ({ name, args = [], ack = false, cut }) => {
+    if (cut !== undefined) args = args.map((a) => (typeof a === 'string' ? a.slice(0, cut) : a));
     if (ack) current.emit(name, ...args, (...answer) => out({ event: 'ack', args: answer }));
     else current.emit(name, ...args);
   },
