@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace platform::socketio {
 
 PollingTransport::PollingTransport(std::shared_ptr<TransportContext> context, http::Client& client)
@@ -76,15 +78,19 @@ void PollingTransport::onPolled(http::Response& response) {
     fail(reason::kParseError, error);
     return;
   }
-  for (const EnginePacket& packet : *packets) {
-    if (packet.type == EnginePacketType::Close) {
-      fail(reason::kTransportClose, "closed by the server");
-      return;
-    }
-  }
+  // What came before a close packet is delivered first; nothing after it.
+  auto close = std::find_if(packets->begin(), packets->end(),
+                            [](const EnginePacket& packet) { return packet.type == EnginePacketType::Close; });
+  const bool closed = close != packets->end();
+  packets->erase(close, packets->end());
   // Keeps this transport alive should the listener drop it.
   auto self = shared_from_this();
-  if (listener_) listener_->onTransportPackets(*this, *packets);
+  if (listener_ && !packets->empty()) listener_->onTransportPackets(*this, *packets);
+  if (closed) {
+    // Unless the listener let go of the transport meanwhile.
+    if (listener_) fail(reason::kTransportClose, "closed by the server");
+    return;
+  }
   if (state_ == State::Open) poll();
   checkPaused();
 }
