@@ -1,4 +1,5 @@
 #include "platform/net/FramePoll.h"
+#include "platform/net/LoopModule.h"
 
 #include "engine/testing/TestEngine.h"
 
@@ -26,6 +27,17 @@ TEST(FramePoll, CompletionsRunInTheFrameAndStopWithTheBinding) {
   boost::asio::post(loop.context(), [&] { ++ran; });
   t.step();
   EXPECT_EQ(ran, 2);
+}
+
+TEST(LoopModule, TheEnginesLoopIsPolledInEveryFrame) {
+  engine::testing::TestEngine t;
+  EventLoop& loop = LoopModule::current().loop();
+  EXPECT_EQ(&loop, &t.engine().module<LoopModule>().loop());
+  int ran = 0;
+  boost::asio::post(loop.context(), [&] { ++ran; });
+  EXPECT_EQ(ran, 0);
+  t.step();
+  EXPECT_EQ(ran, 1);
 }
 
 }  // namespace

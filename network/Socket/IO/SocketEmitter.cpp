@@ -1,0 +1,67 @@
+#include "network/Socket/IO/SocketEmitter.h"
+
+#include "engine/core/Log.h"
+#include "network/Common/EnumExtensions.h"
+#include "network/Common/GameLinks.h"
+#include "network/Socket/IO/SocketIOHandler.h"
+#include "platform/socketio/Manager.h"
+
+namespace Modules::Network::Socket::IO {
+
+namespace {
+
+bool socketSilenced() { return Common::GameLinks::Get().connectionType() == ConnectionType::Rest; }
+
+bool socketOpen() {
+  auto* manager = SocketIOHandler::Manager();
+  return manager && manager->socket().isOpen();
+}
+
+}  // namespace
+
+SocketEmitter::SocketEmitter(EventName eventName)
+    : Event(Common::EnumExtensions::ToEnumString(eventName).value_or(std::string_view())) {}
+
+SocketEmitter& SocketEmitter::SetBody(std::string text) {
+  Body = std::move(text);
+  return *this;
+}
+
+SocketEmitter& SocketEmitter::WithAttempt() {
+  AttemptToEmit = true;
+  return *this;
+}
+
+void SocketEmitter::Emit() {
+  if (socketSilenced()) return;
+  if (Event.empty()) {
+    engine::Log::error("Socket emit refused: the event has no name");
+    return;
+  }
+  auto* manager = SocketIOHandler::Manager();
+  if (!manager) {
+    engine::Log::error("Socket emit of '{}' refused: the socket transport has not connected", Event);
+    return;
+  }
+  manager->socket().emit(Event, Body.value_or(std::string()));
+}
+
+engine::Task<void> SocketEmitter::EmitAsync(std::optional<double> timeoutSeconds,
+                                            engine::CancellationToken cancellation) {
+  // The coroutine keeps its own copy: the emitter is often a temporary.
+  return emitWhenOpen(*this, timeoutSeconds, std::move(cancellation));
+}
+
+engine::Task<void> SocketEmitter::emitWhenOpen(SocketEmitter emitter, std::optional<double> timeoutSeconds,
+                                               engine::CancellationToken cancellation) {
+  if (socketSilenced()) co_return;
+  engine::CancellationSource linked = engine::CancellationSource::linkedTo({cancellation});
+  if (timeoutSeconds) linked.cancelAfter(*timeoutSeconds);
+  engine::Log::info("Try Emitting on socket");
+  // Ends with OperationCanceled when the source is cancelled first.
+  co_await engine::waitUntilAsync(socketOpen, linked.token());
+  emitter.Emit();
+  engine::Log::info("Emit completed");
+}
+
+}  // namespace Modules::Network::Socket::IO

@@ -1,0 +1,76 @@
+#include "tests/network/support/NetworkTest.h"
+
+#include <chrono>
+
+#include "engine/core/Engine.h"
+#include "platform/net/LoopModule.h"
+
+namespace network::test {
+
+using Modules::Network::Common::GameLinks;
+
+void FakeGameLinks::install() {
+  GameLinks& l = GameLinks::Get();
+  l.connectionType = [this] { return connectionType; };
+  l.userId = [this] { return userId; };
+  l.showNotification = [this](const std::string& key, GameLinks::PopupAction onOk, GameLinks::PopupAction onCancel,
+                              std::optional<std::int64_t> seconds) {
+    if (open.count(key)) return;  // the notification system ignores an open key
+    Popup popup{key, std::move(onOk), std::move(onCancel), seconds,
+                engine::Engine::current().time().realtimeSinceStartup};
+    shown.push_back(popup);
+    open.emplace(key, std::move(popup));
+  };
+  l.hideNotification = [this](const std::string& key) {
+    hidden.push_back(key);
+    open.erase(key);
+  };
+  l.setPoorConnection = [this](bool active) {
+    if (active) ++indicatorShows;
+    indicator = active;
+  };
+  l.poorConnectionActive = [this] { return indicator; };
+  l.restartApp = [this] { ++restarts; };
+  l.reportProblem = [this] { ++reports; };
+  l.quitApp = [this] { ++quits; };
+}
+
+int FakeGameLinks::shownCount(const std::string& key) const {
+  int count = 0;
+  for (const auto& popup : shown) count += popup.key == key;
+  return count;
+}
+
+NetworkTest::NetworkTest() { links.install(); }
+
+NetworkTest::~NetworkTest() { GameLinks::Get() = GameLinks::Defaults(); }
+
+platform::net::EventLoop& NetworkTest::loop() { return platform::net::LoopModule::current().loop(); }
+
+bool NetworkTest::settle(const std::function<bool()>& done, int maxMs) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    loop().pollFor(2);
+    t.step(0);
+  }
+  return true;
+}
+
+void NetworkTest::drain(int ms) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < until) {
+    loop().pollFor(2);
+    t.step(0);
+  }
+}
+
+void NetworkTest::advance(double seconds) {
+  const int frames = static_cast<int>(seconds * 60 + 0.5);
+  for (int i = 0; i < frames; ++i) {
+    loop().poll();
+    t.step(engine::testing::TestEngine::kFrame);
+  }
+}
+
+}  // namespace network::test

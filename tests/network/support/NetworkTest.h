@@ -1,0 +1,66 @@
+#pragma once
+// The fixture of the network tests: an engine on a manual clock, fakes in
+// place of the game's other managers (transport choice, player id, popups,
+// indicator, restart), and helpers that serve the network between frames.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/testing/TestEngine.h"
+#include "network/Common/GameLinks.h"
+#include "platform/net/EventLoop.h"
+
+namespace network::test {
+
+// Records what the player would see.
+struct FakeGameLinks {
+  struct Popup {
+    std::string key;
+    Modules::Network::Common::GameLinks::PopupAction onOk;
+    Modules::Network::Common::GameLinks::PopupAction onCancel;
+    std::optional<std::int64_t> seconds;
+    double shownAt = 0;  // the engine's real time
+  };
+
+  ConnectionType connectionType = ConnectionType::Socket;
+  std::string userId;
+  std::vector<Popup> shown;                // every popup actually shown
+  std::map<std::string, Popup> open;       // by key
+  std::vector<std::string> hidden;         // every hide request
+  bool indicator = false;
+  int indicatorShows = 0;
+  int restarts = 0;
+  int reports = 0;
+  int quits = 0;
+
+  void install();
+  bool isOpen(const std::string& key) const { return open.count(key) > 0; }
+  int shownCount(const std::string& key) const;
+};
+
+class NetworkTest : public testing::Test {
+ protected:
+  NetworkTest();
+  ~NetworkTest() override;
+
+  platform::net::EventLoop& loop();
+  // Runs frames of no game time, waiting on the network in between (real
+  // time, bounded), until `done` holds.
+  bool settle(const std::function<bool()>& done, int maxMs = 5000);
+  // Serves the network for a short real time without game time passing.
+  void drain(int ms = 50);
+  // Advances game time by `seconds` in frames of 1/60 s, serving the
+  // network between frames.
+  void advance(double seconds);
+
+  engine::testing::TestEngine t;
+  FakeGameLinks links;
+};
+
+}  // namespace network::test
