@@ -14,6 +14,7 @@ const { RestApi } = require('./rest');
 const { attachSocketIo, SOCKET_IO_PATH } = require('./sockets');
 const { ControlApi } = require('./control');
 const { buildTable } = require('./operations');
+const { Accounts } = require('./accounts');
 const { sendJson, sendText, headerPairs, sleep } = require('./http-util');
 
 const CLOSE_WAIT_MS = 2000;
@@ -31,12 +32,13 @@ class DevServer {
     this.faults = new FaultTable();
     this.requests = new RequestLog();
     this.players = new Players();
+    this.accounts = new Accounts();
     this.tcpSockets = new Set();
     this.connectionIds = new WeakMap();
     this.nextConnectionId = 1;
     this.boundPort = null;
 
-    const table = buildTable();
+    const table = buildTable(undefined, { accounts: this.accounts });
     this.rest = new RestApi({
       table: table.rest,
       faults: this.faults,
@@ -47,6 +49,7 @@ class DevServer {
     this.control = new ControlApi({
       environment: this.environment,
       players: this.players,
+      accounts: this.accounts,
       faults: this.faults,
       requests: this.requests,
       log: this.log,

@@ -4,6 +4,8 @@
 // environment document's replacement, taken as raw text). See README.md.
 const { BodyTooLarge, readBody, sendJson, sendText, isLoopbackAddress } = require('./http-util');
 const { isObject } = require('./environment');
+const { envelope, result } = require('./envelope');
+const catalogue = require('./operations/catalogue');
 
 const CONTROL_PREFIX = '/control/';
 const BODY_LIMIT = 64 * 1024 * 1024;
@@ -40,6 +42,11 @@ class ControlApi {
       // The same three changes for clients that only speak GET and POST.
       'POST environment': (body) => this.changeEnvironment(parseJson(body)),
       'GET players': () => ({ players: app.players.list() }),
+      'GET accounts': () => ({ accounts: [...app.accounts.players.values()].map((p) => app.accounts.describe(p)) }),
+      'PUT player': (body) => {
+        const { userId, ...patch } = parseJson(body);
+        return { player: app.accounts.describe(app.accounts.update(userId, patch)) };
+      },
       'GET handshakes': () => ({ handshakes: app.players.handshakes() }),
       'DELETE handshakes': () => {
         app.players.clearHandshakes();
@@ -116,8 +123,9 @@ class ControlApi {
     return this.app.players.select(target);
   }
 
-  // {userId|socketId, event, envelope | args, ack?, ackTimeoutMs?}
+  // {userId|socketId, event, envelope | args | preset, ack?, ackTimeoutMs?}
   async push(request) {
+    if (request.preset !== undefined) Object.assign(request, this.preset(request));
     if (typeof request.event !== 'string' || request.event === '') throw new ControlError(400, '"event" must be a non-empty text');
     const hasEnvelope = request.envelope !== undefined;
     if (hasEnvelope === Array.isArray(request.args)) throw new ControlError(400, 'give either "envelope" or "args" (an array)');
@@ -141,6 +149,26 @@ class ControlApi {
       ),
     );
     return { delivered: sockets.length, acks };
+  }
+
+  // The pushes the server sends unasked: "SignUp" (a new account, made
+  // now), "LogOut", and "TournamentReset" (status 102 with "seconds" left,
+  // under "event" or else "GetUserShop").
+  preset(request) {
+    switch (request.preset) {
+      case 'SignUp':
+        return { event: 'SignUp', envelope: envelope('SignUp', result(catalogue.user(this.app.accounts.create()))) };
+      case 'LogOut':
+        return { event: 'LogOut', envelope: envelope('LogOut', result({ loggedOut: true })) };
+      case 'TournamentReset': {
+        const seconds = request.seconds ?? 30;
+        if (!Number.isFinite(seconds)) throw new ControlError(400, '"seconds" must be a number');
+        const event = request.event ?? 'GetUserShop';
+        return { event, envelope: envelope(event, result({ totalSecondsUntilFinish: seconds }, 102)) };
+      }
+      default:
+        throw new ControlError(400, '"preset" must be SignUp, LogOut or TournamentReset');
+    }
   }
 
   // {userId|socketId, text | base64}: one WebSocket message written as is,

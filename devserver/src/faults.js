@@ -1,12 +1,13 @@
 'use strict';
 // Fault rules set by tests through the control API: delay or drop replies,
-// or answer with an HTTP error status, for one REST endpoint or socket event
-// or for all of them. The first matching rule applies to a reply; a rule
+// answer with an HTTP error status, give the envelope another application
+// status ("status": both transports) or send a socket reply twice
+// ("duplicate"), for one REST endpoint or socket event or for all of them. The first matching rule applies to a reply; a rule
 // with a count is used up after that many replies.
 const { sleep, sendText } = require('./http-util');
 
 const TRANSPORTS = ['rest', 'socket', 'environment', '*'];
-const ACTIONS = ['delay', 'drop', 'http-status'];
+const ACTIONS = ['delay', 'drop', 'http-status', 'status', 'duplicate'];
 const MAX_DELAY_MS = 120000;
 
 class FaultTable {
@@ -32,8 +33,9 @@ class FaultTable {
 
   // The action for the next reply of (transport, name), or null. Consumes
   // one use of the matching rule.
-  take(transport, name) {
-    const index = this.rules.findIndex((rule) => matches(rule, transport, name));
+  // A rule with a "userId" applies only to that player's replies.
+  take(transport, name, userId = null) {
+    const index = this.rules.findIndex((rule) => matches(rule, transport, name, userId));
     if (index < 0) return null;
     const rule = this.rules[index];
     if (rule.remaining !== null) {
@@ -44,9 +46,11 @@ class FaultTable {
   }
 }
 
-function matches(rule, transport, name) {
+function matches(rule, transport, name, userId) {
   if (rule.transport !== '*' && rule.transport !== transport) return false;
+  if (rule.userId !== undefined && rule.userId !== userId) return false;
   if (rule.action === 'http-status' && transport === 'socket') return false;
+  if (rule.action === 'duplicate' && transport !== 'socket') return false;
   return rule.name === '*' || rule.name === name;
 }
 
@@ -59,6 +63,10 @@ function validate(fault) {
   if (typeof name !== 'string' || name === '') throw new Error('"name" must be a non-empty text ("*" for all)');
   if (!ACTIONS.includes(action)) throw new Error(`"action" must be one of ${ACTIONS.join(', ')}`);
   const rule = { transport, name, action, remaining: null };
+  if (fault.userId !== undefined && fault.userId !== null) {
+    if (typeof fault.userId !== 'string' || fault.userId === '') throw new Error('"userId" must be a player id');
+    rule.userId = fault.userId;
+  }
   if (fault.count !== undefined && fault.count !== null) {
     if (!Number.isInteger(fault.count) || fault.count < 1) throw new Error('"count" must be a positive whole number');
     rule.remaining = fault.count;
@@ -77,15 +85,34 @@ function validate(fault) {
     rule.httpStatus = fault.httpStatus;
     rule.body = fault.body === undefined ? '' : String(fault.body);
   }
+  if (action === 'duplicate' && transport !== 'socket') {
+    throw new Error('"duplicate" applies to socket replies only (an HTTP request has one answer)');
+  }
+  if (action === 'status') {
+    if (!Number.isInteger(fault.statusCode)) throw new Error('"statusCode" must be a whole number');
+    rule.statusCode = fault.statusCode;
+    if (fault.response !== undefined) rule.response = fault.response;
+  }
   return rule;
 }
 
+// The reply as a "status" rule makes it: another application status and,
+// when the rule gives one, another response.
+function applyStatusFault(rule, output) {
+  if (rule?.action !== 'status') return output;
+  const changed = { ...output, statusCode: rule.statusCode };
+  if (rule.response !== undefined) {
+    delete changed.responseText;
+    changed.response = rule.response;
+  }
+  return changed;
+}
 
 // Applies a fault rule to an HTTP reply. Returns true when the rule has
 // answered (or dropped) the request itself, false when the normal reply
 // should follow (after any delay).
 async function applyHttpFault(rule, req, res) {
-  if (!rule) return false;
+  if (!rule || rule.action === 'status') return false;
   if (rule.action === 'drop') {
     req.socket.destroy();
     return true;
@@ -98,4 +125,4 @@ async function applyHttpFault(rule, req, res) {
   return true;
 }
 
-module.exports = { FaultTable, applyHttpFault };
+module.exports = { FaultTable, applyHttpFault, applyStatusFault };

@@ -44,7 +44,10 @@ class Players {
   }
 }
 
+// The player a connection belongs to: the id its sign-in gave it, else its
+// handshake's "userId".
 function userIdOf(socket) {
+  if (typeof socket.data?.userId === 'string') return socket.data.userId;
   const id = socket.handshake.query.userId;
   return typeof id === 'string' ? id : null;
 }

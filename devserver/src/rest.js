@@ -3,7 +3,7 @@
 // the reply envelope in the body.
 const { envelope, errorEnvelope } = require('./envelope');
 const { BodyTooLarge, readBody, sendJson, headerPairs } = require('./http-util');
-const { applyHttpFault } = require('./faults');
+const { applyHttpFault, applyStatusFault } = require('./faults');
 
 class RestApi {
   constructor({ table, faults, log, maxPayload, connectionId }) {
@@ -25,7 +25,8 @@ class RestApi {
       }
       throw err;
     }
-    if (await applyHttpFault(this.faults.take('rest', endpoint), req, res)) return;
+    const fault = this.faults.take('rest', endpoint, req.headers.userid ?? null);
+    if (await applyHttpFault(fault, req, res)) return;
 
     const entry = this.table.get(endpoint);
     if (!entry) {
@@ -58,7 +59,7 @@ class RestApi {
       sendJson(res, 500, errorEnvelope(endpoint, 500, 'the handler failed'));
       return;
     }
-    sendJson(res, 200, envelope(endpoint, output));
+    sendJson(res, 200, envelope(endpoint, applyStatusFault(fault, output)));
   }
 }
 

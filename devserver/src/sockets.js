@@ -5,6 +5,7 @@
 const { Server } = require('socket.io');
 const { envelope, errorEnvelope } = require('./envelope');
 const { sleep } = require('./http-util');
+const { applyStatusFault } = require('./faults');
 const { userIdOf } = require('./players');
 
 const SOCKET_IO_PATH = '/socket.io/';
@@ -45,7 +46,7 @@ async function dispatch({ socket, event, args, table, faults, log }) {
     if (ack) ack(errorEnvelope(event, 404, `unknown event "${event}"`));
     return;
   }
-  const fault = faults.take('socket', event);
+  const fault = faults.take('socket', event, userIdOf(socket));
   if (fault?.action === 'drop') return;
   if (fault?.action === 'delay') await sleep(fault.ms);
 
@@ -71,8 +72,9 @@ async function dispatch({ socket, event, args, table, faults, log }) {
     return;
   }
   const replyEvent = entry.replyEvent ?? event;
-  const reply = envelope(replyEvent, output);
+  const reply = envelope(replyEvent, applyStatusFault(fault, output));
   socket.emit(replyEvent, reply);
+  if (fault?.action === 'duplicate') socket.emit(replyEvent, reply);
   if (ack) ack(reply);
 }
 

@@ -10,13 +10,17 @@
 // under replyEvent (default: the same event name) and answers the
 // acknowledgement when one was asked; with ackOnly it returns the
 // acknowledgement's argument list and nothing is emitted.
+//
+// A module may instead be a function of the server's context ({accounts})
+// returning that object, for operations that keep state.
 
-const MODULES = [require('./connection')];
+const MODULES = [require('./connection'), require('./account')];
 
-function buildTable(modules = MODULES) {
+function buildTable(modules = MODULES, context = {}) {
   const rest = new Map();
   const socket = new Map();
-  for (const module of modules) {
+  for (const entry of modules) {
+    const module = typeof entry === 'function' ? entry(context) : entry;
     for (const [name, entry] of Object.entries(module.rest ?? {})) {
       if (rest.has(name)) throw new Error(`REST endpoint "${name}" is defined twice`);
       rest.set(name, entry);

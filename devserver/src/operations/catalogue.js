@@ -1,0 +1,175 @@
+'use strict';
+// What the server shows of players, the shop, tournaments and fees: the
+// data objects of the client's wire contract, with realistic values.
+
+const DIFFICULTIES = ['VERY_EASY', 'EASY', 'MEDIUM', 'HARD', 'VERY_HARD', 'EXPERT'];
+const PHONE_REWARD_COINS = 200;
+const COIN = 0;
+const KEY = 1;
+const CHEST = 2;
+const COSMETIC = 3;
+const POWERUP = 4;
+const PHYSICAL = 5;
+const CURRENCY = { COIN: 0, KEY: 1, SKU: 2 };
+
+const coinReward = (count) => ({ Type: COIN, RewardType: COIN, Value: count });
+const keyReward = (count) => ({ Type: KEY, RewardType: KEY, Value: count });
+const chestReward = (rarity) => ({ Type: CHEST, RewardType: CHEST, Value: rarity });
+const cosmeticReward = (item) => ({ Type: COSMETIC, RewardType: COSMETIC, Value: { ...item } });
+
+function user(player) {
+  return {
+    userId: player.userId,
+    username: player.username,
+    avatar: player.avatar,
+    coin: player.coin,
+    tutorial: player.tutorial.slice(),
+    cosmetic: player.cosmetic.map(cosmeticReward),
+  };
+}
+
+function shopItem(id, category, price, reward, extra = {}) {
+  return { Id: id, Category: category, MarketPlace: price.Currency === CURRENCY.SKU ? 1 : 0, Price: price, Discount: 0, ResetDate: null, Reward: reward, ...extra };
+}
+
+function shopItems() {
+  return [
+    shopItem('coin-pack-small', 4, { Currency: CURRENCY.SKU, Value: 'tarnwick_coin_500' }, coinReward(500)),
+    shopItem('coin-pack-large', 4, { Currency: CURRENCY.SKU, Value: 'tarnwick_coin_3000' }, coinReward(3000), { Discount: 15 }),
+    shopItem('key-pack', 3, { Currency: CURRENCY.COIN, Value: '400' }, keyReward(5)),
+    shopItem('chest-rare', 2, { Currency: CURRENCY.KEY, Value: '3' }, chestReward(1)),
+    shopItem('chest-legendary', 2, { Currency: CURRENCY.KEY, Value: '8' }, chestReward(2)),
+    shopItem('cloth-silk', 8, { Currency: CURRENCY.COIN, Value: '1200' }, cosmeticReward({ Type: 2, Rarity: 2, Index: 7 })),
+    shopItem('power-heal', 6, { Currency: CURRENCY.COIN, Value: '150' }, { Type: POWERUP, RewardType: POWERUP, Value: { Ability: 2, Rarity: 0 } }),
+    shopItem('daily-gift', 1, { Currency: CURRENCY.COIN, Value: '0' }, coinReward(50), { ResetDate: nextMidnightUtc() }),
+  ];
+}
+
+function userShop(player) {
+  return {
+    coin: player.coin,
+    key: player.key,
+    inbox: [],
+    ownedCosmetics: player.cosmetic.map(cosmeticReward),
+    freeShopItems: [shopItems().at(-1)],
+    inventory: [
+      shopItem('inventory-chest-common', 2, { Currency: CURRENCY.COIN, Value: '0' }, chestReward(0)),
+      shopItem('inventory-power-limiter', 6, { Currency: CURRENCY.COIN, Value: '0' }, { Type: POWERUP, RewardType: POWERUP, Value: { Ability: 0, Rarity: 1 } }),
+    ],
+  };
+}
+
+function tournament(id, title, gameMode, days, topUsersRewards) {
+  const start = new Date(Date.UTC(2024, 4, 1));
+  return {
+    id,
+    title,
+    gameMode,
+    startDate: start.toISOString(),
+    endDate: new Date(Date.now() + days * 86400000).toISOString(),
+    isActive: true,
+    topUsersRewards,
+  };
+}
+
+function activeTournaments() {
+  return {
+    1: tournament(1001, 'جام لیگ هفتگی', 1, 5, [coinReward(5000), coinReward(3000), keyReward(10)]),
+    4: tournament(2002, 'مسابقه بزرگ جایزه‌دار', 4, 12, [
+      { Type: PHYSICAL, RewardType: PHYSICAL, Value: 'گوشی همراه' },
+      { Type: PHYSICAL, RewardType: PHYSICAL, Value: 'هدفون بی‌سیم' },
+      coinReward(10000),
+    ]),
+    6: tournament(3003, 'جام حذفی', 6, 3, [chestReward(3), chestReward(2)]),
+  };
+}
+
+function userTournament(player) {
+  return {
+    userTournament: {
+      userId: player.userId,
+      prevTournament: null,
+      activeTournament: [{ tournamentId: 1001, score: 140, league: 2, rank: 57, gameMode: 1 }],
+      knockoutTournament: {
+        tournamentId: 3003,
+        score: 0,
+        rank: 0,
+        gameMode: 6,
+        hasActiveTicket: false,
+        activeTicketType: 0,
+        losses: 0,
+        maxLossTolerance: 2,
+        ticketPurchaseNumber: 0,
+        highestKnockoutMatchStats: { winStreak: 0, totalPlayedTurns: 0 },
+        currentKnockoutMatchStats: { winStreak: 0, totalPlayedTurns: 0 },
+      },
+    },
+    leagueScoreArena: {
+      WOOD: { from: 0, to: 100 },
+      BRONZE: { from: 100, to: 300 },
+      SILVER: { from: 300, to: 700 },
+      GOLD: { from: 700, to: 1500 },
+      PLATINUM: { from: 1500, to: 1000000 },
+    },
+    leagueRankArena: { PLATINUM: { from: 1, to: 11 }, GOLD: { from: 11, to: 101 } },
+  };
+}
+
+// Coins per game mode and difficulty: the league and coin-prize modes cost
+// more as the difficulty rises; tutorials are free.
+const FEE_MODES = { 1: 50, 4: 100, 6: 0, 7: 40 };
+
+function entranceFee(gameMode, difficulty) {
+  if (typeof gameMode !== 'number' || typeof difficulty !== 'number') return null;
+  if ([2, 3, 5].includes(gameMode)) return 0;
+  const base = FEE_MODES[gameMode];
+  if (base === undefined || difficulty < 0 || difficulty >= DIFFICULTIES.length) return null;
+  return base * (difficulty + 1);
+}
+
+function entranceFees() {
+  const gameEntranceFee = {};
+  for (const mode of Object.keys(FEE_MODES)) {
+    gameEntranceFee[mode] = Object.fromEntries(
+      DIFFICULTIES.map((name, index) => [name, { Currency: CURRENCY.COIN, Value: String(entranceFee(Number(mode), index)) }]),
+    );
+  }
+  return {
+    gameEntranceFee,
+    watchVideoAtTheEndOfTheGameRewards: [coinReward(30)],
+    difficultyKeyboardNumber: Object.fromEntries(DIFFICULTIES.map((name, index) => [name, 32 - index * 3])),
+    comingSoonGameMode: [8],
+    defaultGameMode: 1,
+  };
+}
+
+function endGameRewards() {
+  const table = {};
+  for (const [mode, base] of Object.entries({ 1: 100, 7: 80 })) {
+    table[mode] = {};
+    for (const [outcome, share] of Object.entries({ Win: 1, Draw: 0.4, Lose: 0.1 })) {
+      table[mode][outcome] = Object.fromEntries(
+        DIFFICULTIES.map((name, index) => [name, coinReward(Math.round(base * (index + 1) * share))]),
+      );
+    }
+  }
+  return table;
+}
+
+function nextMidnightUtc() {
+  const now = new Date();
+  return new Date(Date.UTC(now.getUTCFullYear(), now.getUTCMonth(), now.getUTCDate() + 1)).toISOString();
+}
+
+module.exports = {
+  PHONE_REWARD_COINS,
+  user,
+  userShop,
+  shopItems,
+  activeTournaments,
+  userTournament,
+  entranceFee,
+  entranceFees,
+  endGameRewards,
+  coinReward,
+};
