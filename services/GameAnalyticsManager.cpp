@@ -1,0 +1,25 @@
+#include "services/GameAnalyticsManager.h"
+
+#include "engine/core/Log.h"
+
+std::string GameAnalyticsManager::DesignEventId(const std::string& eventName, const std::string& level2,
+                                                const std::string& level3, const std::string& level4,
+                                                const std::string& level5) {
+  std::string id = eventName;
+  for (const std::string* level : {&level2, &level3, &level4, &level5}) {
+    if (!level->empty()) id += ":" + *level;
+  }
+  return id;
+}
+
+void GameAnalyticsManager::TrackDesignEvent(const std::string& eventName, const std::string& level2,
+                                            const std::string& level3, const std::string& level4,
+                                            const std::string& level5, int value) {
+  const std::string id = DesignEventId(eventName, level2, level3, level4, level5);
+  // No analytics service is linked into this build: the event is logged.
+  if (value > 0) {
+    engine::Log::info("Design event: {} ({})", id, value);
+  } else {
+    engine::Log::info("Design event: {}", id);
+  }
+}
