@@ -25,31 +25,17 @@
 // when that engine is destroyed, so each TestEngine starts without
 // singletons. `ResetForTests()` resets it by hand within one engine.
 
+#include "core/EngineStatics.h"
 #include "core/TypeName.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
-#include <functional>
 #include <mutex>
 #include <vector>
 
 namespace Packages::Singleton {
-
-namespace detail {
-// Per-engine module that resets every singleton state bound to its engine
-// when the engine goes away.
-class SingletonScope final : public engine::EngineModule {
- public:
-  explicit SingletonScope(engine::Engine&) {}
-  ~SingletonScope() override;
-  void onEnd(std::function<void()> reset) { resets_.push_back(std::move(reset)); }
-
- private:
-  std::vector<std::function<void()>> resets_;
-};
-}  // namespace detail
 
 template <typename T>
 class MonoSingleton : public engine::Behaviour {
@@ -105,7 +91,7 @@ template <typename T>
 typename MonoSingleton<T>::State& MonoSingleton<T>::state() {
   static State s;
   if (!s.bound && engine::Engine::exists()) {
-    engine::Engine::current().module<detail::SingletonScope>().onEnd([] { s = State{}; });
+    core::EngineStatics::onEngineEnd([] { s = State{}; });
     s.bound = true;
   }
   return s;
