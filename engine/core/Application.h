@@ -15,6 +15,10 @@ struct Application {
   // save file live; defaultDataPath() unless a test or the program moves it.
   std::filesystem::path dataPath;
   bool quitRequested = false;
+  // How long the idle screen stays on: kNeverSleep, kSystemSleepSetting or seconds.
+  static constexpr int kNeverSleep = -1;
+  static constexpr int kSystemSleepSetting = -2;
+  int sleepTimeout = kSystemSleepSetting;
 
   // `$XDG_DATA_HOME/tarnwick`, else `~/.local/share/tarnwick`.
   static std::filesystem::path defaultDataPath();
