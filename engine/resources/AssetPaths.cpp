@@ -7,10 +7,6 @@
 #include <sstream>
 #include <system_error>
 
-#ifndef TW_DEFAULT_ASSETS_DIR
-#error "TW_DEFAULT_ASSETS_DIR must name the repository's assets folder"
-#endif
-
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -22,6 +18,15 @@ fs::path& overriddenRoot() {
   return root;
 }
 
+// The folder of the running program: the build copies the data assets next to
+// the program, so a built or installed copy needs no source tree.
+fs::path executableDirectory() {
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  if (error) return fs::current_path(error);
+  return self.parent_path();
+}
+
 }  // namespace
 
 fs::path assetsRoot() {
@@ -29,7 +34,7 @@ fs::path assetsRoot() {
   if (const char* fromEnvironment = std::getenv(kAssetsRootVariable); fromEnvironment && *fromEnvironment) {
     return fromEnvironment;
   }
-  return TW_DEFAULT_ASSETS_DIR;
+  return executableDirectory() / "assets";
 }
 
 void setAssetsRoot(fs::path root) { overriddenRoot() = std::move(root); }

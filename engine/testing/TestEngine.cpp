@@ -2,9 +2,27 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
 namespace engine::testing {
 
-TestEngine::TestEngine() : engine_(clock_) { clock_.setTimeZone("Asia/Tehran"); }
+ScratchFolder::ScratchFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-test-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder in " + pattern);
+  path_ = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+TestEngine::TestEngine() : engine_(clock_) {
+  clock_.setTimeZone("Asia/Tehran");
+  engine_.application().dataPath = data_.path();
+}
 
 TestEngine::~TestEngine() = default;
 

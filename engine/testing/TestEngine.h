@@ -12,10 +12,28 @@
 #include "engine/core/Describable.h"
 #include "engine/core/Engine.h"
 
+#include <filesystem>
 #include <string>
 
 namespace engine::testing {
 
+// A fresh folder under the system's temporary folder, removed with its
+// contents when the owner goes.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Its Application::dataPath is a scratch folder of its own, so stores made
+// without a folder never touch the user's real data; a test that wants two
+// runs to share data sets dataPath itself.
 class TestEngine {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
@@ -35,6 +53,7 @@ class TestEngine {
   bool runUntil(const std::function<bool()>& condition, int maxFrames = 600, double dt = kFrame);
 
  private:
+  ScratchFolder data_;  // outlives the engine, which may save on the way out
   ManualClock clock_;
   Engine engine_;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/testing/TestEngine.h"
 
 namespace engine {
 namespace {
@@ -76,13 +77,8 @@ TEST(LocalizationLoaderTest, NonTextEntriesAreLeftOut) {
 
 // A scratch folder laid out like assets/localization.
 struct LocalizationFolderTest : ::testing::Test {
-  fs::path root;
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "localization-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
-  }
-  void TearDown() override { fs::remove_all(root); }
+  engine::testing::ScratchFolder scratch;
+  const fs::path& root = scratch.path();
   void write(const fs::path& relative, const std::string& text) {
     fs::create_directories((root / relative).parent_path());
     std::ofstream(root / relative, std::ios::binary) << text;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -78,10 +79,12 @@ TEST(DataAsset, APathThatLeavesTheAssetsFolderIsRefused) {
   }
 }
 
-TEST(DataAsset, TheAssetsRootIsTheSettingThenTheEnvironmentThenTheRepositoryFolder) {
+TEST(DataAsset, TheAssetsRootIsTheSettingThenTheEnvironmentThenBesideTheProgram) {
+  const char* fromCtest = std::getenv(kAssetsRootVariable);
+  const std::string saved = fromCtest ? fromCtest : "";
   ::unsetenv(kAssetsRootVariable);
-  EXPECT_EQ(assetsRoot().filename(), "assets");
-  EXPECT_TRUE(std::filesystem::exists(assetsRoot().parent_path() / "CMakeLists.txt"));
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+  EXPECT_EQ(assetsRoot(), self.parent_path() / "assets");
 
   ::setenv(kAssetsRootVariable, "/opt/tarnwick/assets", 1);
   EXPECT_EQ(assetsRoot(), "/opt/tarnwick/assets");
@@ -90,7 +93,11 @@ TEST(DataAsset, TheAssetsRootIsTheSettingThenTheEnvironmentThenTheRepositoryFold
   EXPECT_EQ(*resolveAssetPath("data/x.json"), "/tmp/other-assets/data/x.json");
   setAssetsRoot({});
   EXPECT_EQ(assetsRoot(), "/opt/tarnwick/assets");
-  ::unsetenv(kAssetsRootVariable);
+  if (saved.empty()) {
+    ::unsetenv(kAssetsRootVariable);
+  } else {
+    ::setenv(kAssetsRootVariable, saved.c_str(), 1);
+  }
 }
 
 }  // namespace
