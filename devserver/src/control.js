@@ -43,10 +43,9 @@ class ControlApi {
       'POST environment': (body) => this.changeEnvironment(parseJson(body)),
       'GET players': () => ({ players: app.players.list() }),
       'GET accounts': () => ({ accounts: [...app.accounts.players.values()].map((p) => app.accounts.describe(p)) }),
-      'PUT player': (body) => {
-        const { userId, ...patch } = parseJson(body);
-        return { player: app.accounts.describe(app.accounts.update(userId, patch)) };
-      },
+      'PUT player': (body) => this.updatePlayer(parseJson(body)),
+      // The same for clients that only speak GET and POST.
+      'POST player': (body) => this.updatePlayer(parseJson(body)),
       'GET handshakes': () => ({ handshakes: app.players.handshakes() }),
       'DELETE handshakes': () => {
         app.players.clearHandshakes();
@@ -117,6 +116,11 @@ class ControlApi {
         sendText(res, 500, JSON.stringify({ error: String(err) }));
       }
     }
+  }
+
+  // {userId, ...state}: see Accounts.update.
+  updatePlayer({ userId, ...patch }) {
+    return { player: this.app.accounts.describe(this.app.accounts.update(userId, patch)) };
   }
 
   selectSockets(target) {

@@ -27,12 +27,12 @@ void ResponseTextConverter::write(const std::optional<std::string>& value, json:
 
 json::Result<EnvelopeFields> ReadEnvelope(std::string_view text) { return json::read<EnvelopeFields>(text); }
 
-json::Result<EnvelopeFields> ReadEnvelope(const nlohmann::json& argument) {
+json::Result<EnvelopeFields> ReadEnvelope(const json::Tree& argument) {
   if (argument.is_string()) return ReadEnvelope(std::string_view(argument.get_ref<const std::string&>()));
   if (!argument.is_object()) {
     return json::Error{"", "expected an envelope object, got " + std::string(argument.type_name())};
   }
-  return json::fromTree<EnvelopeFields>(json::Tree(argument));
+  return json::fromTree<EnvelopeFields>(argument);
 }
 
 std::string WriteEnvelope(const EnvelopeFields& fields) { return json::write(fields); }

@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "json/Json.h"
 
 namespace Modules::Network::Common {
@@ -43,7 +41,7 @@ struct EnvelopeFields {
 json::Result<EnvelopeFields> ReadEnvelope(std::string_view text);
 // From a socket event's argument: the envelope object, or a JSON string
 // holding the envelope's text.
-json::Result<EnvelopeFields> ReadEnvelope(const nlohmann::json& argument);
+json::Result<EnvelopeFields> ReadEnvelope(const json::Tree& argument);
 
 // The envelope as the server writes it ("response" wrapped as a JSON string).
 std::string WriteEnvelope(const EnvelopeFields& fields);

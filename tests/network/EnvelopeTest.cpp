@@ -34,7 +34,7 @@ TEST_P(EnvelopeRead, FromTextAndFromSocketArgument) {
   EXPECT_EQ(fromText->Response, c.response);
 
   // A socket event carries the envelope as an object (or as its text).
-  for (const nlohmann::json& argument : {nlohmann::json::parse(c.text), nlohmann::json(std::string(c.text))}) {
+  for (const json::Tree& argument : {json::Tree::parse(c.text), json::Tree(std::string(c.text))}) {
     auto fromSocket = ReadEnvelope(argument);
     ASSERT_TRUE(fromSocket) << fromSocket.error().describe();
     EXPECT_EQ(SocketIO3Response::From(*fromSocket), (SocketIO3Response{c.status, c.eventName, c.response}));
@@ -65,9 +65,9 @@ TEST(Envelope, UnreadableEnvelopesAreErrors) {
                            R"({"statusCode":200,"eventName":{}})"}) {
     EXPECT_FALSE(ReadEnvelope(std::string_view(text))) << text;
   }
-  EXPECT_FALSE(ReadEnvelope(nlohmann::json(5)));
-  EXPECT_FALSE(ReadEnvelope(nlohmann::json::array()));
-  EXPECT_FALSE(ReadEnvelope(nlohmann::json("{broken")));
+  EXPECT_FALSE(ReadEnvelope(json::Tree(5)));
+  EXPECT_FALSE(ReadEnvelope(json::Tree::array()));
+  EXPECT_FALSE(ReadEnvelope(json::Tree("{broken")));
 }
 
 TEST(Envelope, WrittenAsTheServerWritesIt) {

@@ -46,7 +46,7 @@ struct SignedUpUser {
   static constexpr auto jsonMembers = json::members(json::member("userId", &SignedUpUser::userId));
 };
 
-void dispatch(EventName member, std::string_view name, const nlohmann::json& args) {
+void dispatch(EventName member, std::string_view name, const json::Tree& args) {
   SocketIOState& s = state();
   platform::socketio::Manager* manager = s.manager.get();
   if (!manager) return;
@@ -67,8 +67,9 @@ void dispatch(EventName member, std::string_view name, const nlohmann::json& arg
   const std::optional<std::int64_t> ackId = manager->socket().dispatchingAckId();
   // Looked up now, so handlers added after listening began are found.
   if (auto slot = s.handlers.find(member); slot != s.handlers.end()) slot->second.invoke(reply);
-  // A handler may have ended the connection for good (the health check).
-  if (ackId && *ackId >= 1 && s.manager.get() == manager) manager->socket().ack(*ackId);
+  // Any id asks for an answer: 0 is the first id a server gives. A handler
+  // may have ended the connection for good (the health check).
+  if (ackId && *ackId >= 0 && s.manager.get() == manager) manager->socket().ack(*ackId);
 }
 
 }  // namespace
@@ -156,7 +157,7 @@ void SocketIOHandler::StartListening() {
     try {
       const std::string event(*name);
       socket.off(event);
-      socket.on(event, [member, event](const nlohmann::json& args) { dispatch(member, event, args); });
+      socket.on(event, [member, event](const json::Tree& args) { dispatch(member, event, args); });
     } catch (const std::exception& error) {
       engine::Log::error("Socket Receive Problem {}", error.what());
     }

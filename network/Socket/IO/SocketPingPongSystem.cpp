@@ -21,7 +21,7 @@ void SocketPingPongSystem::StartPingPong() {
   pingRoutine_ = startRoutine(PingLoop());
   if (auto* manager = SocketIOHandler::Manager()) {
     manager->socket().off(kPong);
-    manager->socket().on(kPong, [self = engine::Ref<SocketPingPongSystem>(this)](const nlohmann::json&) {
+    manager->socket().on(kPong, [self = engine::Ref<SocketPingPongSystem>(this)](const json::Tree&) {
       if (auto* system = self.get()) system->OnPongReceived();
     });
   }

@@ -1,0 +1,56 @@
+#include "tests/network/support/DevserverControl.h"
+
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
+
+namespace network::test {
+
+namespace {
+constexpr auto kCallLimit = std::chrono::seconds(10);
+}
+
+DevserverControl::DevserverControl(const std::string& stateDir) {
+  std::ifstream file(stateDir + "/url");
+  std::getline(file, url_);
+  if (url_.empty()) throw std::runtime_error("no local game server: nothing in " + stateDir + "/url");
+}
+
+std::string DevserverControl::port() const { return url_.substr(url_.rfind(':') + 1); }
+
+DevserverControl::Pending DevserverControl::start(platform::http::Method method, const std::string& path,
+                                                  const json::Tree& body) {
+  Pending pending;
+  pending.owner_ = this;
+  pending.request_ = std::make_unique<platform::http::Request>(client_, method, url_ + "/control/" + path);
+  if (!body.is_null()) pending.request_->setBody(json::dump(body));
+  pending.request_->send();
+  return pending;
+}
+
+json::Tree DevserverControl::call(platform::http::Method method, const std::string& path, const json::Tree& body) {
+  return start(method, path, body).result();
+}
+
+bool DevserverControl::Pending::done() {
+  owner_->loop_.poll();
+  const auto state = request_->state();
+  return state != platform::http::State::Processing && state != platform::http::State::Initial;
+}
+
+json::Tree DevserverControl::Pending::result() {
+  const auto until = std::chrono::steady_clock::now() + kCallLimit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) throw std::runtime_error("control call timed out");
+    owner_->loop_.pollFor(5);
+  }
+  const auto& response = request_->response();
+  auto tree = json::parse(response.body);
+  if (response.statusCode != 200 || !tree) {
+    throw std::runtime_error("control call failed: " + std::to_string(response.statusCode) + " " + response.body +
+                             response.errorText);
+  }
+  return *tree;
+}
+
+}  // namespace network::test
