@@ -2,6 +2,7 @@
 
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Engine.h"
+#include "core/notifications/NotificationSystem.h"
 #include "engine/core/Log.h"
 
 #include <memory>
@@ -12,10 +13,21 @@ GameLinks GameLinks::Defaults() {
   GameLinks links;
   links.connectionType = [] { return ConnectionType::Socket; };
   links.userId = [] { return std::string(); };
-  links.showNotification = [](const std::string& key, PopupAction, PopupAction, std::optional<std::int64_t>) {
-    engine::Log::warning("no notification system: popup '{}' not shown", key);
+  links.showNotification = [](const std::string& key, PopupAction onOk, PopupAction onCancel,
+                               std::optional<std::int64_t> seconds) {
+    NotificationSystem* notifications = NotificationSystem::Instance();
+    if (!notifications) {
+      engine::Log::warning("no notification system: popup '{}' not shown", key);
+      return;
+    }
+    notifications->ShowNotification(key, std::move(onOk), std::move(onCancel), seconds);
   };
-  links.hideNotification = [](const std::string&) {};
+  // Only when the notification system exists: hiding creates nothing.
+  links.hideNotification = [](const std::string& key) {
+    if (auto* notifications = engine::Engine::current().findObjectOfType<NotificationSystem>(true)) {
+      notifications->HideNotification(key);
+    }
+  };
   auto poor = std::make_shared<bool>(false);
   links.setPoorConnection = [poor](bool active) {
     if (*poor != active) engine::Log::warning("poor connection indicator {}", active ? "on" : "off");

@@ -7,8 +7,9 @@
 //     the poor-connection indicator, which the player sees;
 //   - the app restart and the problem report behind the "connectionError"
 //     popup's buttons.
-// The boot fills these in; tests put fakes in their place (and restore them).
-// Until then each holds a start-up value or logs that nothing answers it.
+// The popups go to NotificationSystem; the boot fills in the rest; tests put
+// fakes in their place (and restore them). Until then each holds a start-up
+// value or logs that nothing answers it.
 
 #include <cstdint>
 #include <functional>
@@ -45,8 +46,8 @@ struct GameLinks {
 
   // The process's links, filled with the defaults on first use.
   static GameLinks& Get();
-  // The defaults: transport Socket, no stored player id, popups and the
-  // indicator only logged, restart and report only logged.
+  // The defaults: transport Socket, no stored player id, popups through
+  // NotificationSystem, the indicator, restart and report only logged.
   static GameLinks Defaults();
 };
 

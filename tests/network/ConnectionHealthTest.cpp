@@ -3,12 +3,16 @@
 
 #include "network/Rest/API/RestNetworkStatusMonitor.h"
 
+#include "core/notifications/NotificationSystem.h"
+#include "core/notifications/NotificationSystemTemplate.h"
 #include "network/Common/ConnectionErrorPopup.h"
+#include "network/Common/GameLinks.h"
 #include "network/Rest/API/RestHandler.h"
 #include "tests/network/support/NetworkTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace network::test {
@@ -76,6 +80,26 @@ TEST_F(RestHealth, ARestSuccessDoesNotHideTheErrorOfAGivenUpSocket) {
   EXPECT_FALSE(links.indicator);
   RestHandler::HandleConnection();  // a later ping reply
   EXPECT_TRUE(links.isOpen("connectionError"));
+}
+
+// With the game's own popups in place of the fake ones.
+TEST_F(RestHealth, TheErrorPopupIsTheNotificationSystemsConnectionError) {
+  buildNotificationSystem(nullptr, loadNotificationSystemData());
+  const auto defaults = Modules::Network::Common::GameLinks::Defaults();
+  auto& live = Modules::Network::Common::GameLinks::Get();
+  live.showNotification = defaults.showNotification;
+  live.hideNotification = defaults.hideNotification;
+  t.step();
+  const auto active = [] {
+    const auto& keys = NotificationSystem::ActiveNotifications();
+    return std::find(keys.begin(), keys.end(), "connectionError") != keys.end();
+  };
+  report("--");
+  EXPECT_FALSE(active());
+  report("-");
+  EXPECT_TRUE(active());
+  report("+");
+  EXPECT_FALSE(active());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/managers/MainThreadDispatcher.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -52,6 +53,7 @@ const std::optional<RestConfig>& RestHandler::Config() { return state().config; 
 
 void RestHandler::BootSequence() {
   state_ = ManagerState::Busy;
+  Managers::MainThreadDispatcher::Instance();
   ValidateConfig();
   ConnectToServer([self = engine::Ref<RestHandler>(this)] {
     if (RestHandler* handler = self.get()) handler->state_ = ManagerState::Complete;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/managers/MainThreadDispatcher.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "json/Json.h"
@@ -82,6 +83,7 @@ const std::optional<SocketConfig>& SocketIOHandler::Config() { return state().co
 
 void SocketIOHandler::BootSequence() {
   state_ = ManagerState::Busy;
+  Managers::MainThreadDispatcher::Instance();
   ValidateConfig();
   ConnectToServer([self = engine::Ref<SocketIOHandler>(this)] {
     if (SocketIOHandler* handler = self.get()) handler->state_ = ManagerState::Complete;
