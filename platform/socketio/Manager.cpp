@@ -118,13 +118,15 @@ void Manager::runDeliveries() {
   const std::shared_ptr<bool> alive = alive_;
   // Those queued meanwhile wait for the next turn of the loop, so that
   // callbacks that keep causing callbacks cannot hold the loop.
-  for (std::size_t count = deliveries_.size(); count > 0 && !deliveries_.empty(); --count) {
-    Delivery next = std::move(deliveries_.front());
-    deliveries_.pop_front();
+  std::vector<Delivery> batch = std::move(running_);
+  batch.swap(deliveries_);
+  for (Delivery& next : batch) {
     run(next);
     // A callback may have destroyed the manager.
     if (!*alive) return;
   }
+  batch.clear();
+  running_ = std::move(batch);
   deliveryPosted_ = false;
   if (!deliveries_.empty()) {
     deliveryPosted_ = true;

@@ -28,12 +28,12 @@
 
 #include <boost/asio/steady_timer.hpp>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::socketio {
 
@@ -119,7 +119,9 @@ class Manager final : private SessionLink, private SessionListener {
   boost::asio::steady_timer timer_;
   std::optional<double> armedAt_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  std::deque<Delivery> deliveries_;
+  std::vector<Delivery> deliveries_;
+  // The batch being run, kept for its capacity.
+  std::vector<Delivery> running_;
   bool deliveryPosted_ = false;
   std::function<void(int)> onReconnectAttempt_;
   std::function<void(int)> onReconnect_;

@@ -94,12 +94,10 @@ void Session::emit(std::string_view name, Tree args, AckHandler onAck, std::opti
     return;
   }
   SocketPacket packet{.type = SocketPacketType::Event};
-  Tree data = Tree::array();
-  auto& items = data.get_ref<Tree::array_t&>();
-  items.reserve(args.size() + 1);
-  items.emplace_back(std::string(name));
-  for (Tree& arg : args.get_ref<Tree::array_t&>()) items.push_back(std::move(arg));
-  packet.data = std::move(data);
+  // The name goes in front of the arguments (Socket leaves room for it).
+  auto& items = args.get_ref<Tree::array_t&>();
+  items.emplace(items.begin(), std::string(name));
+  packet.data = std::move(args);
   if (onAck) {
     packet.id = nextAckId_++;
     // Ids only grow, so the new entry goes at the end.

@@ -128,6 +128,8 @@ class Socket {
   template <class... Args>
   static json::Tree toArgs(Args&&... args) {
     json::Tree list = json::Tree::array();
+    // Room for the event name, which goes in front.
+    list.get_ref<json::Tree::array_t&>().reserve(sizeof...(Args) + 1);
     (list.push_back(json::Tree(std::forward<Args>(args))), ...);
     return list;
   }

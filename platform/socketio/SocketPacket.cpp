@@ -81,6 +81,7 @@ EncodedSocketPacket encodeSocketPacket(const SocketPacket& packet) {
     if (type == SocketPacketType::Event) type = SocketPacketType::BinaryEvent;
     if (type == SocketPacketType::Ack) type = SocketPacketType::BinaryAck;
   }
+  out.text.reserve(32);
   out.text += static_cast<char>('0' + static_cast<int>(type));
   if (type == SocketPacketType::BinaryEvent || type == SocketPacketType::BinaryAck) {
     out.text += std::to_string(out.attachments.size());

@@ -282,6 +282,43 @@ TEST_F(SocketIoClient, ConnectionCutInTheMiddleOfAFrameIsReconnected) {
   EXPECT_TRUE(connected(manager));
 }
 
+TEST_F(SocketIoClient, WebSocketFramesOfEverySizeAndFragmentsAreReadWhole) {
+  Peer peer;
+  Manager manager(loop, peer.url(), quickOptions());
+  Recorder recorder(manager);
+  Socket& socket = manager.socket();
+  std::vector<Tree> events;
+  socket.on("Frag", [&](const Tree& args) { events.push_back(args); });
+  ASSERT_NO_FATAL_FAILURE(expectConnected(manager, peer));
+
+  // One message in three frames, cut inside a Persian letter.
+  const std::string message = "42[\"Frag\",\"" + kPersian + "\"]";
+  const std::size_t cut = message.find("\xd9\x84") + 1;
+  auto bytes = [](std::string_view part) { return std::vector<unsigned char>(part.begin(), part.end()); };
+  const std::string_view whole = message;
+  peer.command({{"cmd", "fragments"},
+                {"parts", {bytes(whole.substr(0, 5)), bytes(whole.substr(5, cut - 5)), bytes(whole.substr(cut))}}});
+  ASSERT_TRUE(pollUntil(loop, [&] { return events.size() == 1; }));
+  EXPECT_EQ(events[0], Tree::array({kPersian}));
+
+  // A WebSocket ping is answered with its payload.
+  peer.command({{"cmd", "ping"}, {"data", "are you there"}});
+  auto pong = peer.waitForEvent(loop, "pong");
+  ASSERT_TRUE(pong);
+  EXPECT_EQ((*pong)["data"], "are you there");
+
+  // Lengths in 7, 16 and 64 bits, both ways.
+  for (std::size_t size : {10u, 300u, 70000u}) {
+    SCOPED_TRACE(size);
+    const std::string text(size, 'x');
+    std::optional<AckOutcome> answer;
+    socket.emitWithAck("Echo", [&](const AckOutcome& outcome) { answer = outcome; }, text);
+    ASSERT_TRUE(pollUntil(loop, [&] { return answer.has_value(); }));
+    EXPECT_EQ(answer->args, Tree::array({text}));
+  }
+  EXPECT_TRUE(recorder.disconnects.empty());
+}
+
 struct FaultCase {
   const char* name;
   std::vector<std::string> peerArguments;

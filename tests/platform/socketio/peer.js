@@ -92,6 +92,16 @@ const commands = {
   drop: () => current.conn.close(),
   // A raw WebSocket text frame, bypassing Engine.IO.
   raw: ({ data }) => webSocket().send(data),
+  // One text message sent as several frames, one per part (a list of byte
+  // values, so that a part may end inside a character).
+  fragments: ({ parts }) =>
+    parts.forEach((part, i) => webSocket().send(Buffer.from(part), { binary: false, fin: i === parts.length - 1 })),
+  // A WebSocket ping; the pong is printed.
+  ping: ({ data }) => {
+    const ws = webSocket();
+    ws.once('pong', (payload) => out({ event: 'pong', data: payload.toString() }));
+    ws.ping(data);
+  },
   // An Engine.IO message with any content (a raw Socket.IO packet).
   message: ({ data }) => current.conn.write(data),
   // A binary message that no binary Socket.IO packet announced.
