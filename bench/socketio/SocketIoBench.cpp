@@ -5,6 +5,10 @@
 // The server acknowledges "BenchEcho" with the argument it got. Prints one
 // JSON line with the same fields as the JavaScript side.
 //
+// The pipelined run also reports the process's own CPU time (user plus
+// system) per message: the local server bounds the message rate of both
+// clients, so the rate says little about the client's own cost.
+//
 // While waiting for replies the loop waits in the kernel (pollFor), as
 // Node's event loop does. The sequential round trips are measured a second
 // time ("sequential_polled") with the loop polled pass after pass, the way
@@ -17,6 +21,8 @@
 #include "platform/socketio/Manager.h"
 
 #include <fmt/format.h>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -52,6 +58,14 @@ bool parse(int argc, char** argv, Settings& settings) {
 }
 
 double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// User plus system CPU time of this process so far.
+double cpuMicroseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto us = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_usec); };
+  return us(usage.ru_utime) + us(usage.ru_stime);
+}
 
 [[noreturn]] void fail(const std::string& message) {
   std::fprintf(stderr, "bench_socketio: %s\n", message.c_str());
@@ -127,6 +141,7 @@ int main(int argc, char** argv) {
   blocking = true;
 
   int acked = 0;
+  const double cpuStart = cpuMicroseconds();
   const auto start = Clock::now();
   for (int i = 0; i < settings.pipelined; ++i) {
     socket.emitWithAck(
@@ -141,12 +156,15 @@ int main(int argc, char** argv) {
   }
   wait([&] { return acked == settings.pipelined; });
   const double seconds = microseconds(Clock::now() - start) / 1e6;
+  const double cpu = cpuMicroseconds() - cpuStart;
   socket.disconnect();
 
   std::printf("%s\n", fmt::format(R"({{"client":"ours","event":"BenchEcho","payload_bytes":{},"sequential":{},)"
-                                  R"("sequential_polled":{},"pipelined":{{"count":{},"seconds":{:.4f},"msgs_per_sec":{}}}}})",
+                                  R"("sequential_polled":{},"pipelined":{{"count":{},"seconds":{:.4f},"msgs_per_sec":{},)"
+                                  R"("cpu_us":{},"cpu_us_per_msg":{}}}}})",
                                   settings.payload.size(), waited, polled, settings.pipelined, seconds,
-                                  std::lround(settings.pipelined / seconds))
+                                  std::lround(settings.pipelined / seconds), std::lround(cpu),
+                                  bench::round1(cpu / settings.pipelined * 10) / 10)
                           .c_str());
   return 0;
 }

@@ -2,10 +2,11 @@
 # Socket.IO acknowledged round trips, sequential and pipelined: our client
 # against the official JavaScript client (socket.io-client), on the same
 # local game server in the same run. Prints both clients' figures and the
-# ratios (goals: our p50 at most half of theirs; our pipelined rate at
-# least twice theirs). Both clients wait in the kernel for replies; our
-# figures with the loop polled pass after pass, as the frame loop polls it,
-# are printed too.
+# ratios (goals: our p50 at most half of theirs; our own CPU time per
+# pipelined message at most 0.4 of theirs; the single-threaded server bounds
+# both clients' message rate, so the rate is shown without a goal). Both
+# clients wait in the kernel for replies; our figures with the loop polled
+# pass after pass, as the frame loop polls it, are printed too.
 #
 #   bench/socketio/run.sh [--count N] [--warmup N] [--pipelined N]
 # BENCH_BUILD_DIR chooses the build folder (default build/bench).
@@ -43,6 +44,9 @@ node -e '
     polled.p50_us / js.sequential.p50_us);
   line("sequential p99, ours polled without waiting (us)", polled.p99_us, js.sequential.p99_us,
     polled.p99_us / js.sequential.p99_us);
-  const rate = ours.pipelined.msgs_per_sec / js.pipelined.msgs_per_sec;
-  line("pipelined msgs/s", ours.pipelined.msgs_per_sec, js.pipelined.msgs_per_sec, rate, "ours/js >= 2", rate >= 2);
+  const cpu = ours.pipelined.cpu_us_per_msg / js.pipelined.cpu_us_per_msg;
+  line("pipelined client CPU (user+sys) per message (us)", ours.pipelined.cpu_us_per_msg,
+    js.pipelined.cpu_us_per_msg, cpu, "ours/js <= 0.4", cpu <= 0.4);
+  line("pipelined msgs/s (bounded by the server)", ours.pipelined.msgs_per_sec, js.pipelined.msgs_per_sec,
+    ours.pipelined.msgs_per_sec / js.pipelined.msgs_per_sec);
 ' "$js" "$ours"

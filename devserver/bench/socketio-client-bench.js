@@ -3,7 +3,8 @@
 // The official Socket.IO client as the reference for our own: over a
 // WebSocket to the local game server, (a) sequential acknowledged round
 // trips of a small payload (p50 and p99), (b) pipelined acknowledged
-// messages (all emitted at once) per second. The server answers the event
+// messages (all emitted at once) per second, and the process's own CPU time
+// (user plus system) per message while they run. The server answers the event
 // "BenchEcho" by acknowledging with the argument it got. Prints one JSON line.
 //
 //   node socketio-client-bench.js --url http://127.0.0.1:<port>
@@ -41,13 +42,22 @@ async function sequential(socket, count) {
 function pipelined(socket, count) {
   return new Promise((resolve) => {
     let acked = 0;
+    const cpuStart = process.cpuUsage();
     const start = nowNs();
     const onAck = (answer) => {
       if (answer !== opts.payload) fail(`a pipelined acknowledgement carried ${JSON.stringify(answer)}`);
       acked += 1;
       if (acked === count) {
         const seconds = elapsedUs(start) / 1e6;
-        resolve({ count, seconds: Number(seconds.toFixed(4)), msgs_per_sec: Math.round(count / seconds) });
+        const cpu = process.cpuUsage(cpuStart);
+        const cpuUs = cpu.user + cpu.system;
+        resolve({
+          count,
+          seconds: Number(seconds.toFixed(4)),
+          msgs_per_sec: Math.round(count / seconds),
+          cpu_us: cpuUs,
+          cpu_us_per_msg: Math.round((cpuUs / count) * 100) / 100,
+        });
       }
     };
     for (let i = 0; i < count; i += 1) socket.emit(opts.event, opts.payload, onAck);
