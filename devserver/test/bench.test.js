@@ -33,6 +33,7 @@ test('bench clients', async (t) => {
     assertLatency(figures.sequential, 50);
     assert.equal(figures.pipelined.count, 200);
     assert.ok(figures.pipelined.msgs_per_sec > 0);
+    assert.ok(figures.pipelined.cpu_us > 0 && figures.pipelined.cpu_us_per_msg > 0);
   });
 
   await t.test('fetch: GET round trips', async () => {
