@@ -161,10 +161,9 @@ int main(int argc, char** argv) {
 
   std::printf("%s\n", fmt::format(R"({{"client":"ours","event":"BenchEcho","payload_bytes":{},"sequential":{},)"
                                   R"("sequential_polled":{},"pipelined":{{"count":{},"seconds":{:.4f},"msgs_per_sec":{},)"
-                                  R"("cpu_us":{},"cpu_us_per_msg":{}}}}})",
+                                  R"("cpu_us":{},"cpu_us_per_msg":{:.2f}}}}})",
                                   settings.payload.size(), waited, polled, settings.pipelined, seconds,
-                                  std::lround(settings.pipelined / seconds), std::lround(cpu),
-                                  bench::round1(cpu / settings.pipelined * 10) / 10)
+                                  std::lround(settings.pipelined / seconds), std::lround(cpu), cpu / settings.pipelined)
                           .c_str());
   return 0;
 }
