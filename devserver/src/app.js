@@ -15,6 +15,7 @@ const { attachSocketIo, SOCKET_IO_PATH } = require('./sockets');
 const { ControlApi } = require('./control');
 const { buildTable } = require('./operations');
 const { Accounts } = require('./accounts');
+const { Games } = require('./games');
 const { sendJson, sendText, headerPairs, sleep } = require('./http-util');
 
 const CLOSE_WAIT_MS = 2000;
@@ -33,12 +34,14 @@ class DevServer {
     this.requests = new RequestLog();
     this.players = new Players();
     this.accounts = new Accounts();
+    this.games = new Games({ accounts: this.accounts, players: this.players, log: this.log, autoMatch: this.config.autoMatch });
+    this.games.setup({ turnMs: this.config.turnMs, botDelayMs: this.config.botDelayMs });
     this.tcpSockets = new Set();
     this.connectionIds = new WeakMap();
     this.nextConnectionId = 1;
     this.boundPort = null;
 
-    const table = buildTable(undefined, { accounts: this.accounts });
+    const table = buildTable(undefined, { accounts: this.accounts, games: this.games });
     this.rest = new RestApi({
       table: table.rest,
       faults: this.faults,
@@ -50,6 +53,7 @@ class DevServer {
       environment: this.environment,
       players: this.players,
       accounts: this.accounts,
+      games: this.games,
       faults: this.faults,
       requests: this.requests,
       log: this.log,
@@ -135,6 +139,7 @@ class DevServer {
 
   // Ends the server for good (bounded: connections are dropped, not drained).
   async close() {
+    this.games.close();
     this.io.close();
     await this.stopListening();
   }

@@ -46,6 +46,9 @@ class ControlApi {
       'PUT player': (body) => this.updatePlayer(parseJson(body)),
       // The same for clients that only speak GET and POST.
       'POST player': (body) => this.updatePlayer(parseJson(body)),
+      'GET games': () => ({ games: app.games.list(), settings: app.games.describeSettings() }),
+      'POST games': (body) => ({ settings: app.games.setup(parseJson(body)) }),
+      'POST games/expire-turn': (body) => ({ game: app.games.describe(app.games.expireTurn(parseJson(body).userId)) }),
       'GET handshakes': () => ({ handshakes: app.players.handshakes() }),
       'DELETE handshakes': () => {
         app.players.clearHandshakes();

@@ -49,4 +49,14 @@ function isLoopbackAddress(address) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-module.exports = { BodyTooLarge, readBody, sendJson, sendText, headerPairs, isLoopbackAddress, sleep };
+// A request body as JSON, or null when it is blank or not JSON.
+function parseBody(text) {
+  if (typeof text !== 'string' || text.trim() === '') return null;
+  try {
+    return JSON.parse(text);
+  } catch {
+    return null;
+  }
+}
+
+module.exports = { parseBody, BodyTooLarge, readBody, sendJson, sendText, headerPairs, isLoopbackAddress, sleep };

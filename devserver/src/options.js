@@ -18,6 +18,9 @@ const USAGE = `usage: node server.js [options]
                         (default polling,websocket; "polling" refuses upgrades)
   --max-lifetime S      exit after S seconds (0: never; a guard against
                         servers left behind by an interrupted test run)
+  --auto-match          put every player who signs in into a match with the bot
+  --turn-ms MS          length of a turn (default 30000)
+  --bot-delay-ms MS     how long the bot thinks before its word (default 1500)
   --quiet               log only warnings and errors
   --help                show this text`;
 
@@ -34,6 +37,9 @@ const DEFAULTS = {
   maxPayload: 1e6,
   maxLifetime: 0,
   transports: 'polling,websocket',
+  autoMatch: false,
+  turnMs: 30000,
+  botDelayMs: 1500,
   quiet: false,
 };
 
@@ -58,6 +64,9 @@ function normalise(config) {
   c.pingInterval = integer('ping-interval', c.pingInterval, 1, 3600000);
   c.pingTimeout = integer('ping-timeout', c.pingTimeout, 1, 3600000);
   c.maxPayload = integer('max-payload', c.maxPayload, 1, 1 << 30);
+  c.turnMs = integer('turn-ms', c.turnMs, 1000, 3600000);
+  c.botDelayMs = integer('bot-delay-ms', c.botDelayMs, 0, 3600000);
+  c.autoMatch = Boolean(c.autoMatch);
   c.maxLifetime = integer('max-lifetime', c.maxLifetime, 0, 7 * 24 * 3600);
   c.transports = Array.isArray(c.transports) ? c.transports : String(c.transports).split(',').filter(Boolean);
   if (c.transports.length === 0 || c.transports.some((name) => !TRANSPORTS.includes(name))) {
@@ -92,6 +101,9 @@ function parseCommandLine(argv) {
       'max-payload': { type: 'string' },
       'max-lifetime': { type: 'string' },
       transports: { type: 'string' },
+      'auto-match': { type: 'boolean' },
+      'turn-ms': { type: 'string' },
+      'bot-delay-ms': { type: 'string' },
       quiet: { type: 'boolean' },
       help: { type: 'boolean' },
     },

@@ -3,29 +3,7 @@
 // the control API, and the faults and pushes tests of the client use.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { startServer, clientOpener, once, call } = require('./helpers');
-
-// A REST call as the client makes it: the player id in the "userId" header,
-// the body as JSON text; resolves to the envelope with "response" parsed.
-async function rest(s, endpoint, { userId, method = 'GET', body } = {}) {
-  const res = await fetch(s.api(endpoint), {
-    method,
-    headers: { userId, gameversion: '1.0.0', 'Content-Type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-    signal: AbortSignal.timeout(3000),
-  });
-  assert.equal(res.status, 200);
-  const reply = await res.json();
-  return { ...reply, data: reply.response === undefined ? undefined : JSON.parse(reply.response) };
-}
-
-// A socket request as the client makes it: one string argument.
-async function ask(socket, event, body) {
-  const reply = once(socket, event);
-  socket.emit(event, body === undefined ? '' : JSON.stringify(body));
-  const [envelope] = await reply;
-  return { ...envelope, data: envelope.response === undefined ? undefined : JSON.parse(envelope.response) };
-}
+const { startServer, clientOpener, once, call, rest, ask } = require('./helpers');
 
 async function newPlayer(s) {
   const { data } = await rest(s, 'sign_in', { userId: 'NewUser', method: 'POST' });

@@ -95,4 +95,26 @@ async function eventually(probe, ms = WAIT_MS) {
   }
 }
 
-module.exports = { startServer, call, connect, clientOpener, once, eventually, WAIT_MS };
+// A REST call as the client makes it: the player id in the "userId" header,
+// the body as JSON text; resolves to the envelope with "response" parsed.
+async function rest(s, endpoint, { userId, method = 'GET', body } = {}) {
+  const res = await fetch(s.api(endpoint), {
+    method,
+    headers: { userId, gameversion: '1.0.0', 'Content-Type': 'application/json' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+    signal: AbortSignal.timeout(3000),
+  });
+  if (res.status !== 200) throw new Error(`${endpoint}: HTTP ${res.status}`);
+  const reply = await res.json();
+  return { ...reply, data: reply.response === undefined ? undefined : JSON.parse(reply.response) };
+}
+
+// A socket request as the client makes it: one string argument.
+async function ask(socket, event, body) {
+  const reply = once(socket, event);
+  socket.emit(event, body === undefined ? '' : JSON.stringify(body));
+  const [envelope] = await reply;
+  return { ...envelope, data: envelope.response === undefined ? undefined : JSON.parse(envelope.response) };
+}
+
+module.exports = { rest, ask, startServer, call, connect, clientOpener, once, eventually, WAIT_MS };

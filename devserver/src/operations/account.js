@@ -7,6 +7,7 @@
 // that player is status 102 with the seconds left.
 const { result, envelope } = require('../envelope');
 const catalogue = require('./catalogue');
+const { parseBody } = require('../http-util');
 
 const STATUS_RESET_PENDING = 102;
 const STATUS_VERIFIED = 201;
@@ -15,7 +16,7 @@ const STATUS_UNKNOWN_PLAYER = 401;
 // Iranian mobile numbers as typed: 09 and nine more digits.
 const PHONE_PATTERN = /^09\d{9}$/;
 
-function createAccountOperations({ accounts }) {
+function createAccountOperations({ accounts, games }) {
   const rest = {};
   const socket = {};
 
@@ -48,6 +49,7 @@ function createAccountOperations({ accounts }) {
         ioSocket.data.userId = player.userId;
         ioSocket.emit('SignUp', envelope('SignUp', result(catalogue.user(player))));
       }
+      games?.onSignIn(player);
       const reply = { user: catalogue.user(player) };
       if (player.ongoingGame !== null) reply.onGoingGame = player.ongoingGame;
       return result(reply);
@@ -65,9 +67,12 @@ function createAccountOperations({ accounts }) {
   both('MatchMakeRequest', 'match_make_request', 'POST', ({ player, body }) => {
     const fee = catalogue.entranceFee(body?.GameMode, body?.Difficulty);
     if (fee === null) return result({ error: 'unknown game mode or difficulty' }, STATUS_BAD_REQUEST);
-    return result(player.coin >= fee ? 200 : 402);
+    if (player.coin < fee) return result(402);
+    games?.request(player, body.GameMode, body.Difficulty);
+    return result(200);
   });
   both('CancelMatchMake', 'cancel_match_make', 'POST', ({ player }) => {
+    games?.cancelWaiting(player.userId);
     player.ongoingGame = null;
     return result({ cancelled: true });
   });
@@ -107,15 +112,6 @@ function createAccountOperations({ accounts }) {
   both('LogOut', 'log_out', 'POST', () => result({ loggedOut: true }));
 
   return { rest, socket };
-}
-
-function parseBody(text) {
-  if (typeof text !== 'string' || text.trim() === '') return null;
-  try {
-    return JSON.parse(text);
-  } catch {
-    return null;
-  }
 }
 
 module.exports = createAccountOperations;

@@ -12,9 +12,9 @@
 // acknowledgement's argument list and nothing is emitted.
 //
 // A module may instead be a function of the server's context ({accounts})
-// returning that object, for operations that keep state.
+// returning that object, for operations that keep state ({accounts, games}).
 
-const MODULES = [require('./connection'), require('./account')];
+const MODULES = [require('./connection'), require('./account'), require('./match')];
 
 function buildTable(modules = MODULES, context = {}) {
   const rest = new Map();
