@@ -1,10 +1,13 @@
 #include "app/Program.h"
 
+#include "app/BootScene.h"
 #include "app/CommandLine.h"
 #include "app/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SaveFile.h"
 #include "platform/android/DesktopDevice.h"
 #include "platform/webview/BrowserWebView.h"
 
@@ -29,6 +32,11 @@ int run(const CommandLine& line, const AppSettings& settings, const std::vector<
         [] { return std::make_unique<platform::webview::BrowserWebView>(); });
     // There is no window yet: every run is headless.
     engine::Log::info("tarnwick {}: data in {}", application.version, application.dataPath.string());
+    // A store file that cannot be read is moved aside (logged) and the store starts empty.
+    engine::PreferenceStore preferences(application.dataPath);
+    engine::SaveFile saveFile(application.dataPath);
+    buildBootScene(settings, {.preferences = &preferences, .saveFile = &saveFile});
+    engine.addQuitListener([&preferences] { preferences.save(); });
     const long frames = engine::runMainLoop(engine, {.maxFrames = line.frames});
     engine::Log::info("tarnwick: stopped after {} frames", frames);
   }

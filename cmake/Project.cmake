@@ -71,10 +71,13 @@ function(tw_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# tw_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [FIXTURES ...] [TIMEOUT s])
-# A GoogleTest executable; each test case becomes one CTest test.
+# tw_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [FIXTURES ...] [TIMEOUT s]
+#         [RESOURCE_LOCK name])
+# A GoogleTest executable; each test case becomes one CTest test. Cases that
+# share a RESOURCE_LOCK never run at the same time (a server whose state they
+# change).
 function(tw_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;LABELS;FIXTURES" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 60)
   endif()
@@ -100,6 +103,9 @@ function(tw_test name)
   endif()
   if(ARG_FIXTURES)
     list(APPEND props FIXTURES_REQUIRED ${ARG_FIXTURES})
+  endif()
+  if(ARG_RESOURCE_LOCK)
+    list(APPEND props RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES ${props})
 endfunction()

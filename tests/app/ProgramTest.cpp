@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -42,10 +44,35 @@ TEST(Program, ABadSettingsFileStopsTheStartNamingFileAndSetting) {
 
 TEST(Program, AFrameLimitEndsTheRun) {
   const fs::path data = fs::temp_directory_path() / ("tw-program-data-" + std::to_string(::getpid()));
-  const auto run = runProgram({"--headless", "--frames", "3", "--data-dir", data.string()});
+  const auto run = runProgram({"--headless", "--frames", "3", "--data-dir", data.string(), "--environment", "Local",
+                               "--env-url", "http://127.0.0.1:1/environment.json"});
   fs::remove_all(data);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("stopped after 3 frames"), std::string::npos) << run.output;
+}
+
+TEST(Program, CorruptStoresAreKeptAsideAndTheBootGoesOn) {
+  const fs::path data = fs::temp_directory_path() / ("tw-corrupt-" + std::to_string(::getpid()));
+  fs::create_directories(data);
+  std::ofstream(data / "preferences.json") << "{\"Version\": 1, \"Data\": [broken";
+  std::ofstream(data / "save.json") << "\x01\x02 not a save file";
+  const auto run = runProgram({"--headless", "--frames", "30", "--data-dir", data.string(), "--environment", "Local",
+                               "--env-url", "http://127.0.0.1:1/environment.json"});
+  std::vector<std::string> aside;
+  for (const auto& entry : fs::directory_iterator(data)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".corrupt") != std::string::npos) {
+      std::ifstream in(entry.path());
+      aside.push_back(name.substr(0, name.find(".corrupt")) + ":" + std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+  }
+  fs::remove_all(data);
+  EXPECT_EQ(run.status, 0) << run.output;
+  std::sort(aside.begin(), aside.end());
+  EXPECT_EQ(aside, (std::vector<std::string>{"preferences.json:{\"Version\": 1, \"Data\": [broken",
+                                             "save.json:\x01\x02 not a save file"}))
+      << run.output;
+  EXPECT_NE(run.output.find("corrupt"), std::string::npos) << run.output;
 }
 
 }  // namespace

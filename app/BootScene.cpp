@@ -1,0 +1,207 @@
+#include "app/BootScene.h"
+
+#include "core/boot/AddressableInitializer.h"
+#include "core/boot/ClientVersionHandler.h"
+#include "core/localization/LocalizationController.h"
+#include "core/managers/GameDebugLog.h"
+#include "core/managers/GameManager.h"
+#include "core/managers/LetterManager.h"
+#include "core/managers/MasterManager.h"
+#include "core/notifications/NotificationSystem.h"
+#include "core/notifications/NotificationSystemTemplate.h"
+#include "core/webview/WebViewManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/panels/PanelPusher.h"
+#include "engine/panels/PanelStack.h"
+#include "engine/resources/AssetCatalogue.h"
+#include "engine/resources/DataAsset.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Widgets.h"
+#include "items/AtlasManager.h"
+#include "menu/LoadingPanel.h"
+#include "menu/ReportBug.h"
+#include "network/Common/GameLinks.h"
+#include "network/Rest/API/RestHandler.h"
+#include "network/Socket/IO/SocketIOHandler.h"
+#include "platform/catalogue/HttpCatalogueFetcher.h"
+#include "platform/http/ClientModule.h"
+#include "shop/MarketplaceManager.h"
+#include "tutorials/TutorialMasterManager.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kLettersAsset = "letters/persian.json";
+
+// App-wide templates whose screens are not built yet: an empty object of
+// that name, so that the boot places them; a real template registered
+// before the boot scene is built takes the name instead.
+constexpr const char* kPlaceholderTemplates[] = {"PoorInternetConnection", "Footer", "Highlighter", "Help",
+                                                 "AlertSystem"};
+
+void linkNetwork() {
+  using Modules::Network::Common::GameLinks;
+  GameLinks& links = GameLinks::Get();
+  links.connectionType = [] { return ClientVersionHandler::ConnectionType; };
+  links.showNotification = [](const std::string& key, GameLinks::PopupAction onOk, GameLinks::PopupAction onCancel,
+                              std::optional<std::int64_t> seconds) {
+    if (NotificationSystem* n = NotificationSystem::Instance()) n->ShowNotification(key, onOk, onCancel, seconds);
+  };
+  links.hideNotification = [](const std::string& key) {
+    if (NotificationSystem* n = NotificationSystem::Instance()) n->HideNotification(key);
+  };
+  links.restartApp = [] { Managers::GameManager::RestartAndroid(); };
+  links.reportProblem = [] {
+    if (ReportBug* reporter = Managers::MasterManager::bugReporter.get()) reporter->ReportProblem();
+  };
+  NotificationSystem::restartApplication = [] { Managers::GameManager::RestartAndroid(); };
+}
+
+void setCatalogueSource(const std::string& location) {
+  engine::AssetCatalogue& catalogue = engine::AssetCatalogue::current();
+  if (location.starts_with("http://") || location.starts_with("https://")) {
+    catalogue.setSource(
+        std::make_shared<platform::catalogue::HttpCatalogueFetcher>(platform::http::ClientModule::current().client()),
+        location);
+    return;
+  }
+  const std::optional<std::filesystem::path> path = engine::resolveAssetPath(location);
+  catalogue.setSource(std::make_shared<engine::FileCatalogueFetcher>(), path ? path->string() : location);
+}
+
+engine::ui::Text& statusText(engine::GameObject& canvas, std::string name, engine::Vec2 position) {
+  engine::ui::Text& text = engine::ui::createText(canvas, std::move(name));
+  text.transform().setAnchoredPosition(position);
+  text.transform().setSize({900, 120});
+  text.setAlignment(engine::ui::TextAlignment::Center);
+  return text;
+}
+
+void addPlaceholder(engine::Resources& resources, const std::string& name) {
+  if (resources.has(name)) return;
+  resources.add(name, [name](engine::GameObject* parent) -> engine::GameObject& {
+    return engine::GameObject::create(name, parent);
+  });
+}
+
+void addWebViewTemplate(engine::Resources& resources) {
+  resources.add("WebViewManager", [](engine::GameObject* parent) -> engine::GameObject& {
+    auto& root = engine::GameObject::create("WebViewManager", parent);
+    auto& manager = root.addComponent<Modules::WebViewManager>();
+    auto& overlay = engine::GameObject::create("WebViewRoot", &root);
+    overlay.transform().stretch();
+    engine::ui::Button& close = engine::ui::createButton(overlay, "CloseButton", "×");
+    close.transform().setAnchors({1, 1}, {1, 1});
+    close.transform().setSize({120, 120});
+    manager.webViewCloseButton = &close;
+    return root;
+  });
+}
+
+}  // namespace
+
+void addBootTemplates(const AppSettings& settings) {
+  engine::Resources& resources = engine::Resources::current();
+  LoadingPanel::AddTemplate(resources);
+  resources.add("PanelStack", [](engine::GameObject* parent) -> engine::GameObject& {
+    auto& root = engine::GameObject::create("PanelStack", parent);
+    root.transform().stretch();
+    root.addComponent<engine::PanelStack>();
+    root.addComponent<engine::PanelPusher>().panelTemplate = LoadingPanel::TemplateName;
+    return root;
+  });
+  addNotificationSystemTemplate(resources);
+  addWebViewTemplate(resources);
+  for (const char* name : kPlaceholderTemplates) addPlaceholder(resources, name);
+  addPlaceholder(resources, settings.AddressableInitializer.saveStoreManagerKey);
+  addPlaceholder(resources, settings.AddressableInitializer.logViewerKey);
+}
+
+BootScene buildBootScene(const AppSettings& settings, const BootServices& services) {
+  addBootTemplates(settings);
+  setCatalogueSource(settings.AddressableInitializer.catalogue);
+  linkNetwork();
+
+  engine::Engine& engine = engine::Engine::current();
+  engine::Engine::LifecycleBatch batch(engine);
+  BootScene scene;
+
+  if (settings.ClientVersionHandler.buildEnvironment == BuildEnvironment::Prod) {
+    engine::GameObject::create("GameDebugLog").addComponent<GameDebugLog>();
+  }
+  auto& localization = engine::GameObject::create("LocalizationController");
+  localization.addComponent<Modules::Notification::LocalizationController>();
+
+  // The boot object and its managers.
+  auto& boot = engine::GameObject::create("Boot");
+  scene.bootObject = &boot;
+  boot.addComponent<Managers::MasterManager>().bootTimeout = settings.MasterManager.bootTimeout;
+  boot.addComponent<Modules::Network::Socket::IO::SocketIOHandler>();
+  boot.addComponent<Modules::Network::Rest::API::RestHandler>();
+  auto& game = boot.addComponent<Managers::GameManager>();
+  game.timeOut = settings.GameManager.timeOut;
+  game.isGameModeMock = settings.GameManager.isGameModeMock;
+  game.isKnockoutMock = settings.GameManager.isKnockoutMock;
+  game.isDailyRewardMock = settings.GameManager.isDailyRewardMock;
+  boot.addComponent<AtlasManager>().letterContainer =
+      engine::loadDataAsset<LetterDataResourceContainer>(kLettersAsset);
+  boot.addComponent<Managers::LetterManager>();
+  boot.addComponent<ReportBug>().supportUrl = settings.ReportBug.supportUrl;
+
+  // The boot screen.
+  engine::ui::Canvas& canvasComponent = engine::ui::Canvas::createRoot("Canvas");
+  engine::GameObject& canvas = canvasComponent.gameObject();
+  scene.canvas = &canvas;
+  engine::ui::Image& back = engine::ui::createImage(canvas, "Back");
+  back.transform().stretch();
+  game.earlyBackground = &back.gameObject();
+  engine::ui::Text& status = statusText(canvas, "Status", {0, -500});
+  engine::ui::Slider& progress = engine::ui::createSlider(canvas, "ProgressBar");
+  progress.transform().setAnchoredPosition({0, -650});
+  engine::ui::Text& progressText = statusText(canvas, "ProgressText", {0, -750});
+  engine::ui::Text& loadingAlert = statusText(canvas, "LoadingAlert", {0, -650});
+  auto& overlay = engine::GameObject::create("Overlay", &canvas);
+  overlay.transform().stretch();
+  scene.overlay = &overlay;
+  // The boot popups need a notification service before the catalogue has
+  // loaded the app-wide one.
+  buildNotificationSystem(&overlay, loadNotificationSystemData());
+
+  auto& marketplace = engine::GameObject::create("Marketplace");
+  marketplace.addComponent<CafeBazaar>().appPageUrl = settings.Marketplace.appPageUrl;
+  marketplace.addComponent<MarketplaceManager>();
+  engine::GameObject::create("TutorialMasterManager").addComponent<TutorialMasterManager>().preferences =
+      services.preferences;
+
+  auto& versionObject = engine::GameObject::create("ClientVersionHandler");
+  auto& version = versionObject.addComponent<ClientVersionHandler>();
+  version.jsonURL = settings.ClientVersionHandler.jsonURL;
+  version.buildEnvironment = settings.ClientVersionHandler.buildEnvironment;
+  version.connectionType = settings.ClientVersionHandler.connectionType;
+
+  auto& loaderObject = engine::GameObject::create("AddressableInitializer");
+  auto& loader = loaderObject.addComponent<AddressableInitializer>();
+  loader.progressBar = &progress;
+  loader.downloadProgressText = &progressText;
+  loader.loadingAlert = &loadingAlert.gameObject();
+  loader.status = &status;
+  loader.back = &back.gameObject();
+  loader.overlay = &overlay;
+  loader.canvas = &canvas;
+  loader.waitTime = static_cast<float>(settings.AddressableInitializer.waitTime);
+  loader.saveStoreManagerKey = settings.AddressableInitializer.saveStoreManagerKey;
+  loader.logViewerKey = settings.AddressableInitializer.logViewerKey;
+
+  engine::Ref<AddressableInitializer> loaderRef(loader);
+  version.onVersionOk += [loaderRef] {
+    if (loaderRef) loaderRef->StartOperation();
+  };
+  return scene;
+}
+
+}  // namespace app

@@ -1,0 +1,144 @@
+#include "core/managers/GameManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "json/Json.h"
+#include "network/Rest/API/RestHandler.h"
+#include "network/Rest/API/RestRequester.h"
+#include "network/Socket/IO/SocketEmitter.h"
+#include "network/Socket/IO/SocketIOHandler.h"
+#include "platform/android/Device.h"
+
+#include <chrono>
+
+namespace Managers {
+
+void GameManager::BootSequence() {
+  if (!listening_) {
+    SubscribeToGamePause(PauseListener(this, &GameManager::OnGamePause));
+    listening_ = true;
+  }
+  state_ = Code::Managers::ManagerState::Busy;
+  ListenForLogOut();
+  RequestUserTournament();
+  state_ = Code::Managers::ManagerState::Complete;
+}
+
+void GameManager::ListenForLogOut() {
+  using Modules::Network::Rest::API::RestHandler;
+  using Modules::Network::Socket::IO::SocketIOHandler;
+  // The message's content is not looked at: the server logged the player out.
+  socketLogOut_ = SocketIOHandler::LogOut() += [this](const auto&) {
+    socketLogOut_.disconnect();
+    RestartAndroid();
+  };
+  restLogOut_ = RestHandler::LogOut() += [this](const auto&) {
+    restLogOut_.disconnect();
+    RestartAndroid();
+  };
+}
+
+void GameManager::RequestUserTournament() {
+  using namespace Modules::Network;
+  socketTournament_ = Socket::IO::SocketIOHandler::GetUserTournament() += [this](const auto& reply) {
+    socketTournament_.disconnect();
+    ApplyUserTournament(reply.Response);
+  };
+  restTournament_ = Rest::API::RestHandler::GetUserTournament() += [this](const auto& reply) {
+    restTournament_.disconnect();
+    ApplyUserTournament(reply.Response());
+  };
+  Socket::IO::SocketEmitter(Socket::IO::EventName::GetUserTournament).Emit();
+  Rest::API::RestRequester::Create(Rest::API::EndPointName::get_user_tournament, platform::http::Method::Get)->Send();
+}
+
+void GameManager::ApplyUserTournament(const std::optional<std::string>& response) {
+  json::Result<json::Tree> tree = json::parse(response.value_or(""));
+  if (!tree || !tree->is_object()) {
+    engine::Log::error("The user-tournament reply is not a JSON object; the league tables stay as they were");
+    return;
+  }
+  const auto score = tree->find("leagueScoreArena");
+  const auto rank = tree->find("leagueRankArena");
+  if (score == tree->end() || rank == tree->end()) {
+    engine::Log::error("The user-tournament reply lacks its league tables; they stay as they were");
+    return;
+  }
+  // The tables travel as JSON objects or as JSON text holding one.
+  const auto text = [](const json::Tree& t) { return t.is_string() ? t.get<std::string>() : json::dump(t); };
+  auto scores = ::LeagueScoreArena::FromJson(text(*score));
+  auto ranks = ::LeagueScoreArena::FromJson(text(*rank));
+  if (!scores || !ranks) return;
+  LeagueScoreArena = std::move(*scores);
+  LeagueRankArena = std::move(*ranks);
+}
+
+void GameManager::onApplicationQuit() {
+  if (state_ != Code::Managers::ManagerState::Complete) return;
+  using namespace Modules::Network;
+  // Each sender stays silent when its transport is not in use.
+  Socket::IO::SocketEmitter(Socket::IO::EventName::LogOut).Emit();
+  Rest::API::RestRequester::Create(Rest::API::EndPointName::log_out, platform::http::Method::Post)->Send();
+}
+
+void GameManager::DropConnections() {
+  for (engine::Connection* c : {&socketLogOut_, &restLogOut_, &socketTournament_, &restTournament_}) c->disconnect();
+}
+
+void GameManager::SubscribeToGamePause(PauseListener listener) {
+  _gamePaused.add(std::move(listener));
+  ++_gamePausedSubscriberCount;
+}
+
+void GameManager::UnSubscribeFromGamePause(PauseListener listener) {
+  if (_gamePaused.remove(listener)) --_gamePausedSubscriberCount;
+}
+
+void GameManager::onApplicationPause(bool paused) { _gamePaused(paused); }
+
+void GameManager::onDestroy() {
+  DropConnections();
+  if (listening_) {
+    UnSubscribeFromGamePause(PauseListener(this, &GameManager::OnGamePause));
+    listening_ = false;
+  }
+}
+
+void GameManager::OnGamePause(bool paused) {
+  if (paused) {
+    lastApplicationPause = engine::Engine::current().clock().utcNow();
+    return;
+  }
+  startRoutine(CheckRestartAfterResume());
+}
+
+engine::Routine GameManager::CheckRestartAfterResume() {
+  // Measured at once when no other listener holds the check back.
+  if (_gamePausedSubscriberCount != 1) co_await engine::waitUntil([] { return _gamePausedSubscriberCount == 1; });
+  engine::Log::info("Game Un-Paused!");
+  const auto away = engine::Engine::current().clock().utcNow() - lastApplicationPause;
+  const double seconds = std::chrono::duration<double>(away).count();
+  if (seconds > timeOut) {
+    engine::Log::info("Restarting Android");
+    RestartAndroid();
+  }
+}
+
+void GameManager::RestartAndroid() {
+  engine::Log::info("Restart Android !!!");
+  platform::android::device().relaunch();
+}
+
+void GameManager::ChangeTimeoutWithDelay(int value, float delay) { startRoutine(SetTimeoutLater(value, delay)); }
+
+engine::Routine GameManager::SetTimeoutLater(int value, float delay) {
+  co_await engine::waitSeconds(delay);
+  timeOut = value;
+}
+
+void GameManager::DisableEarlyBackground() {
+  if (earlyBackground) earlyBackground->setActive(false);
+}
+
+}  // namespace Managers
