@@ -226,10 +226,17 @@ void readRecord(const Reader& reader, const Tree& tree, T& record) {
     }
     at[index] = position;
   }
-  // Already sorted unless a repeat moved a member later.
-  const auto end = order.begin() + static_cast<std::ptrdiff_t>(found);
-  const auto byPosition = [&](std::size_t a, std::size_t b) { return at[a] < at[b]; };
-  if (!std::is_sorted(order.begin(), end, byPosition)) std::sort(order.begin(), end, byPosition);
+  // Already sorted unless a repeat moved a member later. An insertion sort:
+  // the list is short and nearly sorted, and GCC's optimiser warns (falsely)
+  // about std::sort's insertion threshold on arrays this small.
+  if constexpr (count > 1) {
+    for (std::size_t i = 1; i < found && i < count; ++i) {
+      const std::size_t member = order[i];
+      std::size_t j = i;
+      for (; j > 0 && at[order[j - 1]] > at[member]; --j) order[j] = order[j - 1];
+      order[j] = member;
+    }
+  }
   const bool ignoreNulls = reader.settings().ignoreNulls;
   for (std::size_t i = 0; i < found; ++i) {
     const Tree& value = object[at[order[i]]].second;
