@@ -1,0 +1,165 @@
+#include "match/keyboard/KeyboardWidgets.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "match/effects/WordEmptyErrorAnimator.h"
+
+namespace ui = engine::ui;
+using engine::GameObject;
+
+namespace {
+
+constexpr engine::Color kTileColour{0.96f, 0.93f, 0.86f, 1};
+constexpr engine::Color kInk{0.17f, 0.16f, 0.22f, 1};
+constexpr engine::Color kKeyboardBack{0.2f, 0.22f, 0.3f, 1};
+constexpr engine::Color kSubmitColour{0.25f, 0.65f, 0.4f, 1};
+
+ui::Sprite face(const char* name) {
+  ui::Sprite s;
+  s.name = name;
+  s.textureName = "LetterTiles";
+  s.textureRect = {0, 0, 110, 130};
+  return s;
+}
+
+GameObject& templatesOf(GameObject& parent) {
+  if (GameObject* found = parent.findChild("Templates")) return *found;
+  GameObject& t = GameObject::create("Templates", &parent);
+  t.setActive(false);
+  return t;
+}
+
+ui::HorizontalLayoutGroup& row(GameObject& parent, const char* name, float y) {
+  GameObject& r = GameObject::create(name, &parent);
+  r.transform().setAnchors({0, 1}, {1, 1});
+  r.transform().setPivot({0.5f, 1});
+  r.transform().setSizeDelta({-40, 120});
+  r.transform().setAnchoredPosition({0, y});
+  auto& group = r.addComponent<ui::HorizontalLayoutGroup>();
+  group.setSpacing(8);
+  group.setChildAlignment(ui::ChildAlignment::MiddleCenter);
+  // Right to left, as the letters are read.
+  group.setReverseArrangement(true);
+  return group;
+}
+
+}  // namespace
+
+CharRepresent& createLetterTile(GameObject& parent, std::string name, engine::Vec2 size) {
+  GameObject& tile = GameObject::create(std::move(name), &parent);
+  tile.transform().setSize(size);
+  auto& base = tile.addComponent<ui::Image>();
+  base.setColor(kTileColour);
+  ui::Text& label = ui::createText(tile, "Letter");
+  label.transform().stretch();
+  label.setFontSize(size.y * 0.5f);
+  label.setAlignment(ui::TextAlignment::Center);
+  label.setColor(kInk);
+  label.setRaycastTarget(false);
+  auto& rep = tile.addComponent<CharRepresent>();
+  rep.charText = label;
+  rep.BaseImage = base;
+  rep.Default = face("Tile-Default");
+  rep.Hint = face("Tile-Hint");
+  rep.Correct = face("Tile-Correct");
+  rep.Absent = face("Tile-Absent");
+  rep.Removed = face("Tile-Removed");
+  base.setSprite(rep.Default);
+  return rep;
+}
+
+CharacterPlaceholder& createWordRow(GameObject& parent, std::string name, GameObject& tileTemplate, float spacing) {
+  GameObject& rowObject = GameObject::create(std::move(name), &parent);
+  rowObject.transform().setSize({4 * 110 + 3 * spacing, 130});
+  auto& group = rowObject.addComponent<ui::HorizontalLayoutGroup>();
+  group.setSpacing(spacing);
+  group.setChildAlignment(ui::ChildAlignment::MiddleCenter);
+  auto& word = rowObject.addComponent<CharacterPlaceholder>();
+  word.keyCapHolderTemplates = {tileTemplate};
+  return word;
+}
+
+KeyboardKey& createKeyboardKey(GameObject& parent, std::string name) {
+  CharRepresent& cap = createLetterTile(parent, std::move(name), {80, 110});
+  GameObject& keyObject = cap.gameObject();
+  auto& button = keyObject.addComponent<ui::Button>();
+  button.setTargetGraphic(cap.BaseImage.get());
+  auto& key = keyObject.addComponent<KeyboardKey>();
+  key.charRepresent = cap;
+  key.KeyButton = button;
+  return key;
+}
+
+MatchKeyboardWidgets createMatchKeyboard(GameObject& parent) {
+  MatchKeyboardWidgets out;
+  GameObject& templates = templatesOf(parent);
+  out.templates = &templates;
+  CharRepresent& tile = createLetterTile(templates, "WordTile");
+  KeyboardKey& keyTemplate = createKeyboardKey(templates, "Key");
+
+  CharacterPlaceholder& word = createWordRow(parent, "TypedWord", tile.gameObject());
+  word.transform().setAnchors({0.5f, 0}, {0.5f, 0});
+  word.transform().setAnchoredPosition({0, 620});
+  out.word = &word;
+
+  GameObject& board = GameObject::create("Keyboard", &parent);
+  board.transform().setAnchors({0, 0}, {1, 0});
+  board.transform().setPivot({0.5f, 0});
+  board.transform().setSizeDelta({0, 480});
+  board.addComponent<ui::Image>().setColor(kKeyboardBack);
+  auto& keyboard = board.addComponent<PhysicalKeyboard>();
+  keyboard.firstRow = row(board, "FirstRow", -20);
+  keyboard.secondRow = row(board, "SecondRow", -150);
+  keyboard.thirdRow = row(board, "ThirdRow", -280);
+
+  ui::Button& submit = ui::createButton(board, "Submit", "ارسال");
+  submit.transform().setAnchors({0, 0}, {0, 0});
+  submit.transform().setPivot({0, 0});
+  submit.transform().setSize({220, 110});
+  submit.transform().setAnchoredPosition({20, 20});
+  submit.getComponent<ui::Image>()->setColor(kSubmitColour);
+  auto& submitButton = submit.gameObject().addComponent<SubmitButton>();
+  submitButton.button = submit;
+  submitButton.buttonImage = submit.getComponent<ui::Image>();
+  submitButton.defaultState = {face("Submit-Player"), face("Submit-Pressed"), face("Submit-Disabled")};
+  submitButton.buttonStates[SubmitButtonState::MainPlayer] = submitButton.defaultState;
+  submitButton.buttonStates[SubmitButtonState::Opponent] = {face("Submit-Opponent"), {}, face("Submit-Opponent")};
+  submitButton.buttonStates[SubmitButtonState::PowerUpInvis] = {face("Submit-Hidden"), {}, face("Submit-Hidden")};
+  keyboard.submitWordButton = submitButton;
+
+  GameObject& burstHost = GameObject::create("SubmitEffect", &submit.gameObject());
+  burstHost.transform().stretch();
+  ui::Image& burstImage = ui::createImage(burstHost, "Burst");
+  burstImage.transform().stretch(-40, -40, -40, -40);
+  burstImage.setRaycastTarget(false);
+  burstImage.gameObject().setActive(false);
+  auto& burst = burstHost.addComponent<GridAnimationLoader>();
+  burst.spriteSheet = ui::Texture("SubmitBurst", 1024, 1024);
+  burst.columns = burst.rows = 4;
+  burst.totalFrames = 16;
+  burst.frameRate = 30;
+  burst.uiImage = burstImage;
+  keyboard.submitAnimationController = burst;
+
+  ui::Image& emptyMark = ui::createImage(word.gameObject(), "EmptyWordMark");
+  emptyMark.setColor({0.9f, 0.25f, 0.25f, 1});
+  emptyMark.transform().setSize({80, 80});
+  emptyMark.setRaycastTarget(false);
+  emptyMark.gameObject().addComponent<WordEmptyErrorAnimator>();
+  emptyMark.gameObject().setActive(false);
+  // The typed word destroys its children when hidden; the mark lives beside it.
+  emptyMark.gameObject().setParent(&parent);
+  keyboard.wordEmptyErrorAnimators = {emptyMark.gameObject().getComponent<WordEmptyErrorAnimator>()};
+
+  for (League league : {static_cast<League>(0), League::WOOD, League::BRONZE, League::SILVER, League::GOLD, League::PLATINUM,
+                        League::KNOCKOUT, League::DIFFICULTY_FREE}) {
+    keyboard.LeagueKeyboardCards.push_back({league, keyTemplate, 11, 11, 12});
+  }
+  keyboard.characterPlaceholder = word;
+  keyboard.CharacterPlaceholder = word;
+  out.keyboard = &keyboard;
+  return out;
+}
