@@ -1,0 +1,128 @@
+#include "engine/testing/TestEngine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Widgets.h"
+#include "match/hud/SubmitButton.h"
+#include "match/hud/TurnDedicator.h"
+#include "match/hud/WordOutlineHandler.h"
+#include "match/widgets/SmallEffectWidgets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using engine::GameObject;
+namespace ui = engine::ui;
+
+TEST(WordOutlineHandler, ColoursTheOutlineAndFadesIt) {
+  engine::testing::TestEngine t;
+  GameObject& go = GameObject::create("Outline");
+  auto& group = go.addComponent<ui::CanvasGroup>();
+  auto& outline = go.addComponent<WordOutlineHandler>();
+  outline.canvasGroup = group;
+  outline.coloringMap[OutlineColors::Red] = {1, 0, 0, 1};
+  outline.coloringMap[OutlineColors::Green] = {0, 1, 0, 1};
+  outline.ShowOutline(OutlineColors::Red, 0.5f);
+  EXPECT_EQ(outline.outlineMaterial->getColor("_GlowColor"), (engine::Color{1, 0, 0, 0.2f}));
+  EXPECT_EQ(group.alpha(), 0.0f);
+  t.runFor(0.55);
+  EXPECT_FLOAT_EQ(group.alpha(), 1.0f);
+  outline.ChangeColor(OutlineColors::Green, 0.3f);
+  EXPECT_EQ(outline.GetCurrentOutlineColor(), OutlineColors::Green);
+  t.runFor(0.35);
+  EXPECT_EQ(outline.outlineMaterial->getColor("_OutlineColor"), (engine::Color{0, 1, 0, 1}));
+  outline.ChangeColor(OutlineColors::Magenta, 0);  // not in the map: transparent black
+  EXPECT_EQ(outline.outlineMaterial->getColor("_OutlineColor"), (engine::Color{0, 0, 0, 0}));
+  outline.HideOutlines(0.2f);
+  EXPECT_TRUE(go.activeSelf());
+  t.runFor(0.25);
+  EXPECT_FALSE(go.activeSelf());
+}
+
+TEST(SubmitButton, StatesSwapTheSprites) {
+  engine::testing::TestEngine t;
+  GameObject& canvas = GameObject::create("Canvas");
+  ui::Button& b = ui::createButton(canvas, "Submit");
+  auto& submit = b.gameObject().addComponent<SubmitButton>();
+  submit.button = b;
+  submit.buttonImage = b.getComponent<ui::Image>();
+  submit.defaultState = {ui::Sprite{"Mine", "", {}, {}, {}}, ui::Sprite{"MinePressed", "", {}, {}, {}}, {}};
+  submit.buttonStates[SubmitButtonState::Opponent] = {ui::Sprite{"Theirs", "", {}, {}, {}}, {}, {}};
+  int clicks = 0;
+  submit.AddListener([&] { ++clicks; });
+  b.onClick();
+  submit.RemoveAllListeners();
+  b.onClick();
+  EXPECT_EQ(clicks, 1);
+  submit.SetButtonState(SubmitButtonState::Opponent);
+  EXPECT_EQ(submit.buttonImage->sprite()->name, "Theirs");
+  EXPECT_FALSE(b.spriteState().pressed);
+  submit.SetButtonState(SubmitButtonState::PowerUpInvis);  // no set: the look stays
+  EXPECT_EQ(submit.buttonImage->sprite()->name, "Theirs");
+  submit.ResetToDefaultState();
+  EXPECT_EQ(submit.buttonImage->sprite()->name, "Mine");
+  EXPECT_EQ(b.spriteState().pressed->name, "MinePressed");
+  submit.Disable();
+  EXPECT_FALSE(b.interactable());
+}
+
+TEST(TurnDedicator, LooksForActiveAndPassedTurns) {
+  engine::testing::TestEngine t;
+  GameObject& go = GameObject::create("Turn");
+  auto& turn = go.addComponent<Modules::GamePlay::Keyboard::TurnDedicator>();
+  turn.State = ui::createImage(go, "State");
+  turn.Icon = ui::createImage(go, "Icon");
+  turn.ActiveTurnIcon = ui::Sprite{"Arrow", "", {}, {}, {}};
+  turn.IndicateAsActiveTurn(false);
+  EXPECT_LT(turn.Icon->transform().localScale().x, 0.0f);
+  turn.IndicateAsActiveTurn(true);
+  EXPECT_GT(turn.Icon->transform().localScale().x, 0.0f);
+  turn.IndicateAsPassedTurn();
+  EXPECT_FALSE(turn.Icon->gameObject().activeSelf());
+  turn.AsExclamationMark = true;
+  turn.Initilize();
+  EXPECT_FALSE(turn.State->gameObject().activeSelf());
+  EXPECT_TRUE(turn.Icon->gameObject().activeSelf());
+}
+
+TEST(SmallEffectWidgets, CoinsConfettiAndAnimatorResets) {
+  engine::testing::TestEngine t;
+  GameObject& go = GameObject::create("Coins");
+  auto& value = go.addComponent<RewardItemValue>();
+  value.valueText = ui::createText(go, "Value");
+  value.shadowText = ui::createText(go, "Shadow");
+  auto& coins = go.addComponent<EndGameCoinReward>();
+  coins.coinAmount = value;
+  coins.SetAmount(0);
+  EXPECT_EQ(value.valueText->text(), "0");
+  coins.SetAmount(150);
+  EXPECT_EQ(value.shadowText->text(), "150");
+
+  GameObject& card = GameObject::create("Card");
+  auto& animator = card.addComponent<ui::Animator>();
+  GameObject& confetti = GameObject::create("Confetti", &card);
+  confetti.setActive(false);
+  auto& vfx = card.addComponent<GameModeVFXController>();
+  vfx.anim = animator;
+  vfx.confettiOpaqueParticle = confetti;
+  vfx.PlayVFX();
+  vfx.PlayVFX();
+  EXPECT_TRUE(confetti.activeSelf());
+  EXPECT_EQ(std::count(animator.history().begin(), animator.history().end(), "rebind"), 2);
+  vfx.StopVFX();
+  EXPECT_FALSE(confetti.activeSelf());
+  EXPECT_FALSE(animator.enabled());
+
+  GameObject& boxObject = GameObject::create("Box");
+  auto& box = boxObject.addComponent<ui::Animator>();
+  auto& last = boxObject.addComponent<LastCheckmarkAnimator>();
+  last.PlayLastCheckmarkAnimation(box);
+  t.engine().setTimeScale(0);
+  t.runFor(4.5);
+  auto played = [&] {
+    return std::any_of(box.history().begin(), box.history().end(),
+                       [](const std::string& h) { return h.rfind("play Checkmark", 0) == 0; });
+  };
+  EXPECT_FALSE(played());
+  t.runFor(0.1);  // real time: the stopped game clock does not hold it
+  EXPECT_TRUE(played());
+}
