@@ -3,6 +3,9 @@
 # server and runs the program against it in the Local environment; the
 # server stops when the program ends. Arguments are passed to the program
 # (see ./run.sh --help); options given there win over the ones set here.
+# TW_SERVER_OPTIONS adds options of the local server, for instance
+# TW_SERVER_OPTIONS=--auto-match to be put into a match with the bot at
+# sign-in (devserver/README.md lists them).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup
@@ -15,7 +18,8 @@ stop_server() {
 }
 trap stop_server EXIT
 trap 'exit 130' INT TERM
-./scripts/devserver-start "$state" --quiet >/dev/null
+# shellcheck disable=SC2086 # the options are meant to be split into words
+./scripts/devserver-start "$state" --quiet ${TW_SERVER_OPTIONS:-} >/dev/null
 url=$(cat "$state/url")
 status=0
 ./build/release/app/tarnwick --headless --environment Local --env-url "$url/environment.json" "$@" || status=$?
