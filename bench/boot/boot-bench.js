@@ -38,17 +38,24 @@ function bootOnce(connection) {
       '--env-url', `${url}/environment.json`, '--data-dir', data], { stdio: ['ignore', 'ignore', 'pipe'] });
     let text = '';
     let done = false;
+    let exited = false;
     const timer = setTimeout(() => finish(new Error(`no first panel within ${LIMIT_MS} ms:\n${text}`)), LIMIT_MS);
+    function settle(error, result) {
+      fs.rmSync(data, { recursive: true, force: true });
+      if (error) reject(error); else resolve(result);
+    }
     function finish(error, result) {
       if (done) return;
       done = true;
       clearTimeout(timer);
+      if (exited) return settle(error, result);
+      child.once('exit', () => settle(error, result));
       child.kill('SIGTERM');
-      child.on('exit', () => {
-        fs.rmSync(data, { recursive: true, force: true });
-        if (error) reject(error); else resolve(result);
-      });
     }
+    child.on('exit', (code) => {
+      exited = true;
+      finish(new Error(`the program ended (status ${code}) before its first panel:\n${text}`));
+    });
     child.stderr.on('data', (chunk) => {
       text += chunk;
       if (!done && text.includes(FIRST_PANEL)) {
