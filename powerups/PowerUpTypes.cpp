@@ -1,0 +1,1 @@
+#include "powerups/PowerUpTypes.h"

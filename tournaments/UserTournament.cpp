@@ -1,0 +1,1 @@
+#include "tournaments/UserTournament.h"
