@@ -28,7 +28,7 @@ void CosmeticConverter::read(const Tree& tree, std::vector<ItemConstants::Cosmet
       const Tree* value = content::exactMember(element, "Value");
       if (value == nullptr || !value->is_object()) return skipped(element, "no \"Value\" object");
       const auto type = content::enumMember<ItemConstants::CosmeticType>(*value, "Type");
-      if (!type || !json::isDeclared(*type)) return skipped(element, "unknown slot");
+      if (!type) return skipped(element, "unknown slot");
       const Tree* index = content::memberIgnoringCase(*value, "Index");
       if (index == nullptr) throw json::ReadError("a worn cosmetic needs its \"Index\"");
       int number = 0;
@@ -36,7 +36,7 @@ void CosmeticConverter::read(const Tree& tree, std::vector<ItemConstants::Cosmet
         json::within(std::string_view("Index"), [&] { number = json::detail::readInteger<int>(*index); });
       });
       const auto rarity = content::enumMember<ItemConstants::CosmeticRarity>(*value, "Rarity");
-      if (!rarity || !json::isDeclared(*rarity)) return skipped(element, "unknown rarity");
+      if (!rarity) return skipped(element, "unknown rarity");
       list.emplace_back(*type, *rarity, number);
     });
   }

@@ -27,10 +27,7 @@ void CosmeticRewardListConverter::read(const json::Tree& tree, CosmeticRewardLis
         if (!element.is_object()) json::detail::expected("object", element);
         const json::Tree* value = content::memberIgnoringCase(element, "Value");
         if (value == nullptr || !value->is_object()) return skipped(element, "no \"Value\" object");
-        if (const auto slot = content::enumMember<ItemConstants::CosmeticType>(*value, "Type");
-            slot && !json::isDeclared(*slot)) {
-          return skipped(element, "unknown slot");
-        }
+        if (content::namesNoMember<ItemConstants::CosmeticType>(*value, "Type")) return skipped(element, "unknown slot");
         ItemConstants::CosmeticItem item;
         reader.read(*value, item, "Value");
         auto reward = std::make_shared<CosmeticReward>(item);

@@ -40,13 +40,6 @@ ChestRarity chestRarityOf(const Tree& value) {
   json::detail::expected("ChestRarity number or name", value);
 }
 
-// A cosmetic value whose slot is a number (or numeric text) outside the
-// known slots names nothing the game can show.
-bool unknownCosmeticSlot(const Tree& value) {
-  const auto slot = content::enumMember<ItemConstants::CosmeticType>(value, "Type");
-  return slot && !json::isDeclared(*slot);
-}
-
 void requireObject(const Tree& value) {
   if (!value.is_object()) json::detail::expected("object", value);
 }
@@ -151,7 +144,8 @@ std::shared_ptr<IReward> RewardConverter::ParseReward(const Tree& object, const 
     dropped(object, "unknown type");
     return nullptr;
   }
-  if (type == RewardType::COSMETIC && value->is_object() && unknownCosmeticSlot(*value)) {
+  if (type == RewardType::COSMETIC && value->is_object() &&
+      content::namesNoMember<ItemConstants::CosmeticType>(*value, "Type")) {
     dropped(object, "unknown cosmetic slot");
     return nullptr;
   }
@@ -161,7 +155,9 @@ std::shared_ptr<IReward> RewardConverter::ParseReward(const Tree& object, const 
     reward = build(type, *value);
     keepPlainValue(*reward, type, *value);
   });
-  if (const Tree* ownType = content::memberIgnoringCase(object, "RewardType"); ownType && !ownType->is_null()) {
+  if (content::namesNoMember<::RewardType>(object, "RewardType")) {
+    engine::Log::warning("reward's own type names no reward type, kept as {}: {}", number, json::excerpt(object, 120));
+  } else if (const Tree* ownType = content::memberIgnoringCase(object, "RewardType"); ownType && !ownType->is_null()) {
     ::RewardType own = type;
     reader.read(*ownType, own, "RewardType");
     reward->SetRewardType(own);

@@ -18,8 +18,8 @@ const json::Tree* memberIgnoringCase(const json::Tree& object, std::string_view 
 // nothing for other values.
 std::optional<std::string> scalarText(const json::Tree& value);
 
-// The member `name` (any letter case) read as E from its name or number,
-// declared or not; nothing when it is absent, not a scalar or names nothing.
+// The member `name` (any letter case) read as E from its name or number;
+// nothing when it is absent, not a scalar or names no member.
 template <json::NamedEnum E>
 std::optional<E> enumMember(const json::Tree& object, std::string_view name) {
   const json::Tree* member = memberIgnoringCase(object, name);
@@ -27,6 +27,14 @@ std::optional<E> enumMember(const json::Tree& object, std::string_view name) {
   const auto text = scalarText(*member);
   if (!text) return std::nullopt;
   return json::enumFromText<E>(*text);
+}
+
+// Whether the member `name` is there as a name or number that names no
+// member of E (so a record holding it names nothing the game knows).
+template <json::NamedEnum E>
+bool namesNoMember(const json::Tree& object, std::string_view name) {
+  const json::Tree* member = memberIgnoringCase(object, name);
+  return member != nullptr && scalarText(*member) && !enumMember<E>(object, name);
 }
 
 }  // namespace content

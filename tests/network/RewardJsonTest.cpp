@@ -124,6 +124,7 @@ TEST(RewardJson, RewardsThatNameNothingAreDroppedWithAWarning) {
       R"({"Type":0})",
       R"({"Type":3,"Value":{"Type":9,"Rarity":0,"Index":1}})",
       R"({"Type":3,"Value":{"Type":"12","Rarity":0,"Index":1}})",
+      R"({"Type":3,"Value":{"Type":"hat","Rarity":0,"Index":1}})",
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
@@ -194,9 +195,14 @@ TEST(RewardJson, ABoundSingleRewardRefusesNullUnlessNullsAreIgnored) {
 }
 
 TEST(RewardJson, AWireRewardTypeSetsTheTypeMemberAndKeepsTheClass) {
-  const auto rewards = readList(R"([{"Type":0,"RewardType":"key","Value":5},{"Type":1,"rewardtype":4,"Value":1}])");
+  LogCapture log(LogLevel::Warning);
+  auto rewards = readList(
+      R"([{"Type":0,"RewardType":"key","Value":5},{"Type":1,"rewardtype":4,"Value":1},{"Type":2,"RewardType":42,"Value":0}])");
   ASSERT_TRUE(rewards) << rewards.error().describe();
-  ASSERT_EQ(rewards->size(), 2u);
+  ASSERT_EQ(rewards->size(), 3u);
+  EXPECT_EQ((*rewards)[2]->RewardType(), RewardType::CHEST);
+  EXPECT_EQ(log.count(LogLevel::Warning), 1u);
+  rewards->pop_back();
   EXPECT_NE(dynamic_cast<CoinReward*>((*rewards)[0].get()), nullptr);
   EXPECT_EQ((*rewards)[0]->RewardType(), RewardType::KEY);
   EXPECT_EQ((*rewards)[1]->RewardType(), RewardType::POWERUP);
