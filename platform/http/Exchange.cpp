@@ -176,7 +176,7 @@ void Exchange::onTransportFailure(bool reused, const ExchangeResult& result) {
   }
   if (idempotent && retries_ < request_.maxRetries) {
     ++retries_;
-    engine::Log::debug("HTTP {} {}: {}; retry {} of {}", toString(request_.method), request_.uri.toString(),
+    engine::Log::debug("HTTP {} {}: {}; retry {} of {}", toString(request_.method), request_.uri.forLog(),
                        result.errorText, retries_, request_.maxRetries);
     attempt();
     return;
@@ -187,9 +187,9 @@ void Exchange::onTransportFailure(bool reused, const ExchangeResult& result) {
 void Exchange::fail(State state, std::string errorText) {
   if (done_) return;
   if (state == State::Aborted) {
-    engine::Log::debug("HTTP {} {}: aborted", toString(request_.method), request_.uri.toString());
+    engine::Log::debug("HTTP {} {}: aborted", toString(request_.method), request_.uri.forLog());
   } else {
-    engine::Log::warning("HTTP {} {}: {}: {}", toString(request_.method), request_.uri.toString(), toString(state),
+    engine::Log::warning("HTTP {} {}: {}: {}", toString(request_.method), request_.uri.forLog(), toString(state),
                          errorText);
   }
   finish(state, std::move(errorText));

@@ -37,7 +37,9 @@ std::optional<RequestSnapshot> Request::snapshot(std::string& error) const {
 
 void Request::send() {
   if (state_ == State::Processing) {
-    engine::Log::warning("HTTP {} {}: already in flight; send ignored", toString(method_), uri_);
+    // Without the query, which may carry credentials.
+    engine::Log::warning("HTTP {} {}: already in flight; send ignored", toString(method_),
+                         std::string_view(uri_).substr(0, uri_.find('?')));
     return;
   }
   state_ = State::Processing;

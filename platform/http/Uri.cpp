@@ -87,6 +87,12 @@ std::string Uri::hostHeader() const {
 
 std::string Uri::toString() const { return fmt::format("{}://{}{}", scheme, hostHeader(), target); }
 
+std::string Uri::forLog() const {
+  const std::size_t query = target.find('?');
+  if (query == std::string::npos) return toString();
+  return fmt::format("{}://{}{}?\u2026", scheme, hostHeader(), std::string_view(target).substr(0, query));
+}
+
 std::optional<Uri> Uri::parse(std::string_view text, std::string* error) {
   if (std::any_of(text.begin(), text.end(), [](unsigned char c) { return isForbidden(c); })) {
     fail(error, "the URI contains a control character or a space");

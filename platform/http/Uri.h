@@ -23,6 +23,9 @@ struct Uri {
   // The Host header value: the port only when it is not the scheme's default.
   std::string hostHeader() const;
   std::string toString() const;
+  // For logs: without the query, which may carry credentials (the game's
+  // player id travels in the Socket.IO query); "?…" marks a query left out.
+  std::string forLog() const;
 
   // On failure returns nothing and, when `error` is given, says why.
   static std::optional<Uri> parse(std::string_view text, std::string* error = nullptr);

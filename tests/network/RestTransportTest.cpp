@@ -110,7 +110,10 @@ TEST_F(RestTransport, AReplyReachesOnlyTheSlotOfTheRequestedEndpoint) {
   std::vector<RestResponse> shop;
   int items = 0;
   std::vector<bool> health;
-  engine::ScopedConnection a = RestHandler::GetUserShop().add([&](const RestResponse& r) { shop.push_back(r); });
+  engine::ScopedConnection a = RestHandler::GetUserShop().add([&](const RestResponse& r) {
+    EXPECT_TRUE(engine::Engine::current().inFrame());  // on the main thread, inside the frame
+    shop.push_back(r);
+  });
   engine::ScopedConnection b = RestHandler::GetShopItems().add([&](const RestResponse&) { ++items; });
   engine::ScopedConnection c = RestHandler::ServerStatusCallback().add([&](bool ok) { health.push_back(ok); });
   // The server's own eventName is carried, never used for routing.

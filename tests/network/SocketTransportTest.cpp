@@ -84,7 +84,7 @@ class SocketTransport : public NetworkTest {
   void play(double seconds, const std::function<bool()>& until = {}) {
     const int frames = static_cast<int>(seconds * 60 + 0.5);
     for (int i = 0; i < frames; ++i) {
-      loop().pollFor(1);
+      waitForNetwork();
       t.step(engine::testing::TestEngine::kFrame);
       if (until && until()) return;
     }
@@ -111,11 +111,14 @@ TEST_F(SocketTransport, ConnectsWithTheStoredIdOrNewUserAndTheGameVersion) {
   }
 }
 
-TEST_F(SocketTransport, ARepliesReachesTheSlotOfItsEventAndSignUpGivesTheNextHandshakeTheNewId) {
+TEST_F(SocketTransport, AReplyReachesTheSlotOfItsEventAndSignUpGivesTheNextHandshakeTheNewId) {
   boot("");
   std::vector<SocketIO3Response> signIns;
   std::vector<std::string> signUps;
-  engine::ScopedConnection a = SocketIOHandler::SignIn().add([&](const SocketIO3Response& r) { signIns.push_back(r); });
+  engine::ScopedConnection a = SocketIOHandler::SignIn().add([&](const SocketIO3Response& r) {
+    EXPECT_TRUE(t.engine().inFrame());  // on the main thread, inside the frame
+    signIns.push_back(r);
+  });
   engine::ScopedConnection b = SocketIOHandler::SignUp().add([&](const SocketIO3Response& r) {
     signUps.push_back(json::read<SignedIn>(*r.Response)->userId);
   });

@@ -47,32 +47,6 @@ struct SignedUpUser {
   static constexpr auto jsonMembers = json::members(json::member("userId", &SignedUpUser::userId));
 };
 
-void dispatch(EventName member, std::string_view name, const json::Tree& args) {
-  SocketIOState& s = state();
-  platform::socketio::Manager* manager = s.manager.get();
-  if (!manager) return;
-  if (args.empty()) {
-    engine::Log::error("Socket event '{}' came without an argument; dropped", name);
-    return;
-  }
-  auto fields = Common::ReadEnvelope(args[0]);
-  if (!fields) {
-    engine::Log::error("Socket event '{}' is not a reply envelope ({}); dropped", name, fields.error().describe());
-    return;
-  }
-  const SocketIO3Response reply = SocketIO3Response::From(std::move(*fields));
-  if (reply.StatusCode == Common::kStatusTournamentReset) {
-    Common::ShowResetCountdownSoon("Socket", reply.Response);
-    return;
-  }
-  const std::optional<std::int64_t> ackId = manager->socket().dispatchingAckId();
-  // Looked up now, so handlers added after listening began are found.
-  if (auto slot = s.handlers.find(member); slot != s.handlers.end()) slot->second.invoke(reply);
-  // Any id asks for an answer: 0 is the first id a server gives. A handler
-  // may have ended the connection for good (the health check).
-  if (ackId && *ackId >= 0 && s.manager.get() == manager) manager->socket().ack(*ackId);
-}
-
 }  // namespace
 
 void SocketIOHandler::SetConfig(const std::optional<SocketConfig>& config) {
@@ -159,7 +133,7 @@ void SocketIOHandler::StartListening() {
     try {
       const std::string event(*name);
       socket.off(event);
-      socket.on(event, [member, event](const json::Tree& args) { dispatch(member, event, args); });
+      socket.on(event, [member](const json::Tree& args) { Dispatch(member, args); });
     } catch (const std::exception& error) {
       engine::Log::error("Socket Receive Problem {}", error.what());
     }
@@ -197,6 +171,33 @@ void SocketIOHandler::HandleConnection() {
 }
 
 void SocketIOHandler::HandleDisconnection() { engine::Log::warning("socket disconnected"); }
+
+void SocketIOHandler::Dispatch(EventName member, const json::Tree& args) {
+  const std::string_view name = Common::EnumExtensions::ToEnumString(member).value_or("?");
+  SocketIOState& s = state();
+  platform::socketio::Manager* manager = s.manager.get();
+  if (!manager) return;
+  if (!args.is_array() || args.empty()) {
+    engine::Log::error("Socket event '{}' came without an argument; dropped", name);
+    return;
+  }
+  auto fields = Common::ReadEnvelope(args[0]);
+  if (!fields) {
+    engine::Log::error("Socket event '{}' is not a reply envelope ({}); dropped", name, fields.error().describe());
+    return;
+  }
+  const SocketIO3Response reply = SocketIO3Response::From(std::move(*fields));
+  if (reply.StatusCode == Common::kStatusTournamentReset) {
+    Common::ShowResetCountdownSoon("Socket", reply.Response);
+    return;
+  }
+  const std::optional<std::int64_t> ackId = manager->socket().dispatchingAckId();
+  // Looked up now, so handlers added after listening began are found.
+  if (auto slot = s.handlers.find(member); slot != s.handlers.end()) slot->second.invoke(reply);
+  // Any id asks for an answer: 0 is the first id a server gives. A handler
+  // may have ended the connection for good (the health check).
+  if (ackId && *ackId >= 0 && s.manager.get() == manager) manager->socket().ack(*ackId);
+}
 
 platform::socketio::Manager* SocketIOHandler::Manager() { return state().manager.get(); }
 

@@ -23,6 +23,7 @@
 #include "core/managers/IManager.h"
 #include "engine/core/Behaviour.h"
 #include "engine/events/Event.h"
+#include "json/Tree.h"
 #include "network/Socket/IO/EventName.h"
 #include "network/Socket/IO/SocketConfig.h"
 #include "network/Socket/IO/SocketIO3Response.h"
@@ -59,6 +60,11 @@ class SocketIOHandler : public engine::Behaviour, public Code::Managers::IManage
   static void DisconnectFromServer();
   static void HandleConnection();
   static void HandleDisconnection();
+
+  // One arriving event (its argument list): the envelope read, status 102
+  // intercepted, the slot of `member` invoked, the acknowledgement sent
+  // when the event being dispatched asked for one.
+  static void Dispatch(EventName member, const json::Tree& args);
 
   // The connection manager; none before the connect step.
   static platform::socketio::Manager* Manager();

@@ -1,6 +1,7 @@
 #include "tests/network/support/NetworkTest.h"
 
 #include <chrono>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "platform/net/LoopModule.h"
@@ -51,7 +52,7 @@ bool NetworkTest::settle(const std::function<bool()>& done, int maxMs) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
   while (!done()) {
     if (std::chrono::steady_clock::now() > until) return false;
-    loop().pollFor(2);
+    waitForNetwork();
     t.step(0);
   }
   return true;
@@ -60,17 +61,19 @@ bool NetworkTest::settle(const std::function<bool()>& done, int maxMs) {
 void NetworkTest::drain(int ms) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (std::chrono::steady_clock::now() < until) {
-    loop().pollFor(2);
+    waitForNetwork();
     t.step(0);
   }
 }
 
 void NetworkTest::advance(double seconds) {
   const int frames = static_cast<int>(seconds * 60 + 0.5);
-  for (int i = 0; i < frames; ++i) {
-    loop().poll();
-    t.step(engine::testing::TestEngine::kFrame);
-  }
+  for (int i = 0; i < frames; ++i) t.step(engine::testing::TestEngine::kFrame);
+}
+
+void NetworkTest::waitForNetwork() {
+  // Completions run in the next frame's poll, as in the game, never here.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 }  // namespace network::test

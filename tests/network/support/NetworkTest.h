@@ -55,9 +55,11 @@ class NetworkTest : public testing::Test {
   bool settle(const std::function<bool()>& done, int maxMs = 5000);
   // Serves the network for a short real time without game time passing.
   void drain(int ms = 50);
-  // Advances game time by `seconds` in frames of 1/60 s, serving the
-  // network between frames.
+  // Advances game time by `seconds` in frames of 1/60 s (each frame serves
+  // what the network has ready).
   void advance(double seconds);
+  // A moment of real time for the network between frames.
+  static void waitForNetwork();
 
   engine::testing::TestEngine t;
   FakeGameLinks links;

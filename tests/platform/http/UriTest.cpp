@@ -38,6 +38,15 @@ TEST(UriTest, ParsesAbsoluteHttpAndHttpsUris) {
   }
 }
 
+TEST(UriTest, LogsShowNoQuery) {
+  const auto polling = Uri::parse("http://127.0.0.1:3000/socket.io/?EIO=4&transport=polling&userId=65f1c2a9e4b0");
+  ASSERT_TRUE(polling);
+  EXPECT_EQ(polling->forLog(), "http://127.0.0.1:3000/socket.io/?\u2026");
+  const auto plain = Uri::parse("https://game.example/api/v1/ping");
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->forLog(), "https://game.example/api/v1/ping");
+}
+
 TEST(UriTest, RefusesUrisThatCannotBeSentSafely) {
   const std::string cases[] = {
       "",
