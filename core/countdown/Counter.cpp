@@ -99,21 +99,21 @@ std::string Counter::FormatCountUp(float seconds, bool persianOrder) {
 
 void Counter::addTextDisplay(bool countUp) {
   if (countUp) {
-    OnCounterUpdated += [this](float value) {
+    textDisplay_.reset(OnCounterUpdated.add([this](float value) {
       if (timerTMPText) timerTMPText->setText(FormatCountUp(value, persianLanguage()));
-    };
+    }));
   } else {
-    OnCounterUpdated += [this](float value) {
+    textDisplay_.reset(OnCounterUpdated.add([this](float value) {
       if (timerTMPText) timerTMPText->setText(fmt::format("{}", static_cast<long long>(std::trunc(value))));
-    };
+    }));
   }
 }
 
 void Counter::addImageDisplay(bool countUp) {
-  OnCounterUpdated += [this, countUp](float value) {
+  imageDisplay_.reset(OnCounterUpdated.add([this, countUp](float value) {
     if (!counterImage || timer == 0) return;
     counterImage->setFillAmount(countUp ? (timer - value) / timer : value / timer);
-  };
+  }));
 }
 
 void Counter::onEnable() {
@@ -135,11 +135,11 @@ void Counter::onEnable() {
     default:
       throw std::out_of_range("counterType");
   }
-  if (displaysAdded_) return;
-  displaysAdded_ = true;
   const bool countUp = counterType == CounterType::InitialCountUp;
-  if (timerTMPText) addTextDisplay(countUp);
-  if (counterImage) addImageDisplay(countUp);
+  const bool sameType = displayType_ == counterType;
+  displayType_ = counterType;
+  if (timerTMPText && !(sameType && textDisplay_.connected())) addTextDisplay(countUp);
+  if (counterImage && !(sameType && imageDisplay_.connected())) addImageDisplay(countUp);
 }
 
 void Counter::onDestroy() {

@@ -13,6 +13,7 @@
 // fill image.
 
 #include "engine/core/Behaviour.h"
+#include "engine/events/Connection.h"
 #include "engine/events/Event.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -69,8 +70,11 @@ class Counter : public engine::Behaviour {
 
   CounterState _counterInitialState = CounterState::CountingDown;
   float _timerLimit = 0;
-  // The display listeners are added at the first enabling only.
-  bool displaysAdded_ = false;
+  // The display listeners: one of each at most, however often the counter is
+  // enabled.
+  engine::ScopedConnection textDisplay_;
+  engine::ScopedConnection imageDisplay_;
+  CounterType displayType_ = CounterType::Manual;  // the type they show
 };
 
 }  // namespace OtherClient
