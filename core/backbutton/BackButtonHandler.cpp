@@ -3,8 +3,8 @@
 #include "core/notifications/NotificationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Input.h"
+#include "platform/android/Device.h"
 
 namespace {
 
@@ -13,11 +13,7 @@ engine::Ref<BackButtonHandler>& registered() {
   return handler;
 }
 
-// Quits once the current frame's input and updates are over, never from
-// inside the button handler that asked for it.
-void quitApplication() {
-  engine::tween::delayedCall(0, [] { engine::Engine::current().quit(); }, true);
-}
+void quitApplication() { platform::android::device().quit(); }
 
 }  // namespace
 

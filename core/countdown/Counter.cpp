@@ -1,5 +1,6 @@
 #include "core/countdown/Counter.h"
 
+#include "core/localization/LocalizationController.h"
 #include "engine/core/Engine.h"
 
 #include <cmath>
@@ -12,7 +13,10 @@ namespace {
 
 // Whether the display language is Persian; count-up labels then read right
 // to left, group by group.
-bool persianLanguage() { return false; }
+bool persianLanguage() {
+  auto* localization = Modules::Notification::LocalizationController::Instance();
+  return localization && localization->GetCurrentLanguage().find("fa") != std::string::npos;
+}
 
 }  // namespace
 

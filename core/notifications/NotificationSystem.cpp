@@ -1,9 +1,9 @@
 #include "core/notifications/NotificationSystem.h"
 
+#include "core/events/WaitUtil.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Routine.h"
 #include "services/GameAnalyticsManager.h"
 
 #include <algorithm>
@@ -142,16 +142,13 @@ void NotificationSystem::CloseNotification(std::int32_t id, const std::string& n
   if (!panel) return;
   panel->ReleaseBackButton();
   AnimatePanelClosing(*panel);
-  startRoutine(releaseKeyLater(notificationKey, panel));
-}
-
-engine::Routine NotificationSystem::releaseKeyLater(std::string key, engine::Ref<NotificationPanel> panel) {
-  co_await engine::waitSeconds(1);
-  // Only this popup's registration: the key may have been hidden and shown
-  // again meanwhile.
-  auto& objects = activeObjects();
-  if (auto it = objects.find(key); it != objects.end() && (it->second == panel || !it->second)) removeActive(key);
-  if (panel) engine::destroy(panel->gameObject());
+  Modules::WaitUtil::Wait(1, *this, [key = notificationKey, panel] {
+    // Only this popup's registration: the key may have been hidden and shown
+    // again meanwhile.
+    auto& objects = activeObjects();
+    if (auto it = objects.find(key); it != objects.end() && (it->second == panel || !it->second)) removeActive(key);
+    if (panel) engine::destroy(panel->gameObject());
+  });
 }
 
 void NotificationSystem::HideNotification(const std::string& notificationKey) {

@@ -19,6 +19,7 @@
 // over the cards it has that the first lacks and removes itself.
 
 #include "core/MonoSingleton.h"
+#include "core/containers/SerializableDictionary.h"
 #include "core/countdown/Counter.h"
 #include "core/notifications/NotificationCard.h"
 #include "core/notifications/NotificationPanel.h"
@@ -42,7 +43,7 @@ class NotificationSystem : public Packages::Singleton::MonoSingleton<Notificatio
   // Editor fields.
   engine::Ref<OtherClient::Counter> _counter;
   engine::Ref<NotificationPanel> notificationPanel;  // the template cloned for every popup
-  std::map<std::string, NotificationCard> notificationsDictionary;
+  SerializableDictionary<std::string, NotificationCard> notificationsDictionary;
   engine::Ref<engine::Transform> notificationStack;  // the parent of shown popups
   std::vector<std::string> lockedNotifications;
 
@@ -81,7 +82,6 @@ class NotificationSystem : public Packages::Singleton::MonoSingleton<Notificatio
 
  private:
   static void removeActive(const std::string& key);
-  engine::Routine releaseKeyLater(std::string key, engine::Ref<NotificationPanel> panel);
   void startCountdown(NotificationPanel& panel, std::int64_t seconds);
 
   std::map<std::int32_t, engine::Ref<NotificationPanel>> notifPanels_;

@@ -148,7 +148,7 @@ engine::GameObject& buildNotificationSystem(engine::GameObject* parent, const No
   auto& service = root.addComponent<NotificationSystem>();
   service.notificationPanel = panelTemplate.getComponent<NotificationPanel>();
   service.notificationStack = &stack.transform();
-  service.notificationsDictionary = data.cards;
+  service.notificationsDictionary.insert(data.cards.begin(), data.cards.end());
   return root;
 }
 

@@ -1,5 +1,7 @@
 #include "core/countdown/Counter.h"
 #include "core/countdown/TimerHelpers.h"
+#include "core/localization/LocalizationController.h"
+#include "engine/localization/LocalizationSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
@@ -142,13 +144,22 @@ TEST(Counter, AnEditorCountdownShowsItsValueWithOneSetOfDisplayListeners) {
   EXPECT_EQ(label.text(), "later");
   EXPECT_NEAR(counter->ElapsedTime, 10 - engine::testing::TestEngine::kFrame, 0.001);  // restarted on enable
 
-  // A count-up display.
+  // A count-up display, in English and then in Persian order.
+  Modules::Notification::LocalizationController::Instance();
+  t.step();
+  auto& locales = engine::LocalizationSettings::current().localization();
+  ASSERT_TRUE(locales.selectLocale(0));
+  ASSERT_EQ(locales.selectedLocale()->code.find("fa"), std::string::npos);
   counter->counterType = CounterType::InitialCountUp;
   host->setActive(false);
   host->setActive(true);
   t.runFor(1.05);
   EXPECT_EQ(label.text(), "00:11");
   EXPECT_NEAR(fill.fillAmount(), 0.0, 0.001);  // (10 - 11) / 10, clamped
+  ASSERT_TRUE(locales.selectLocale(1));
+  ASSERT_NE(locales.selectedLocale()->code.find("fa"), std::string::npos);
+  t.runFor(1.0);
+  EXPECT_EQ(label.text(), "12:00");
 }
 
 TEST(TimerHelpers, PersianNumberWordsTable) {

@@ -1,5 +1,7 @@
 #include "NotificationFixture.h"
 
+#include "platform/android/RecordingDevice.h"
+
 using engine::ui::testing::pressBack;
 
 namespace {
@@ -29,8 +31,7 @@ TEST_F(NotificationFixture, ExitPromptOkQuitsTheApplication) {
   pressBack(t);
   ASSERT_TRUE(exitPromptShown());
   ASSERT_TRUE(engine::ui::testing::click(t, *popup("ExitTheGame")->okButton));
-  t.step();
-  EXPECT_TRUE(t.engine().quitting());
+  EXPECT_EQ(platform::android::Android::current().recorder()->quits, 1);
 }
 
 TEST_F(NotificationFixture, BackInsideAMatchDoesNothingWithAnEmptyStack) {
