@@ -1,12 +1,17 @@
 #include "app/BootScene.h"
 
+#include "core/alerts/AlertSystemTemplate.h"
+#include "core/backbutton/BackButtonHandler.h"
 #include "core/boot/AddressableInitializer.h"
+#include "core/connection/PoorInternetConnection.h"
+#include "core/connection/PoorInternetConnectionTemplate.h"
 #include "core/boot/ClientVersionHandler.h"
 #include "core/localization/LocalizationController.h"
 #include "core/managers/GameDebugLog.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/LetterManager.h"
 #include "core/managers/MasterManager.h"
+#include "core/modals/ModalTemplates.h"
 #include "core/notifications/NotificationSystem.h"
 #include "core/notifications/NotificationSystemTemplate.h"
 #include "core/webview/WebViewManager.h"
@@ -41,8 +46,7 @@ constexpr const char* kLettersAsset = "letters/persian.json";
 // App-wide templates whose screens are not built yet: an empty object of
 // that name, so that the boot places them; a real template registered
 // before the boot scene is built takes the name instead.
-constexpr const char* kPlaceholderTemplates[] = {"PoorInternetConnection", "Footer", "Highlighter", "Help",
-                                                 "AlertSystem"};
+constexpr const char* kPlaceholderTemplates[] = {"Footer", "Highlighter", "Help"};
 
 void linkNetwork() {
   using Modules::Network::Common::GameLinks;
@@ -60,6 +64,19 @@ void linkNetwork() {
     if (ReportBug* reporter = Managers::MasterManager::bugReporter.get()) reporter->ReportProblem();
   };
   NotificationSystem::restartApplication = [] { Managers::GameManager::RestartAndroid(); };
+  links.setPoorConnection = [](bool active) {
+    auto* indicator = Modules::PoorInternetConnection::Instance();
+    if (indicator == nullptr) return;
+    if (active) {
+      indicator->Activate();
+    } else {
+      indicator->Deactivate();
+    }
+  };
+  links.poorConnectionActive = [] {
+    auto* indicator = Modules::PoorInternetConnection::Instance();
+    return indicator != nullptr && indicator->IsActive();
+  };
 }
 
 void setCatalogueSource(const std::string& location) {
@@ -116,6 +133,9 @@ void addBootTemplates(const AppSettings& settings) {
     return root;
   });
   addNotificationSystemTemplate(resources);
+  addAlertSystemTemplate(resources);
+  addPoorInternetConnectionTemplate(resources);
+  addModalTemplates(resources);
   addWebViewTemplate(resources);
   for (const char* name : kPlaceholderTemplates) addPlaceholder(resources, name);
   addPlaceholder(resources, settings.AddressableInitializer.saveStoreManagerKey);
@@ -136,6 +156,7 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   }
   auto& localization = engine::GameObject::create("LocalizationController");
   localization.addComponent<Modules::Notification::LocalizationController>();
+  engine::GameObject::create("BackButtonHandler").addComponent<BackButtonHandler>();
 
   // The boot object and its managers.
   auto& boot = engine::GameObject::create("Boot");

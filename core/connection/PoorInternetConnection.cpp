@@ -1,5 +1,7 @@
 #include "core/connection/PoorInternetConnection.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "services/GameAnalyticsManager.h"
@@ -14,6 +16,11 @@ PoorInternetConnection::PoorInternetConnection(const PoorInternetConnection& oth
 void PoorInternetConnection::onCloned(const engine::CloneMap& map) {
   background = map.resolve(background);
   internetConnectionCanvasGroup = map.resolve(internetConnectionCanvasGroup);
+}
+
+void PoorInternetConnection::awake() {
+  MonoSingleton::awake();
+  if (PoorInternetConnection* registered = Instance(); registered && registered != this) engine::destroy(gameObject());
 }
 
 void PoorInternetConnection::start() { DeactivateHeartbeat(); }

@@ -28,6 +28,9 @@ class PoorInternetConnection : public Packages::Singleton::MonoSingleton<PoorInt
   void ActivateHeartbeat();
   void DeactivateHeartbeat();
 
+  // A second indicator (the app-wide template arriving after the first was
+  // made on demand) removes itself.
+  void awake() override;
   void start() override;
   void onCloned(const engine::CloneMap& map) override;
 

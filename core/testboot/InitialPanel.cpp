@@ -20,7 +20,7 @@ void InitialPanel::start() {
 }
 
 void InitialPanel::InitGame() {
-  Managers::MasterManager* master = Managers::MasterManager::Instance();
+  ::Managers::MasterManager* master = ::Managers::MasterManager::Instance();
   if (master == nullptr) {
     engine::Log::error("InitialPanel: no MasterManager to boot");
     return;

@@ -57,6 +57,12 @@ TEST(PoorInternetConnection, PulsesWhileActiveAndReportsEveryActivation) {
   EXPECT_FALSE(indicator->background->activeSelf());
   t.runFor(0.3);
   EXPECT_EQ(group.alpha(), 0.0f);
+
+  // The app-wide template loaded later does not make a second indicator.
+  engine::Ref<engine::GameObject> later = engine::Resources::current().instantiate("PoorInternetConnection");
+  t.step();
+  EXPECT_FALSE(later);
+  EXPECT_EQ(PoorInternetConnection::Instance(), indicator);
 }
 
 class NumberCounterTest : public ::testing::Test {
