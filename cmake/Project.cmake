@@ -71,13 +71,13 @@ function(tw_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# tw_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [FIXTURES ...] [TIMEOUT s]
+# tw_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [FIXTURES ...] [ENVIRONMENT ...] [TIMEOUT s]
 #         [RESOURCE_LOCK name])
 # A GoogleTest executable; each test case becomes one CTest test. Cases that
 # share a RESOURCE_LOCK never run at the same time (a server whose state they
 # change).
 function(tw_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;LABELS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;LABELS;FIXTURES;ENVIRONMENT" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 60)
   endif()
@@ -106,6 +106,9 @@ function(tw_test name)
   endif()
   if(ARG_RESOURCE_LOCK)
     list(APPEND props RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
+  endif()
+  if(ARG_ENVIRONMENT)
+    list(APPEND props ENVIRONMENT "${ARG_ENVIRONMENT}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES ${props})
 endfunction()
@@ -140,5 +143,10 @@ function(tw_fuzz name)
       ${PROJECT_SOURCE_DIR}/scripts/run-fuzzer $<TARGET_FILE:${name}> ${work} ${ARG_SECONDS} ${seed})
   set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300 LABELS fuzz)
 endfunction()
+
+# Libraries that keep process-wide caches until exit (fontconfig; X11 and
+# SDL under a window) are reported by LeakSanitizer; tests that use them run
+# with these suppressions.
+set(TW_LSAN_ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 
 include(GoogleTest OPTIONAL)

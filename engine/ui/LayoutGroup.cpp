@@ -1,10 +1,10 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Hash.h"
 #include "engine/ui/LayoutElement.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace engine::ui {
 namespace {
@@ -13,16 +13,6 @@ float& at(Vec2& v, int axis) { return axis == kHorizontal ? v.x : v.y; }
 float at(const Vec2& v, int axis) { return axis == kHorizontal ? v.x : v.y; }
 
 Vec2 sizeOf(const Rect& r) { return {r.width, r.height}; }
-
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-  // FNV-1a over the 8 bytes of v.
-  for (int i = 0; i < 8; ++i) {
-    h ^= (v >> (i * 8)) & 0xFF;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-std::uint64_t mix(std::uint64_t h, float v) { return mix(h, static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
 
 bool ignoresLayout(const GameObject& o) {
   for (const auto& c : o.components()) {
@@ -60,14 +50,14 @@ void LayoutGroup::onDisable() {
 
 std::uint64_t LayoutGroup::signature() const {
   const Rect own = transform().rect();
-  std::uint64_t h = 14695981039346656037ull;
-  h = mix(mix(h, own.width), own.height);
+  std::uint64_t h = kHashSeed;
+  h = hashMix(hashMix(h, own.width), own.height);
   for (const auto& child : gameObject().children()) {
     const Transform& t = child->transform();
     const Vec2 span = t.anchorMax() - t.anchorMin();
-    h = mix(h, static_cast<std::uint64_t>(child->instanceId()));
-    h = mix(h, static_cast<std::uint64_t>(child->activeSelf()));
-    h = mix(mix(h, t.sizeDelta().x + span.x * own.width), t.sizeDelta().y + span.y * own.height);
+    h = hashMix(h, static_cast<std::uint64_t>(child->instanceId()));
+    h = hashMix(h, static_cast<std::uint64_t>(child->activeSelf()));
+    h = hashMix(hashMix(h, t.sizeDelta().x + span.x * own.width), t.sizeDelta().y + span.y * own.height);
   }
   return h;
 }

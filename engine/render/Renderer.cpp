@@ -1,0 +1,153 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Hash.h"
+#include "engine/render/ImagePainter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+
+namespace engine::render {
+namespace {
+
+constexpr Rect kScreen{0, 0, ui::Canvas::kReferenceResolution.x, ui::Canvas::kReferenceResolution.y};
+
+// A mask that hides its own graphic still clips what lies below it.
+bool hiddenMaskGraphic(const ui::Graphic& graphic) {
+  const auto* mask = graphic.getComponent<ui::Mask>();
+  return mask != nullptr && mask->enabled() && !mask->showMaskGraphic();
+}
+
+// The label of a focused input field shows where typing goes.
+bool showsCaret(const ui::Text& text) {
+  const GameObject* parent = text.gameObject().parent();
+  if (parent == nullptr) return false;
+  const auto* field = parent->getComponent<ui::InputField>();
+  return field != nullptr && field->isFocused() && field->textComponent() == &text;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+std::uint64_t textSignature(const ui::Text& text) {
+  std::uint64_t h = hashMix(kHashSeed, std::string_view(text.displayText()));
+  h = hashMix(h, text.fontSize());
+  h = hashMix(h, static_cast<std::uint64_t>(text.fontStyle()) * 16 + static_cast<std::uint64_t>(text.alignment()));
+  h = hashMix(h, static_cast<std::uint64_t>(text.wordWrapping()) * 4 + text.richText() * 2 + showsCaret(text));
+  return h;
+}
+
+}  // namespace
+
+Renderer::Renderer(int width, int height) { resize(width, height); }
+
+Renderer::~Renderer() = default;
+
+void Renderer::resize(int width, int height) {
+  bitmap_ = std::make_unique<Bitmap>(width, height);
+  scaleX_ = bitmap_->width() / static_cast<double>(kScreen.width);
+  scaleY_ = bitmap_->height() / static_cast<double>(kScreen.height);
+  dirty_ = true;
+}
+
+PixelRect Renderer::toPixels(const Rect& r) const {
+  return {r.x * scaleX_, (kScreen.height - r.yMax()) * scaleY_, r.width * scaleX_, r.height * scaleY_};
+}
+
+void Renderer::take(ui::Graphic& g, const ui::DrawContext& ctx, ui::DrawKey key) {
+  if (!ctx.underCanvas || !g.enabled() || !g.alive() || g.destroyPending()) return;
+  const auto* image = dynamic_cast<const ui::Image*>(&g);
+  const Color color = image != nullptr ? imageColor(*image) : g.color();
+  const float alpha = color.a * ctx.alpha;
+  if (alpha <= 0) return;
+  const Rect rect = g.transform().worldRect();
+  if (rect.width <= 0 || rect.height <= 0 || !overlaps(rect, kScreen)) return;
+  if (ctx.clipped && !overlaps(rect, ctx.clip)) return;
+  if (hiddenMaskGraphic(g)) return;
+  items_.push_back({&g, key, rect, color, alpha, ctx.clipped, ctx.clip});
+}
+
+void Renderer::collect(ui::DrawWalker& walker, const GameObject& root, const ui::DrawContext& above) {
+  auto visit = [this](ui::Graphic& g, const ui::DrawContext& ctx, ui::DrawKey key) { take(g, ctx, key); };
+  walker.visit(root, above, visit);
+}
+
+void Renderer::sortItems() {
+  // Sequences are unique, so the order is total and the sort needs no buffer.
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+}
+
+void Renderer::fingerprint() {
+  next_.clear();
+  for (const Item& item : items_) {
+    std::uint64_t content = 0;
+    if (const auto* image = dynamic_cast<const ui::Image*>(item.graphic)) {
+      content = imageSignature(*image);
+    } else if (const auto* text = dynamic_cast<const ui::Text*>(item.graphic)) {
+      content = textSignature(*text);
+    }
+    next_.push_back({item.graphic, item.rect, item.color, item.alpha, item.clipped, item.clip, content});
+  }
+}
+
+bool Renderer::renderScreen(const Engine& engine) {
+  items_.clear();
+  ui::DrawWalker walker(ui::DrawWalker::layersOf(engine));
+  for (const auto& root : engine.roots()) collect(walker, *root, ui::DrawContext{});
+  sortItems();
+  fingerprint();
+  if (!dirty_ && next_ == shown_) return false;
+  std::swap(next_, shown_);
+  dirty_ = false;
+  draw(true);
+  text_.endFrame();
+  return true;
+}
+
+void Renderer::renderSubtree(const GameObject& root) {
+  items_.clear();
+  ui::DrawWalker walker(ui::DrawWalker::layersOf(root.engine()));
+  ui::DrawContext above;
+  if (walker.contextAbove(root, above)) collect(walker, root, above);
+  sortItems();
+  draw(false);
+  dirty_ = true;  // the bitmap no longer shows the screen
+}
+
+void Renderer::draw(bool opaque) {
+  cairo_t* cr = cairo_create(bitmap_->surface());
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr, 0, 0, 0, opaque ? 1 : 0);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  for (const Item& item : items_) drawItem(cr, item);
+  cairo_destroy(cr);
+  cairo_surface_mark_dirty(bitmap_->surface());
+}
+
+void Renderer::drawItem(cairo_t* cr, const Item& item) {
+  cairo_save(cr);
+  if (item.clipped) {
+    const PixelRect clip = toPixels(item.clip);
+    cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
+    cairo_clip(cr);
+  }
+  const PixelRect box = toPixels(item.rect);
+  if (const auto* image = dynamic_cast<const ui::Image*>(item.graphic)) {
+    Color color = item.color;
+    color.a = item.alpha;
+    paintImage(cr, *image, color, box, scaleY_, text_);
+  } else if (const auto* text = dynamic_cast<const ui::Text*>(item.graphic)) {
+    text_.draw(cr, *text, box, scaleY_, item.alpha, showsCaret(*text));
+  }
+  cairo_restore(cr);
+}
+
+}  // namespace engine::render
