@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/panels/PanelEvents.h"
 #include "engine/panels/PanelListener.h"
 #include "engine/panels/PanelPusher.h"
 #include "engine/resources/Resources.h"
@@ -278,6 +279,7 @@ void PanelStack::show(Panel& panel) {
   const Ref<Panel> ref(&panel);
   panel.gameObject().setActive(true);
   if (ref) notify(panel, true);
+  if (auto* events = engine().findModule<PanelEvents>(); events != nullptr && ref) events->shown(*ref);
 }
 
 void PanelStack::hide(Panel& panel) {

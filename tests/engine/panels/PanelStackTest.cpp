@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/panels/PanelEvents.h"
 
 namespace engine::panels_test {
 namespace {
@@ -53,6 +54,19 @@ TEST_F(PanelStackTest, PushPopSwapOrderVisibilityAndNotifications) {
     expectConsistent(stack);
   }
   EXPECT_EQ(stack.gameObject().childCount(), 0u) << dump();
+}
+
+TEST_F(PanelStackTest, EngineWideNewsOfAShownPanelComesAfterItsListeners) {
+  t.engine().module<PanelEvents>().shown += [this](Panel& p) { log.push_back("news of " + p.gameObject().name()); };
+  stack.push("A");
+  stack.push("Modal");
+  stack.pop();  // A stays visible under the modal: no news of it
+  stack.push("B");
+  stack.pop();
+  t.step();
+  EXPECT_EQ(heard(),
+            "A awake, A shown, news of A, Modal awake, Modal shown, news of Modal, Modal hidden, "
+            "B awake, B shown, news of B, A hidden, A shown, news of A, B hidden, Modal destroyed, B destroyed");
 }
 
 TEST_F(PanelStackTest, ModalOverModalKeepsTheWholeRunVisibleUntilACoveringPanel) {
