@@ -64,14 +64,16 @@ PixelRect Renderer::toPixels(const Rect& r) const {
 void Renderer::take(ui::Graphic& g, const ui::DrawContext& ctx, ui::DrawKey key) {
   if (!ctx.underCanvas || !g.enabled() || !g.alive() || g.destroyPending()) return;
   const auto* image = dynamic_cast<const ui::Image*>(&g);
+  const auto* text = image == nullptr ? dynamic_cast<const ui::Text*>(&g) : nullptr;
+  if (image == nullptr && text == nullptr) return;
   const Color color = image != nullptr ? imageColor(*image) : g.color();
   const float alpha = color.a * ctx.alpha;
   if (alpha <= 0) return;
   const Rect rect = g.transform().worldRect();
   if (rect.width <= 0 || rect.height <= 0 || !overlaps(rect, kScreen)) return;
   if (ctx.clipped && !overlaps(rect, ctx.clip)) return;
-  if (hiddenMaskGraphic(g)) return;
-  items_.push_back({&g, key, rect, color, alpha, ctx.clipped, ctx.clip});
+  if (image != nullptr && hiddenMaskGraphic(*image)) return;
+  items_.push_back({&g, image, text, key, rect, color, alpha, ctx.clipped, ctx.clip});
 }
 
 void Renderer::collect(ui::DrawWalker& walker, const GameObject& root, const ui::DrawContext& above) {
@@ -87,12 +89,7 @@ void Renderer::sortItems() {
 void Renderer::fingerprint() {
   next_.clear();
   for (const Item& item : items_) {
-    std::uint64_t content = 0;
-    if (const auto* image = dynamic_cast<const ui::Image*>(item.graphic)) {
-      content = imageSignature(*image);
-    } else if (const auto* text = dynamic_cast<const ui::Text*>(item.graphic)) {
-      content = textSignature(*text);
-    }
+    const std::uint64_t content = item.image != nullptr ? imageSignature(*item.image) : textSignature(*item.text);
     next_.push_back({item.graphic, item.rect, item.color, item.alpha, item.clipped, item.clip, content});
   }
 }
@@ -140,12 +137,12 @@ void Renderer::drawItem(cairo_t* cr, const Item& item) {
     cairo_clip(cr);
   }
   const PixelRect box = toPixels(item.rect);
-  if (const auto* image = dynamic_cast<const ui::Image*>(item.graphic)) {
+  if (item.image != nullptr) {
     Color color = item.color;
     color.a = item.alpha;
-    paintImage(cr, *image, color, box, scaleY_, text_);
-  } else if (const auto* text = dynamic_cast<const ui::Text*>(item.graphic)) {
-    text_.draw(cr, *text, box, scaleY_, item.alpha, showsCaret(*text));
+    paintImage(cr, *item.image, color, box, scaleY_, text_);
+  } else {
+    text_.draw(cr, *item.text, box, scaleY_, item.alpha, showsCaret(*item.text));
   }
   cairo_restore(cr);
 }

@@ -27,6 +27,8 @@ typedef struct _cairo cairo_t;
 
 namespace engine::ui {
 class Graphic;
+class Image;
+class Text;
 }
 
 namespace engine::render {
@@ -58,7 +60,9 @@ class Renderer {
 
  private:
   struct Item {
-    ui::Graphic* graphic;
+    const ui::Graphic* graphic;
+    const ui::Image* image;  // one of these two, for the others draw nothing
+    const ui::Text* text;
     ui::DrawKey key;
     Rect rect;
     Color color;

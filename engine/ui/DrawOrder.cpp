@@ -9,17 +9,6 @@
 #include <vector>
 
 namespace engine::ui {
-namespace {
-
-template <typename T>
-const T* liveComponent(const GameObject& o) {
-  for (const auto& c : o.components()) {
-    if (auto* t = dynamic_cast<const T*>(c.get()); t != nullptr && t->alive() && !t->destroyPending()) return t;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 Rect intersect(const Rect& a, const Rect& b) {
   const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
@@ -35,32 +24,42 @@ const SortingLayers& DrawWalker::layersOf(const Engine& engine) {
 
 bool DrawWalker::enter(const GameObject& o, DrawContext& ctx) const {
   if (!o.activeInHierarchy() || o.destroyPending()) return false;
-  if (const Canvas* canvas = liveComponent<Canvas>(o)) {
+  // One pass over the components (casts are what a frame's walk spends its
+  // time on). Groups and masks apply in component order; alpha combines as
+  // CanvasGroup::alphaOf does: a group that ignores its parents keeps only
+  // the groups on its own object.
+  const Canvas* canvas = nullptr;
+  const Layer* layer = nullptr;
+  bool ignoresParents = false;
+  float ownAlpha = 1;
+  for (const auto& c : o.components()) {
+    const Component* component = c.get();
+    if (const auto* g = dynamic_cast<const CanvasGroup*>(component)) {
+      if (!g->enabled()) continue;
+      ctx.blocks = (g->ignoreParentGroups() ? true : ctx.blocks) && g->blocksRaycasts();
+      if (g->alive()) {
+        ownAlpha *= g->alpha();
+        ignoresParents = ignoresParents || g->ignoreParentGroups();
+      }
+    } else if (const auto* m = dynamic_cast<const MaskBase*>(component)) {
+      if (!m->enabled()) continue;
+      ctx.clip = ctx.clipped ? intersect(ctx.clip, m->clipRect()) : m->clipRect();
+      ctx.clipped = true;
+    } else if (const auto* canvasHere = dynamic_cast<const Canvas*>(component)) {
+      if (canvas == nullptr && canvasHere->alive() && !canvasHere->destroyPending()) canvas = canvasHere;
+    } else if (const auto* layerHere = dynamic_cast<const Layer*>(component)) {
+      if (layer == nullptr && layerHere->alive() && !layerHere->destroyPending()) layer = layerHere;
+    }
+  }
+  if (layer != nullptr) ctx.objectLayer = layer->value();
+  ctx.alpha = (ignoresParents ? 1 : ctx.alpha) * ownAlpha;
+  if (canvas != nullptr) {
     if (!canvas->enabled()) return false;  // a disabled canvas draws nothing below it
     if (!ctx.underCanvas || canvas->overrideSorting()) {
       ctx.layer = layers_.indexOf(canvas->sortingLayerName());
       ctx.order = canvas->sortingOrder();
     }
     ctx.underCanvas = true;
-  }
-  if (const Layer* layer = liveComponent<Layer>(o)) ctx.objectLayer = layer->value();
-  // Alpha as CanvasGroup::alphaOf combines it: a group that ignores its
-  // parents keeps only the groups on its own object.
-  bool ignoresParents = false;
-  for (const auto& c : o.components()) {
-    if (const auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g != nullptr && g->enabled() && g->alive()) {
-      ignoresParents = ignoresParents || g->ignoreParentGroups();
-    }
-  }
-  if (ignoresParents) ctx.alpha = 1;
-  for (const auto& c : o.components()) {
-    if (const auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g != nullptr && g->enabled()) {
-      ctx.blocks = (g->ignoreParentGroups() ? true : ctx.blocks) && g->blocksRaycasts();
-      if (g->alive()) ctx.alpha *= g->alpha();
-    } else if (const auto* m = dynamic_cast<const MaskBase*>(c.get()); m != nullptr && m->enabled()) {
-      ctx.clip = ctx.clipped ? intersect(ctx.clip, m->clipRect()) : m->clipRect();
-      ctx.clipped = true;
-    }
   }
   return true;
 }
