@@ -28,7 +28,10 @@ long runMainLoop(Engine& engine, const MainLoopOptions& options) {
       Log::info("stop requested; quitting");
       break;
     }
+    if (options.beforeFrame) options.beforeFrame();
+    if (engine.application().quitRequested) break;
     engine.step();
+    if (options.afterFrame) options.afterFrame();
     ++frames;
     if (options.maxFrames > 0 && frames >= options.maxFrames) {
       Log::info("frame limit of {} reached; quitting", options.maxFrames);

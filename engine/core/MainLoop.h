@@ -7,12 +7,19 @@
 
 #include "engine/core/Engine.h"
 
+#include <functional>
+
 namespace engine {
 
 struct MainLoopOptions {
   // Stop after this many frames (0: run until quit). Used by smoke runs and
   // tests of the program.
   long maxFrames = 0;
+  // Run around each frame by the platform: before it, taking in window
+  // events (queued for the frame's Input phase); after it, drawing the
+  // finished frame and taking screenshots.
+  std::function<void()> beforeFrame;
+  std::function<void()> afterFrame;
 };
 
 // Returns the number of frames run.

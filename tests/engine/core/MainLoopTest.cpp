@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 struct QuitProbe : engine::Behaviour {
@@ -47,6 +50,20 @@ TEST_F(Loop, RunsUntilTheApplicationAsksToQuit) {
   EXPECT_EQ(engine::runMainLoop(engine), 250);
   EXPECT_EQ(quits, 1);
   EXPECT_TRUE(listenerRan);
+}
+
+TEST_F(Loop, ThePlatformRunsAroundEachFrameAndMayQuitBeforeOne) {
+  std::vector<std::string> log;
+  engine::MainLoopOptions options;
+  int before = 0;
+  options.beforeFrame = [&] {
+    log.push_back("before " + std::to_string(frames));
+    if (++before == 3) engine.quit();  // the window was closed
+  };
+  options.afterFrame = [&] { log.push_back("after " + std::to_string(frames)); };
+  EXPECT_EQ(engine::runMainLoop(engine, options), 2);
+  EXPECT_EQ(log, (std::vector<std::string>{"before 0", "after 1", "before 1", "after 2", "before 2"}));
+  EXPECT_EQ(quits, 1);
 }
 
 }  // namespace
