@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the optimised program, starts the local game
 # server and runs the program against it in the Local environment; the
-# server stops when the program ends. Arguments are passed to the program
-# (see ./run.sh --help); options given there win over the ones set here.
+# server stops when the program ends. With a display ($DISPLAY or
+# $WAYLAND_DISPLAY) the program opens its window; without one it runs
+# headless and writes a screenshot of each screen it shows into
+# build/screenshots. Arguments are passed to the program (see ./run.sh
+# --help); options given there win over the ones set here.
 # TW_SERVER_OPTIONS adds options of the local server, for instance
 # TW_SERVER_OPTIONS=--auto-match to be put into a match with the bot at
 # sign-in (devserver/README.md lists them).
@@ -21,6 +24,8 @@ trap 'exit 130' INT TERM
 # shellcheck disable=SC2086 # the options are meant to be split into words
 ./scripts/devserver-start "$state" --quiet ${TW_SERVER_OPTIONS:-} >/dev/null
 url=$(cat "$state/url")
+display=(--headless --screenshots build/screenshots)
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then display=(); fi
 status=0
-./build/release/app/tarnwick --headless --environment Local --env-url "$url/environment.json" "$@" || status=$?
+./build/release/app/tarnwick "${display[@]}" --environment Local --env-url "$url/environment.json" "$@" || status=$?
 exit "$status"
