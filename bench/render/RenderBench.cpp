@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widgets.h"
+#include "tests/engine/ui/Boxes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,17 +19,9 @@ namespace {
 
 using namespace engine;
 
-void place(GameObject& go, Rect r) {
-  Transform& t = go.transform();
-  t.setAnchors({0, 0}, {0, 0});
-  t.setPivot({0, 0});
-  t.setAnchoredPosition({r.x, r.y});
-  t.setSizeDelta({r.width, r.height});
-}
-
 ui::Text& label(GameObject& parent, Rect r, std::string_view text, float size, ui::TextAlignment align) {
   ui::Text& t = ui::createText(parent, "Label", text);
-  place(t.gameObject(), r);
+  ui::placeAt(t.gameObject(), r);
   t.setFontSize(size);
   t.setAlignment(align);
   t.setPersianDigits(true);
@@ -38,7 +31,7 @@ ui::Text& label(GameObject& parent, Rect r, std::string_view text, float size, u
 
 ui::Image& tile(GameObject& parent, Rect r, Color color, const char* letter) {
   ui::Image& image = ui::createImage(parent, "Tile");
-  place(image.gameObject(), r);
+  ui::placeAt(image.gameObject(), r);
   image.setColor(color);
   image.setSprite(ui::Sprite{"tile", "board", {0, 0, 64, 64}, {0.5f, 0.5f}, {}});
   ui::Text& text = label(image.gameObject(), {0, 0, r.width, r.height}, letter, r.height * 0.55f, ui::TextAlignment::Center);
@@ -57,20 +50,20 @@ struct MatchScreen {
     auto& canvas = ui::Canvas::createRoot("Match");
     GameObject& root = canvas.gameObject();
     ui::Image& back = ui::createImage(root, "Background");
-    place(back.gameObject(), {0, 0, 1080, 1920});
+    ui::placeAt(back.gameObject(), {0, 0, 1080, 1920});
     back.setColor({0.96f, 0.94f, 0.9f, 1});
 
     // Header: both players, their health and the turn timer.
     label(root, {40, 1800, 460, 80}, "علی‌رضا (Ali) ۲۵", 40, ui::TextAlignment::Right);
     label(root, {580, 1800, 460, 80}, "<color=#c0392b>Sara</color> سارا 18", 40, ui::TextAlignment::Left);
     ui::Image& health = ui::createImage(root, "Health");
-    place(health.gameObject(), {40, 1760, 460, 24});
+    ui::placeAt(health.gameObject(), {40, 1760, 460, 24});
     health.setColor({0.8f, 0.2f, 0.2f, 1});
     health.setType(ui::ImageType::Filled);
     health.setFillMethod(ui::FillMethod::Horizontal);
     health.setFillAmount(0.7f);
     ui::Image& clock = ui::createImage(root, "Clock");
-    place(clock.gameObject(), {490, 1700, 100, 100});
+    ui::placeAt(clock.gameObject(), {490, 1700, 100, 100});
     clock.setType(ui::ImageType::Filled);
     clock.setFillAmount(0.4f);
     clock.setColor({0.2f, 0.5f, 0.8f, 1});
@@ -90,12 +83,12 @@ struct MatchScreen {
       const int col = k < 11 ? k : k < 22 ? k - 11 : k - 22;
       const Rect r{990.0f - col * 94, 380.0f - row * 120, 86, 108};
       ui::Button& key = ui::createButton(root, "Key", letters[k]);
-      place(key.gameObject(), r);
+      ui::placeAt(key.gameObject(), r);
       key.getComponent<ui::Image>()->setColor({0.85f, 0.85f, 0.88f, 1});
       key.gameObject().getComponentInChildren<ui::Text>()->setFontSize(44);
     }
     ui::Button& submit = ui::createButton(root, "Submit", "ثبت کلمه");
-    place(submit.gameObject(), {60, 20, 420, 90});
+    ui::placeAt(submit.gameObject(), {60, 20, 420, 90});
     submit.getComponent<ui::Image>()->setColor({0.3f, 0.6f, 0.3f, 1});
     submit.gameObject().getComponentInChildren<ui::Text>()->setFontSize(40);
 
@@ -104,7 +97,7 @@ struct MatchScreen {
     popupCanvas.setSortingOrder(10);
     popupCanvas.gameObject().addComponent<ui::CanvasGroup>().setAlpha(0.9f);
     ui::Image& popup = ui::createImage(popupCanvas.gameObject(), "Toast");
-    place(popup.gameObject(), {140, 1000, 800, 160});
+    ui::placeAt(popup.gameObject(), {140, 1000, 800, 160});
     popup.setColor({0.15f, 0.15f, 0.2f, 1});
     label(popup.gameObject(), {20, 20, 760, 120}, "حریف شما <color=#f1c40f>۳</color> حرف درست حدس زد!", 38,
           ui::TextAlignment::Center)

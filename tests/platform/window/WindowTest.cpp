@@ -4,6 +4,8 @@
 
 #include "platform/window/Window.h"
 
+#include "../../engine/ui/Boxes.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
@@ -27,14 +29,6 @@ using engine::Vec2;
 using engine::testing::TestEngine;
 namespace ui = engine::ui;
 
-void placeAt(engine::GameObject& go, engine::Rect r) {
-  engine::Transform& t = go.transform();
-  t.setAnchors({0, 0}, {0, 0});
-  t.setPivot({0, 0});
-  t.setAnchoredPosition({r.x, r.y});
-  t.setSizeDelta({r.width, r.height});
-}
-
 class PauseRecorder : public engine::Behaviour {
  public:
   std::vector<bool> pauses;
@@ -55,8 +49,8 @@ class WindowTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(Window::displayAvailable()) << "no display: run under xvfb-run";
-    placeAt(under.gameObject(), {140, 700, 800, 500});
-    placeAt(over.gameObject(), {340, 800, 400, 300});
+    ui::placeAt(under.gameObject(), {140, 700, 800, 500});
+    ui::placeAt(over.gameObject(), {340, 800, 400, 300});
     under.onClick += [this] { ++underClicks; };
     over.onClick += [this] { ++overClicks; };
     window = Window::open(t.engine(), "window test");
