@@ -62,9 +62,15 @@ const std::vector<Option>& options() {
          c.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
          return std::nullopt;
        }},
-      {"--headless", "", "no window (the only mode for now)",
+      {"--headless", "", "no window, even when a display is present",
        [](CommandLine& c, const std::string&) -> std::optional<std::string> {
          c.headless = true;
+         return std::nullopt;
+       }},
+      {"--screenshots", "DIR", "writes a PNG of the screen into DIR each time a panel is shown",
+       [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
+         if (v.empty()) return "must not be empty";
+         c.screenshots = std::filesystem::path(v);
          return std::nullopt;
        }},
       {"--frames", "N", "stop after N frames (N > 0)",

@@ -8,7 +8,8 @@
 //   --data-dir DIR                     where the save file and preferences live
 //   --settings FILE                    a settings file read over the built-in one
 //   --set key=value                    one setting ("GameManager.timeOut=300")
-//   --headless                         no window
+//   --headless                         no window, even with a display
+//   --screenshots DIR                  a PNG of the screen each time a panel is shown
 //   --frames N                         stop after N frames
 //   --help
 //
@@ -34,6 +35,7 @@ struct CommandLine {
   // In the order given; a later one wins.
   std::vector<std::pair<std::string, std::string>> sets;
   bool headless = false;
+  std::optional<std::filesystem::path> screenshots;
   long frames = 0;  // 0: until the program quits
   bool help = false;
 };

@@ -6,13 +6,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
+#include "engine/render/PanelScreenshots.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFile.h"
 #include "platform/android/DesktopDevice.h"
 #include "platform/webview/BrowserWebView.h"
+#include "platform/window/Window.h"
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace app {
 namespace {
@@ -30,14 +33,27 @@ int run(const CommandLine& line, const AppSettings& settings, const std::vector<
         std::make_unique<platform::android::DesktopDevice>(engine, arguments));
     engine.module<platform::webview::WebViews>().setFactory(
         [] { return std::make_unique<platform::webview::BrowserWebView>(); });
-    // There is no window yet: every run is headless.
     engine::Log::info("tarnwick {}: data in {}", application.version, application.dataPath.string());
+    // A window when there is a display to show it on, else headless.
+    std::unique_ptr<platform::window::Window> window;
+    if (!line.headless && platform::window::Window::displayAvailable()) {
+      window = platform::window::Window::open(engine, "Tarnwick");
+    }
+    // Before the scene, so that a panel it shows at once is taken too.
+    std::optional<engine::render::PanelScreenshots> screenshots;
+    if (line.screenshots) screenshots.emplace(engine, *line.screenshots);
     // A store file that cannot be read is moved aside (logged) and the store starts empty.
     engine::PreferenceStore preferences(application.dataPath);
     engine::SaveFile saveFile(application.dataPath);
     buildBootScene(settings, {.preferences = &preferences, .saveFile = &saveFile});
     engine.addQuitListener([&preferences] { preferences.save(); });
-    const long frames = engine::runMainLoop(engine, {.maxFrames = line.frames});
+    engine::MainLoopOptions loop{.maxFrames = line.frames};
+    if (window) loop.beforeFrame = [&window] { window->pollEvents(); };
+    loop.afterFrame = [&window, &screenshots] {
+      if (window) window->present();
+      if (screenshots) screenshots->afterFrame();
+    };
+    const long frames = engine::runMainLoop(engine, loop);
     engine::Log::info("tarnwick: stopped after {} frames", frames);
   }
   if (platform::android::DesktopDevice::relaunchRequested()) {

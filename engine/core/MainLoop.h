@@ -18,8 +18,8 @@ struct MainLoopOptions {
   // Run around each frame by the platform: before it, taking in window
   // events (queued for the frame's Input phase); after it, drawing the
   // finished frame and taking screenshots.
-  std::function<void()> beforeFrame;
-  std::function<void()> afterFrame;
+  std::function<void()> beforeFrame = nullptr;
+  std::function<void()> afterFrame = nullptr;
 };
 
 // Returns the number of frames run.

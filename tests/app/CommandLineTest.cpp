@@ -17,7 +17,7 @@ TEST(CommandLine, ReadsEveryOption) {
   const CommandLine line = parsed({"--env-url", "http://127.0.0.1:9/environment.json", "--environment", "local",
                                    "--connection=RestAndSocket", "--data-dir", "/tmp/tw", "--settings", "extra.json",
                                    "--set", "GameManager.timeOut=300", "--set=version=2.0.0", "--headless",
-                                   "--frames", "120"});
+                                   "--screenshots", "shots", "--frames", "120"});
   EXPECT_EQ(line.envUrl, "http://127.0.0.1:9/environment.json");
   EXPECT_EQ(line.environment, BuildEnvironment::Local);
   EXPECT_EQ(line.connection, ConnectionType::RestAndSocket);
@@ -29,6 +29,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(line.sets[1].first, "version");
   EXPECT_EQ(line.sets[1].second, "2.0.0");
   EXPECT_TRUE(line.headless);
+  EXPECT_EQ(line.screenshots, std::filesystem::path("shots"));
   EXPECT_EQ(line.frames, 120);
   EXPECT_FALSE(line.help);
 }
@@ -59,6 +60,7 @@ TEST(CommandLine, RefusesUnknownOrMalformedOptions) {
       {"--env-url", ""},
       {"--data-dir", ""},
       {"--headless=yes"},
+      {"--screenshots", ""},
   };
   for (const auto& args : bad) {
     auto result = parseCommandLine(args);
@@ -69,8 +71,8 @@ TEST(CommandLine, RefusesUnknownOrMalformedOptions) {
 TEST(CommandLine, UsageListsTheOptions) {
   const std::string text = app::usage();
   for (const char* option : {"--env-url URL", "--environment Dev|Prod|Local", "--connection Socket|Rest|RestAndSocket",
-                             "--data-dir DIR", "--settings FILE", "--set KEY=VALUE", "--headless", "--frames N",
-                             "--help"}) {
+                             "--data-dir DIR", "--settings FILE", "--set KEY=VALUE", "--headless", "--screenshots DIR",
+                             "--frames N", "--help"}) {
     EXPECT_NE(text.find(option), std::string::npos) << option;
   }
 }

@@ -75,4 +75,14 @@ TEST(Program, CorruptStoresAreKeptAsideAndTheBootGoesOn) {
   EXPECT_NE(run.output.find("corrupt"), std::string::npos) << run.output;
 }
 
+TEST(Program, ScreenshotsGoIntoTheFolderItNames) {
+  const fs::path data = fs::temp_directory_path() / ("tw-program-shots-" + std::to_string(::getpid()));
+  const auto run = runProgram(
+      {"--headless", "--frames", "2", "--data-dir", (data / "data").string(), "--screenshots", (data / "shots").string()});
+  const bool made = fs::is_directory(data / "shots");
+  fs::remove_all(data);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(made) << run.output;
+}
+
 }  // namespace
