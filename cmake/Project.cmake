@@ -71,13 +71,13 @@ function(tw_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# tw_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [FIXTURES ...] [ENVIRONMENT ...] [TIMEOUT s]
+# tw_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [FIXTURES ...] [TIMEOUT s]
 #         [RESOURCE_LOCK name])
 # A GoogleTest executable; each test case becomes one CTest test. Cases that
 # share a RESOURCE_LOCK never run at the same time (a server whose state they
 # change).
 function(tw_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;LABELS;FIXTURES;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;DEPS;LABELS;FIXTURES" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 60)
   endif()
@@ -88,6 +88,7 @@ function(tw_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${TW_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  tw_link_leak_suppressions(${name})
   # gtest_discover_tests flattens PROPERTIES through several layers, so a
   # property with several values would be split and its later values read as
   # property names (a second label once swallowed the fixture). Refuse lists.
@@ -106,9 +107,6 @@ function(tw_test name)
   endif()
   if(ARG_RESOURCE_LOCK)
     list(APPEND props RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
-  endif()
-  if(ARG_ENVIRONMENT)
-    list(APPEND props ENVIRONMENT "${ARG_ENVIRONMENT}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES ${props})
 endfunction()
@@ -144,9 +142,15 @@ function(tw_fuzz name)
   set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300 LABELS fuzz)
 endfunction()
 
-# Libraries that keep process-wide caches until exit (fontconfig; X11 and
-# SDL under a window) are reported by LeakSanitizer; tests that use them run
-# with these suppressions.
-set(TW_LSAN_ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+# The leak checker's suppressions for libraries that never free their
+# process-wide caches; every sanitized test program and the program link them.
+if(TW_SANITIZE)
+  add_library(tw_leak_suppressions OBJECT ${PROJECT_SOURCE_DIR}/cmake/LeakSuppressions.cpp)
+endif()
+function(tw_link_leak_suppressions target)
+  if(TARGET tw_leak_suppressions)
+    target_link_libraries(${target} PRIVATE tw_leak_suppressions)
+  endif()
+endfunction()
 
 include(GoogleTest OPTIONAL)
