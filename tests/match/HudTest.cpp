@@ -1,6 +1,8 @@
+#include "engine/audio/AudioPlayLog.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widgets.h"
+#include "match/hud/HealthIndicator.h"
 #include "match/hud/SubmitButton.h"
 #include "match/hud/TurnDedicator.h"
 #include "match/hud/WordOutlineHandler.h"
@@ -12,6 +14,71 @@
 
 using engine::GameObject;
 namespace ui = engine::ui;
+
+namespace {
+
+struct Hearts {
+  HealthIndicator* indicator;
+  std::vector<ui::Image*> images;
+};
+
+Hearts makeHearts(int count) {
+  GameObject& go = GameObject::create("Hearts");
+  auto& h = go.addComponent<HealthIndicator>();
+  h.healthyHeartSprite = ui::Sprite{"Heart", "Hud", {}, {}, {}};
+  h.damagedHeartSprite = ui::Sprite{"HeartBroken", "Hud", {}, {}, {}};
+  Hearts out{&h, {}};
+  for (int i = 0; i < count; ++i) {
+    ui::Image& image = ui::createImage(go, "Heart" + std::to_string(i));
+    h.hearts.emplace_back(image);
+    out.images.push_back(&image);
+  }
+  return out;
+}
+
+std::vector<std::string> faces(const Hearts& h) {
+  std::vector<std::string> out;
+  for (auto* image : h.images) out.push_back(image->sprite() ? image->sprite()->name : "");
+  return out;
+}
+
+int loseHeartSounds() {
+  auto names = engine::AudioPlayLog::current().clipNames();
+  return static_cast<int>(std::count(names.begin(), names.end(), "sfx_lose_heart"));
+}
+
+}  // namespace
+
+TEST(HealthIndicator, DrawsHealthAndMournsOnlyHeartsNewlyLost) {
+  engine::testing::TestEngine t;
+  Hearts h = makeHearts(3);
+  h.indicator->onEnable();  // shown: all damaged
+  EXPECT_EQ(faces(h), (std::vector<std::string>{"HeartBroken", "HeartBroken", "HeartBroken"}));
+  InGameUser user;
+  user.userId = "me";
+  int lost = 0;
+  h.indicator->OnHeartLost.add([&](const InGameUser& u) {
+    EXPECT_EQ(u.userId, "me");
+    ++lost;
+  });
+  h.indicator->UpdateHealthStatus(3, user, GameMode::PVP_TURN_BASE);
+  EXPECT_EQ(lost, 0);
+  h.indicator->UpdateHealthStatus(1, user, GameMode::PVP_TURN_BASE);
+  EXPECT_EQ(faces(h), (std::vector<std::string>{"Heart", "HeartBroken", "HeartBroken"}));
+  EXPECT_EQ(lost, 2);
+  EXPECT_EQ(loseHeartSounds(), 2);
+  h.indicator->UpdateHealthStatus(1, user, GameMode::PVP_TURN_BASE);  // the same status again
+  EXPECT_EQ(lost, 2);
+  EXPECT_EQ(loseHeartSounds(), 2);
+  h.indicator->UpdateHealthStatus(2, user, GameMode::PVP_TURN_BASE);  // healed
+  h.indicator->UpdateHealthStatus(1, user, GameMode::PVP_TURN_BASE);
+  EXPECT_EQ(lost, 3);
+
+  h.indicator->UpdateHealthStatus(5, user, GameMode::PVP_TURN_BASE);
+  EXPECT_EQ(faces(h), (std::vector<std::string>{"Heart", "Heart", "Heart"}));
+  h.indicator->UpdateHealthStatus(0, user, GameMode::Second_GamePlay_TUTORIAL);
+  EXPECT_EQ(faces(h), (std::vector<std::string>{"Heart", "HeartBroken", "HeartBroken"}));
+}
 
 TEST(WordOutlineHandler, ColoursTheOutlineAndFadesIt) {
   engine::testing::TestEngine t;

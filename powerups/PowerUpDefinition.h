@@ -1,0 +1,13 @@
+#pragma once
+// A power-up card's editor definition: what the card and its use animation show.
+#include "engine/ui/Sprite.h"
+#include "powerups/PowerUpTypes.h"
+
+#include <optional>
+#include <string>
+
+struct PowerUpDefinition {
+  PowerUpAbility ability = PowerUpAbility::KEY_LIMITER;
+  std::string name;
+  std::optional<engine::ui::Sprite> iconSprite;
+};

@@ -1,0 +1,98 @@
+#include "KeyboardFixture.h"
+
+#include "engine/ui/Widgets.h"
+#include "match/tiles/ReplayRowWidgets.h"
+
+using matchtest::KeyboardFixture;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+struct Rows : KeyboardFixture {
+  VirtualKeyboard& makeRow() {
+    engine::Engine::LifecycleBatch batch(t.engine());
+    return createReplayRow(root(), "Row", *widgets.templates->findChild("WordTile"));
+  }
+  static Strings faces(const VirtualKeyboard& row) {
+    Strings out;
+    for (const auto& cap : row.characterPlaceholder->KeyCaps) {
+      out.push_back(cap->BaseImage->sprite() ? cap->BaseImage->sprite()->name.substr(5) : "");
+    }
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(Rows, AWordShowsItsColoursAtOnceOrByItsRevealAnimation) {
+  auto& row = makeRow();
+  SubmittedWord w{{"ب", "ت", "س", "ل"}, {"ب"}, {"ب", "ت"}};
+  row.TypeWord(w, true, false);  // the newest word of the player whose turn just ended
+  EXPECT_TRUE(row.HasBeenFilled);
+  EXPECT_EQ(row.Hints, Strings{"ت"});
+  EXPECT_EQ(row.Corrects, Strings{"ب"});
+  EXPECT_EQ(faces(row), (Strings{"Default", "Default", "Default", "Default"}));
+  row.PlayKeyColorAnimations();
+  EXPECT_EQ(faces(row), (Strings{"Correct", "Default", "Default", "Default"}));  // in position order
+  t.runFor(0.2);
+  EXPECT_EQ(faces(row), (Strings{"Correct", "Hint", "Default", "Default"}));
+
+  auto& other = makeRow();
+  SubmittedWord w2{{"ب", "ت", "س", "ل"}, {"ب"}, {"ب", "ت"}};
+  other.TypeWord(w2, false, false);
+  EXPECT_EQ(faces(other), (Strings{"Correct", "Hint", "Default", "Default"}));
+  SubmittedWord again{{"ا", "م", "ک", "ه"}, {}, {}};
+  other.TypeWord(again, false, true);  // a row fills once
+  EXPECT_EQ(other.characterPlaceholder->GetCharactersList(), (Strings{"ب", "ت", "س", "ل"}));
+}
+
+TEST_F(Rows, AHiddenWordIsBlankUnderCloudsColouredByPosition) {
+  auto& row = makeRow();
+  SubmittedWord w{{"0", "1", "2", "3"}, {"2"}, {"0"}};
+  row.TypeWord(w, true, false);
+  EXPECT_TRUE(row.isHidden);
+  EXPECT_EQ(faces(row), (Strings{"Hint", "Default", "Correct", "Default"}));
+  EXPECT_EQ(row.characterPlaceholder->GetCharactersList(), (Strings{" ", " ", " ", " "}));
+  EXPECT_FALSE(row.characterPlaceholder->IsFilled());
+  auto& clouds = *row.invisibleSubmitCloudHandler;
+  EXPECT_TRUE(clouds.isEnabled);
+  EXPECT_TRUE(clouds.clouds[3]->gameObject().activeSelf());
+  EXPECT_EQ(clouds.clouds[3]->transform().localScale().x, 1.0f);  // at once: not the owner's turn
+}
+
+TEST_F(Rows, AnAbsentLetterShowsAnEmptyFadedTile) {
+  auto& row = makeRow();
+  SubmittedWord lost{{"!", "!", "!", "!"}, {}, {}};
+  row.TypeWord(lost, true, true);
+  for (const auto& cap : row.characterPlaceholder->KeyCaps) {
+    EXPECT_EQ(cap->charText->text(), "");
+    EXPECT_EQ(cap->BaseImage->sprite()->name, "Tile-Absent");
+    EXPECT_FLOAT_EQ(cap->BaseImage->alpha(), 0.4f);
+  }
+}
+
+TEST_F(KeyboardFixture, RevealsPlayOneAfterAnotherWithTheirSounds) {
+  t.step();
+  word().Insert(Strings{"س", "ل", "ا", "م"});
+  for (auto& cap : word().KeyCaps) {
+    auto& host = engine::GameObject::create("Reveal", &cap->gameObject());
+    auto& image = engine::ui::createImage(host, "Image");
+    auto& anim = host.addComponent<GridAnimationLoader>();
+    anim.spriteSheet = engine::ui::Texture("Reveal", 20, 20);
+    anim.columns = anim.rows = 1;
+    anim.totalFrames = 1;
+    anim.uiImage = image;
+    cap->HintAnimation = anim;
+  }
+  // The correct letter has no animation: it turns green silently.
+  engine::AudioPlayLog::current().clear();
+  word().SetKeyColorsByAnimation({"ل", "م"}, {"س"});
+  EXPECT_EQ(sounds(), Strings{});  // 'س' first, silently
+  t.runFor(0.16);
+  EXPECT_EQ(sounds(), Strings{"sfx_yellowkey"});
+  t.runFor(0.16);
+  EXPECT_EQ(sounds(), (Strings{"sfx_yellowkey", "sfx_yellowkey"}));
+  word().SetKeyColors({"2"}, {"0"});
+  EXPECT_EQ(word().KeyCaps[2]->BaseImage->sprite()->name, "Tile-Hint");
+  EXPECT_EQ(word().KeyCaps[0]->BaseImage->sprite()->name, "Tile-Correct");
+}
