@@ -8,6 +8,7 @@
 #include "network/Common/ConnectionErrorPopup.h"
 #include "network/Common/GameLinks.h"
 #include "network/Rest/API/RestHandler.h"
+#include "network/Socket/IO/SocketPingPongSystem.h"
 #include "tests/network/support/NetworkTest.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,69 @@ TEST_F(RestHealth, ARestSuccessDoesNotHideTheErrorOfAGivenUpSocket) {
   EXPECT_FALSE(links.indicator);
   RestHandler::HandleConnection();  // a later ping reply
   EXPECT_TRUE(links.isOpen("connectionError"));
+}
+
+// The ping loop's timing, driven by hand: no socket, answers given by the test.
+class SocketHealth : public NetworkTest {
+ protected:
+  SocketHealth() : ping(*Modules::Network::Socket::IO::SocketPingPongSystem::Instance()) {
+    ping.StartPingPong();
+    t.step();  // start(): the alert and give-up handlers
+  }
+  Modules::Network::Socket::IO::SocketPingPongSystem& ping;
+};
+
+TEST_F(SocketHealth, AnAnswerWithinFiveSecondsCountsALaterOneAnswersTheNextPing) {
+  advance(4.85);
+  ping.OnPongReceived();  // 4.9 s after its ping
+  advance(0.2);
+  EXPECT_EQ(ping.failedPingCount(), 0);
+  advance(1.0 + 5.1);  // the next ping: no answer within 5 s
+  EXPECT_EQ(ping.failedPingCount(), 1);
+  ping.OnPongReceived();  // late: taken as the answer of the ping now waiting
+  advance(0.1);
+  EXPECT_EQ(ping.failedPingCount(), 0);
+}
+
+TEST_F(SocketHealth, TheIndicatorShowsFromTheThirdMissAndTheEighthGivesUp) {
+  struct Step {
+    int misses;
+    bool indicator;
+    bool givenUp;
+  };
+  // Each miss takes 5 s; the next ping follows at once.
+  for (const Step& step : {Step{2, false, false}, Step{3, true, false}, Step{7, true, false}, Step{8, false, true}}) {
+    while (ping.failedPingCount() < step.misses) advance(0.5);
+    EXPECT_EQ(links.indicator, step.indicator) << step.misses;
+    EXPECT_EQ(links.isOpen("connectionError"), step.givenUp) << step.misses;
+  }
+  EXPECT_EQ(links.indicatorShows, 5);  // raised again at the 4th to 7th
+  EXPECT_FALSE(ping.running());
+  EXPECT_EQ(t.engine().time().timeScale, 0);
+  EXPECT_TRUE(Modules::Network::Common::SocketGivenUp());
+  EXPECT_EQ(links.shownCount("connectionError"), 1);
+}
+
+TEST_F(SocketHealth, TwoMissesThenAnAnswerLeaveNothingShown) {
+  while (ping.failedPingCount() < 2) advance(0.5);
+  ping.OnPongReceived();
+  advance(0.1);
+  EXPECT_EQ(ping.failedPingCount(), 0);
+  EXPECT_EQ(links.indicatorShows, 0);
+  EXPECT_FALSE(links.indicator);
+}
+
+// With both transports on, each watcher drives the indicator by its own rule.
+TEST_F(SocketHealth, ARestFailureShowsTheIndicatorWhileSocketAnswersHideIt) {
+  RestNetworkStatusMonitor::Initialize();
+  RestHandler::ServerStatusCallback().invoke(false);
+  EXPECT_TRUE(links.indicator);
+  advance(0.5);
+  ping.OnPongReceived();
+  advance(0.1);
+  EXPECT_FALSE(links.indicator);  // the socket's answer hides it
+  RestHandler::ServerStatusCallback().invoke(false);
+  EXPECT_TRUE(links.indicator);
 }
 
 // With the game's own popups in place of the fake ones.
