@@ -29,6 +29,7 @@
 #include "engine/ui/Widgets.h"
 #include "items/AtlasManager.h"
 #include "menu/LoadingPanel.h"
+#include "network/ServerAndData/UserData.h"
 #include "menu/ReportBug.h"
 #include "network/Common/GameLinks.h"
 #include "network/Rest/API/RestHandler.h"
@@ -52,6 +53,10 @@ void linkNetwork() {
   using Modules::Network::Common::GameLinks;
   GameLinks& links = GameLinks::Get();
   links.connectionType = [] { return ClientVersionHandler::ConnectionType; };
+  links.userId = [] {
+    ServerAndData::UserData* data = ServerAndData::UserData::Instance();
+    return data ? data->UserId() : std::string();
+  };
   links.showNotification = [](const std::string& key, GameLinks::PopupAction onOk, GameLinks::PopupAction onCancel,
                               std::optional<std::int64_t> seconds) {
     if (NotificationSystem* n = NotificationSystem::Instance()) n->ShowNotification(key, onOk, onCancel, seconds);

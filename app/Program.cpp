@@ -6,8 +6,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
+#include "core/PlayerPrefsUtility.h"
+#include "core/SaveFileUtility.h"
 #include "engine/render/PanelScreenshots.h"
 #include "engine/storage/PreferenceStore.h"
+#include "network/ServerAndData/UserData.h"
 #include "engine/storage/SaveFile.h"
 #include "platform/android/DesktopDevice.h"
 #include "platform/webview/BrowserWebView.h"
@@ -45,6 +48,9 @@ int run(const CommandLine& line, const AppSettings& settings, const std::vector<
     // A store file that cannot be read is moved aside (logged) and the store starts empty.
     engine::PreferenceStore preferences(application.dataPath);
     engine::SaveFile saveFile(application.dataPath);
+    ServerAndData::UserData::RegisterSaveTypes(saveFile);
+    PlayerPrefsUtility::SetStore(&preferences);
+    SaveFileUtility::SetFile(&saveFile);
     buildBootScene(settings, {.preferences = &preferences, .saveFile = &saveFile});
     engine.addQuitListener([&preferences] { preferences.save(); });
     engine::MainLoopOptions loop{.maxFrames = line.frames};
@@ -54,6 +60,8 @@ int run(const CommandLine& line, const AppSettings& settings, const std::vector<
       if (screenshots) screenshots->afterFrame();
     };
     const long frames = engine::runMainLoop(engine, loop);
+    SaveFileUtility::SetFile(nullptr);
+    PlayerPrefsUtility::SetStore(nullptr);
     engine::Log::info("tarnwick: stopped after {} frames", frames);
   }
   if (platform::android::DesktopDevice::relaunchRequested()) {

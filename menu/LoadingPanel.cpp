@@ -1,17 +1,226 @@
 #include "menu/LoadingPanel.h"
 
+#include "core/PlayerPrefsUtility.h"
+#include "core/SaveFileUtility.h"
+#include "core/audio/AudioManager.h"
+#include "core/boot/ClientVersionHandler.h"
 #include "core/localization/LocalizationController.h"
+#include "core/managers/GameManager.h"
+#include "core/managers/MainThreadDispatcher.h"
+#include "core/services/RewardsInfoManagerService.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/panels/Panel.h"
+#include "engine/panels/PanelPusher.h"
+#include "engine/panels/PanelStack.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "json/Json.h"
+#include "menu/MainMenuPanel.h"
+#include "network/Common/PlayerIdText.h"
+#include "network/Rest/API/RestHandler.h"
+#include "network/Rest/API/RestRequester.h"
+#include "network/ServerAndData/UserData.h"
+#include "network/Socket/IO/SocketEmitter.h"
+#include "network/Socket/IO/SocketIOHandler.h"
+#include "network/VersionHandler/NativeUserController.h"
+#include "network/content/ItemConstants.h"
+#include "network/converters/TreeLookup.h"
+#include "platform/android/Device.h"
+#include "tutorials/TutorialMasterManager.h"
+
+using Modules::Network::Rest::API::EndPointName;
+using Modules::Network::Rest::API::RestHandler;
+using Modules::Network::Rest::API::RestRequester;
+using Modules::Network::Rest::API::RestResponse;
+using Modules::Network::Socket::IO::EventName;
+using Modules::Network::Socket::IO::SocketEmitter;
+using Modules::Network::Socket::IO::SocketIO3Response;
+using Modules::Network::Socket::IO::SocketIOHandler;
+using Modules::VersionHandler::NativeUserController;
+using ServerAndData::UserData;
 
 void LoadingPanel::start() {
   engine::Log::info("Loading panel shown");
-  if (!loadingText) return;
-  auto* localization = Modules::Notification::LocalizationController::Instance();
-  loadingText->setText(localization ? localization->GetString(LoadingTextKey) : std::string(LoadingTextKey));
+  if (loadingText) {
+    auto* localization = Modules::Notification::LocalizationController::Instance();
+    loadingText->setText(localization ? localization->GetString(LoadingTextKey) : std::string(LoadingTextKey));
+  }
+  Initial();
+}
+
+void LoadingPanel::onDisable() { Detach(); }
+
+void LoadingPanel::Initial() {
+  engine::Ref<LoadingPanel> self(*this);
+  auto text = [](const std::optional<std::string>& response) { return response.value_or(""); };
+  socketSignUp_ = SocketIOHandler::SignUp() += [self, text](const SocketIO3Response& r) {
+    if (self) self->HandleSignUp(text(r.Response));
+  };
+  restSignUp_ = RestHandler::SignUp() += [self, text](const RestResponse& r) {
+    if (self) self->HandleSignUp(text(r.Response()));
+  };
+  socketSignIn_ = SocketIOHandler::SignIn() += [self, text](const SocketIO3Response& r) {
+    if (self) self->HandleSignIn(text(r.Response));
+  };
+  restSignIn_ = RestHandler::SignIn() += [self, text](const RestResponse& r) {
+    if (self) self->HandleSignIn(text(r.Response()));
+  };
+  ItemConstants::InitData();
+  if (skipTutorialButton) {
+    const bool dev = ClientVersionHandler::CurrentBuildEnvironment == BuildEnvironment::Dev;
+    skipTutorialButton->gameObject().setActive(dev);
+    skipTutorialButton->onClick.clear();
+    if (dev) {
+      skipTutorialButton->onClick += [self] {
+        if (self) self->SkipTutorial();
+      };
+    }
+  }
+  SignIn();
+  InitiateRewardsInfoManagerService();
+}
+
+void LoadingPanel::Detach() {
+  SocketIOHandler::SignUp().remove(socketSignUp_);
+  RestHandler::SignUp().remove(restSignUp_);
+  SocketIOHandler::SignIn().remove(socketSignIn_);
+  RestHandler::SignIn().remove(restSignIn_);
+}
+
+void LoadingPanel::SignIn() {
+  signInPending_ = true;
+  SocketEmitter(EventName::SignIn).Emit();
+  RestRequester::Create(EndPointName::sign_in, RestRequester::Method::Post)->Send();
+}
+
+void LoadingPanel::InitiateRewardsInfoManagerService() {
+  using Modules::Utilities::ServiceLocator::Scripts::RewardsInfoManagerService;
+  using Modules::Utilities::TarnwickServices::Scripts::ServiceLocator;
+  // A second pass in one process finds the service registered by the first.
+  ServiceLocator::GetOrCreate<RewardsInfoManagerService>()->GetChestInformation(nullptr, nullptr);
+}
+
+void LoadingPanel::SkipTutorial() { NativeUserController::SkipTutorial(); }
+
+void LoadingPanel::HandleSignUp(const std::string& json) {
+  Managers::MainThreadDispatcher::Enqueue([&] {
+    // Only the answer to this panel's own sign-in is a new account of this
+    // device; a push at any other time must not wipe a signed-in player.
+    if (!signInPending_ || signedUp_) {
+      engine::Log::warning("SignUp arrived outside this device's sign-in; nothing is wiped");
+      return;
+    }
+    auto user = json::read<User>(json, UserData::UserReadSettings());
+    if (!user) {
+      engine::Log::error("SignUp reply is not a player: {}", user.error().describe());
+      return;
+    }
+    signedUp_ = true;
+    engine::Log::info("SignUp: new player {}", Modules::Network::Common::MaskedPlayerId(user->userId));
+    if (engine::SaveFile* file = SaveFileUtility::File()) {
+      if (auto status = file->deleteFile(); !status) engine::Log::error("The save file could not be deleted: {}", status.message());
+    }
+    PlayerPrefsUtility::DeleteAll();
+    PlayerPrefsUtility::Save();
+    UserData::SetUserData(*user);
+  });
+}
+
+void LoadingPanel::HandleSignIn(const std::string& json) {
+  if (_currentLoadingStep >= TotalLoadingSteps) return;
+  UpdateMusicVolume(PlayerPrefsUtility::GetFloat(Managers::AudioManager::kMusicVolumeKey, 1));
+  UpdateSfxVolume(PlayerPrefsUtility::GetFloat(Managers::AudioManager::kSfxVolumeKey, 1));
+  ChangeVibrationState(PlayerPrefsUtility::GetInt(Managers::AudioManager::kVibrationStateKey, 1));
+
+  auto tree = json::parse(json);
+  const json::Tree* userTree = tree && tree->is_object() ? content::memberIgnoringCase(*tree, "user") : nullptr;
+  if (!userTree) {
+    engine::Log::error("Sign-in reply without a player; staying on the loading screen");
+    return;
+  }
+  auto user = json::fromTree<User>(*userTree, UserData::UserReadSettings());
+  if (!user) {
+    engine::Log::error("Sign-in reply's player cannot be read: {}", user.error().describe());
+    return;
+  }
+  onGoingGame_ = false;
+  if (const json::Tree* ongoing = content::memberIgnoringCase(*tree, "onGoingGame");
+      ongoing && !ongoing->is_null()) {
+    auto mode = json::fromTree<::GameMode>(*ongoing);
+    if (mode) {
+      onGoingGame_ = true;
+      onGoingGameMode_ = *mode;
+    } else {
+      engine::Log::error("Sign-in reply's onGoingGame is not a game mode: {}", mode.error().describe());
+    }
+  }
+  engine::Log::info("onGoingGame => {}, gameMode => {}", onGoingGame_,
+                    json::enumName(onGoingGameMode_).value_or("?"));
+  signInPending_ = false;
+  Managers::GameManager::IncreaseSessionNumber();
+  UserData::SetUserData(*user);
+  UserData::User = *user;
+  SetTutorialsStateOfOldUsers();
+  IncrementLoadingStep();
+}
+
+void LoadingPanel::UpdateMusicVolume(float value) {
+  PlayerPrefsUtility::SetFloat(Managers::AudioManager::kMusicVolumeKey, value);
+  PlayerPrefsUtility::Save();
+  if (auto* audio = Managers::AudioManager::Instance()) audio->SetMusicVolume(value);
+}
+
+void LoadingPanel::UpdateSfxVolume(float value) {
+  PlayerPrefsUtility::SetFloat(Managers::AudioManager::kSfxVolumeKey, value);
+  PlayerPrefsUtility::Save();
+  if (auto* audio = Managers::AudioManager::Instance()) audio->SetSoundEffectsVolume(value);
+}
+
+void LoadingPanel::ChangeVibrationState(int value) {
+  PlayerPrefsUtility::SetInt(Managers::AudioManager::kVibrationStateKey, value);
+  PlayerPrefsUtility::Save();
+  platform::android::device().setHaptics(value == 1);
+}
+
+void LoadingPanel::SetTutorialsStateOfOldUsers() {
+  if (PlayerPrefsUtility::GetString("firstGame") == "DONE") SkipTutorial();
+}
+
+void LoadingPanel::IncrementLoadingStep() {
+  if (!NativeUserController::IsNativeUser()) NativeUserController::SkipTutorial();
+  ++_currentLoadingStep;
+  if (_currentLoadingStep != TotalLoadingSteps) return;
+  Route();
+}
+
+void LoadingPanel::Route() {
+  using Managers::GameManager;
+  auto push = [](engine::Ref<engine::PanelPusher>& pusher, const char* name) {
+    if (pusher) {
+      pusher->push();
+    } else {
+      engine::Log::error("LoadingPanel has no pusher for {}", name);
+    }
+  };
+  if (onGoingGame_) {
+    GameManager::ChangeActiveGameMode(onGoingGameMode_);
+    GameManager::SendMatchMakeRequest();
+    push(matchMakePanelPusher, MatchMakeTemplate);
+    return;
+  }
+  auto* tutorials = TutorialMasterManager::Instance();
+  if (tutorials && tutorials->IsFirstGamePlayTutorialPassed()) {
+    push(mainMenuPanelPusher, MainMenuTemplate);
+    return;
+  }
+  GameManager::ChangeActiveGameMode(::GameMode::First_GamePlay_TUTORIAL);
+  GameManager::SendMatchMakeRequest();
+  push(matchMakePanelPusher, MatchMakeTemplate);
 }
 
 void LoadingPanel::AddTemplate(engine::Resources& resources) {
@@ -21,6 +230,21 @@ void LoadingPanel::AddTemplate(engine::Resources& resources) {
     auto& panel = root.addComponent<LoadingPanel>();
     auto& label = engine::GameObject::create("LoadingText", &root);
     panel.loadingText = &label.addComponent<engine::ui::Text>();
+    auto& menu = root.addComponent<engine::PanelPusher>();
+    menu.panelTemplate = MainMenuTemplate;
+    panel.mainMenuPanelPusher = &menu;
+    auto& match = root.addComponent<engine::PanelPusher>();
+    match.panelTemplate = MatchMakeTemplate;
+    panel.matchMakePanelPusher = &match;
+    panel.skipTutorialButton = &engine::ui::createButton(root, "SkipTutorialButton", "Skip tutorial");
     return root;
   });
+  if (!resources.has(MainMenuTemplate)) MainMenuPanel::AddTemplate(resources);
+  if (!resources.has(MatchMakeTemplate)) {
+    resources.add(MatchMakeTemplate, [](engine::GameObject* parent) -> engine::GameObject& {
+      auto& root = engine::GameObject::create(MatchMakeTemplate, parent);
+      root.addComponent<engine::Panel>();
+      return root;
+    });
+  }
 }

@@ -1,27 +1,81 @@
 #pragma once
-// The first panel, pushed when the start-up is done. It shows a loading text;
-// the sign-in and the routing to the next screen come with the sign-in.
+// The first panel, pushed when the start-up is done. It signs the player in
+// on both transports, stores the player in UserData, applies the stored
+// sound and vibration settings, settles the tutorial flags, creates the
+// loading data cache and routes once: to match-making for an ongoing game
+// or the first tutorial, otherwise to the main menu.
+//
+// A "SignUp" (a new account) wipes the save file and the preferences before
+// the new player is stored, but only while this panel's own sign-in is
+// waiting for its reply; a "SignUp" arriving later wipes nothing.
+
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/events/Connection.h"
+#include "network/dto/GameMode.h"
 
 namespace engine::ui {
 class Text;
-}
+class Slider;
+class Button;
+}  // namespace engine::ui
 namespace engine {
 class GameObject;
 class Resources;
+class PanelPusher;
 }  // namespace engine
 
 class LoadingPanel : public engine::Behaviour {
  public:
   static constexpr const char* TemplateName = "LoadingPanel";
   static constexpr const char* LoadingTextKey = "Loading_Loading";
+  static constexpr const char* MainMenuTemplate = "MainMenuPanel";
+  static constexpr const char* MatchMakeTemplate = "MatchMakePanel";
+  static constexpr int TotalLoadingSteps = 1;
 
   engine::Ref<engine::ui::Text> loadingText;
+  engine::Ref<engine::ui::Slider> loadingSlider;
+  engine::Ref<engine::PanelPusher> mainMenuPanelPusher;
+  engine::Ref<engine::ui::Text> percentText;
+  engine::Ref<engine::PanelPusher> matchMakePanelPusher;
+  engine::Ref<engine::ui::Button> skipTutorialButton;
 
-  void start() override;
+  bool OnGoingGame() const { return onGoingGame_; }
+  ::GameMode OnGoingGameMode() const { return onGoingGameMode_; }
+  int currentLoadingStep() const { return _currentLoadingStep; }
 
-  // Registers the template "LoadingPanel": a panel with its loading text.
+  // Marks the five tutorials passed and saves the preferences; no routing.
+  void SkipTutorial();
+
+  void HandleSignUp(const std::string& json);
+  void HandleSignIn(const std::string& json);
+
+  // Registers the template "LoadingPanel" (with its two pushers), and least
+  // forms of "MainMenuPanel" and "MatchMakePanel" when none is registered.
   static void AddTemplate(engine::Resources& resources);
+
+ protected:
+  void start() override;
+  void onDisable() override;
+
+ private:
+  void Initial();
+  void SignIn();
+  void InitiateRewardsInfoManagerService();
+  void UpdateMusicVolume(float value);
+  void UpdateSfxVolume(float value);
+  void ChangeVibrationState(int value);
+  void SetTutorialsStateOfOldUsers();
+  void IncrementLoadingStep();
+  void Route();
+  void Detach();
+
+  bool onGoingGame_ = false;
+  ::GameMode onGoingGameMode_ = ::GameMode::PVP_TURN_BASE;
+  int _currentLoadingStep = 0;
+  bool signInPending_ = false;
+  bool signedUp_ = false;
+  engine::Connection socketSignUp_, restSignUp_, socketSignIn_, restSignIn_;
 };

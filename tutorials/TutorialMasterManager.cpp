@@ -1,5 +1,6 @@
 #include "tutorials/TutorialMasterManager.h"
 
+#include "core/PlayerPrefsUtility.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 
@@ -8,10 +9,11 @@ void TutorialMasterManager::StartTutorials() {
   engine::Log::info("Tutorials started");
 }
 
-bool TutorialMasterManager::IsSecondGamePlayTutorialPassed() const {
-  return preferences && preferences->getInt(SecondGamePlayTutorialKey, 0) != 0;
+bool TutorialMasterManager::passed(const char* key) const {
+  const engine::PreferenceStore* store = preferences ? preferences : PlayerPrefsUtility::Store();
+  return store && store->getInt(key, 0) != 0;
 }
 
-bool TutorialMasterManager::IsThirdGamePlayTutorialPassed() const {
-  return preferences && preferences->getInt(ThirdGamePlayTutorialKey, 0) != 0;
-}
+bool TutorialMasterManager::IsFirstGamePlayTutorialPassed() const { return passed(FirstGamePlayTutorialKey); }
+bool TutorialMasterManager::IsSecondGamePlayTutorialPassed() const { return passed(SecondGamePlayTutorialKey); }
+bool TutorialMasterManager::IsThirdGamePlayTutorialPassed() const { return passed(ThirdGamePlayTutorialKey); }

@@ -1,6 +1,9 @@
 #include "core/managers/GameManager.h"
 
+#include "core/EngineStatics.h"
+#include "core/SaveFileUtility.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "json/Json.h"
@@ -122,6 +125,52 @@ engine::Routine GameManager::CheckRestartAfterResume() {
   if (seconds > timeOut) {
     engine::Log::info("Restarting Android");
     RestartAndroid();
+  }
+}
+
+void GameManager::SendMatchMakeRequest() {
+  using Modules::Network::Rest::API::EndPointName;
+  using Modules::Network::Rest::API::RestRequester;
+  using Modules::Network::Socket::IO::EventName;
+  using Modules::Network::Socket::IO::SocketEmitter;
+  static bool resetBound = false;
+  if (!resetBound && engine::Engine::exists()) {
+    resetBound = true;
+    core::EngineStatics::onEngineEnd([] {
+      _matchMakeRequester.reset();
+      _matchMakeRequests = 0;
+      resetBound = false;
+    });
+  }
+  const std::string body = "{\"GameMode\":" + std::to_string(static_cast<int>(ActiveGameMode)) +
+                           ",\"Difficulty\":" + std::to_string(static_cast<int>(ActiveDifficulty)) + "}";
+  engine::Log::info("game mode is : {} difficulty is : {}", json::enumName(ActiveGameMode).value_or("?"),
+                    json::enumName(ActiveDifficulty).value_or("?"));
+  ++_matchMakeRequests;
+  SocketEmitter(EventName::MatchMakeRequest).SetBody(body).Emit();
+  CancelMatchMakeRequest();
+  _matchMakeRequester = RestRequester::Create(EndPointName::match_make_request, RestRequester::Method::Post);
+  _matchMakeRequester->SetBody(body).RepeatUntil(200, 1.0f).Send();
+}
+
+void GameManager::CancelMatchMakeRequest() {
+  if (_matchMakeRequester) _matchMakeRequester->Cancel();
+  _matchMakeRequester.reset();
+}
+
+int GameManager::SessionNumber() {
+  engine::SaveFile* file = SaveFileUtility::File();
+  return file ? file->get<std::int32_t>(kTotalSessionNumberKey, 1) : 1;
+}
+
+void GameManager::IncreaseSessionNumber() {
+  engine::SaveFile* file = SaveFileUtility::File();
+  if (!file) {
+    engine::Log::warning("IncreaseSessionNumber: no save file is open");
+    return;
+  }
+  if (auto status = file->set(kTotalSessionNumberKey, std::int32_t{SessionNumber() + 1}); !status) {
+    engine::Log::warning("Error while saving {}: {}", kTotalSessionNumberKey, status.message());
   }
 }
 

@@ -14,13 +14,18 @@
 #include "engine/core/Clock.h"
 #include "engine/events/Connection.h"
 #include "engine/events/Event.h"
+#include "network/dto/GameMode.h"
 #include "tournaments/LeagueScoreArena.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace engine {
 class GameObject;
+}
+namespace Modules::Network::Rest::API {
+class RestRequester;
 }
 
 namespace Managers {
@@ -59,6 +64,27 @@ class GameManager : public engine::Behaviour, public Code::Managers::IManager {
   // tables that cannot be read stay as they were (logged).
   static void ApplyUserTournament(const std::optional<std::string>& response);
 
+  // The mode and difficulty the next match-making request asks for.
+  static constexpr const char* kTotalSessionNumberKey = "TotalSessionNumber";
+  static inline ::GameMode ActiveGameMode = ::GameMode::PVP_TURN_BASE;
+  static inline ::Difficulty ActiveDifficulty = ::Difficulty::VERY_EASY;
+  static void ChangeActiveGameMode(::GameMode mode) { ActiveGameMode = mode; }
+  static void ChangeDifficulty(::Difficulty difficulty) { ActiveDifficulty = difficulty; }
+  // Asks for a match in the active mode and difficulty: the socket event
+  // "MatchMakeRequest" and POST match_make_request, repeated every second
+  // until the server answers 200. The repeat stops with
+  // CancelMatchMakeRequest (match-making cancelled or its screen left) or
+  // with the next request.
+  static void SendMatchMakeRequest();
+  static void CancelMatchMakeRequest();
+  // Match-making requests sent in this process (for tests and logs).
+  static int MatchMakeRequestCount() { return _matchMakeRequests; }
+
+  // Sign-ins of this installation: the save file's "TotalSessionNumber"
+  // (1 when absent); the loading panel adds one per sign-in.
+  static int SessionNumber();
+  static void IncreaseSessionNumber();
+
   // Relaunches the app and ends this process (see platform/android).
   static void RestartAndroid();
 
@@ -84,6 +110,8 @@ class GameManager : public engine::Behaviour, public Code::Managers::IManager {
   engine::Routine CheckRestartAfterResume();
   engine::Routine SetTimeoutLater(int value, float delay);
 
+  static inline std::shared_ptr<Modules::Network::Rest::API::RestRequester> _matchMakeRequester;
+  static inline int _matchMakeRequests = 0;
   static inline engine::Event<bool> _gamePaused;
   static inline int _gamePausedSubscriberCount = 0;
 

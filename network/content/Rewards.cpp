@@ -1,5 +1,7 @@
 #include "network/content/Rewards.h"
 
+#include "network/ServerAndData/UserData.h"
+
 #include <limits>
 #include <stdexcept>
 #include <typeinfo>
@@ -64,3 +66,14 @@ BundleReward::BundleReward(BundleValue value) : RewardOf(std::monostate{}) {
 }
 
 BundleValue BundleReward::GetValue() const { return recordOf<BundleValue>(Value(), "BundleReward"); }
+
+void CosmeticReward::Consume() const {
+  if (!ServerAndData::UserData::UserShopAvailable()) {
+    engine::Log::warning("CosmeticReward.Consume: no wallet has been received yet; nothing changes");
+    return;
+  }
+  if (ServerAndData::UserData::CosmeticIsOwnedByUser(*this)) return;
+  CosmeticRewardList owned = ServerAndData::UserData::GetUserOwnedCosmetics();
+  owned.push_back(std::make_shared<CosmeticReward>(GetValue()));
+  ServerAndData::UserData::SaveUserOwnedCosmetics(owned);
+}

@@ -49,6 +49,9 @@ class CosmeticReward final : public RewardOf<RewardType::COSMETIC> {
  public:
   explicit CosmeticReward(ItemConstants::CosmeticItem item) : RewardOf(item) {}
   ItemConstants::CosmeticItem GetValue() const;
+  // Adds this cosmetic to the player's owned ones unless one of the same
+  // Type and Index is owned already (UserData's ownership rule).
+  void Consume() const;
 };
 
 class PowerUpReward final : public RewardOf<RewardType::POWERUP> {
