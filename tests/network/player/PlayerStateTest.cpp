@@ -22,8 +22,8 @@ namespace {
 
 using ServerAndData::UserData;
 using Item = ItemConstants::CosmeticItem;
-using ItemConstants::CosmeticRarity;
-using ItemConstants::CosmeticType;
+using CosmeticRarity = ItemConstants::CosmeticRarity;
+using CosmeticType = ItemConstants::CosmeticType;
 
 class PlayerStateTest : public testing::Test {
  protected:
