@@ -1,0 +1,102 @@
+// The loading panel's sign-in handling against in-process stores: the
+// SignUp wipe only for its own pending sign-in, one routing per process
+// pass, and the tutorial flags outside the home region.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/PlayerPrefsUtility.h"
+#include "core/SaveFileUtility.h"
+#include "core/managers/GameManager.h"
+#include "core/services/ServiceLocator.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/testing/TestEngine.h"
+#include "menu/LoadingPanel.h"
+#include "network/ServerAndData/UserData.h"
+
+namespace {
+
+using ServerAndData::UserData;
+
+constexpr const char* kUser = R"({"userId":"u-new-0001","username":"مهمان","cosmetic":[]})";
+
+class LoadingPanelTest : public testing::Test {
+ protected:
+  LoadingPanelTest() : dir_(std::filesystem::temp_directory_path() / ("loading-panel-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    save_ = std::make_unique<engine::SaveFile>(dir_);
+    UserData::RegisterSaveTypes(*save_);
+    prefs_ = std::make_unique<engine::PreferenceStore>(dir_);
+    SaveFileUtility::SetFile(save_.get());
+    PlayerPrefsUtility::SetStore(prefs_.get());
+  }
+  ~LoadingPanelTest() override {
+    Modules::Utilities::TarnwickServices::Scripts::ServiceLocator::Clear();
+    SaveFileUtility::SetFile(nullptr);
+    PlayerPrefsUtility::SetStore(nullptr);
+    std::filesystem::remove_all(dir_);
+  }
+
+  LoadingPanel& panel() {
+    auto& go = engine::GameObject::create("LoadingPanel");
+    return go.addComponent<LoadingPanel>();
+  }
+
+  engine::testing::TestEngine t;
+  std::filesystem::path dir_;
+  std::unique_ptr<engine::SaveFile> save_;
+  std::unique_ptr<engine::PreferenceStore> prefs_;
+};
+
+TEST_F(LoadingPanelTest, OnlyTheSignUpOfItsOwnPendingSignInWipesTheStores) {
+  save_->set("phoneNumber", std::string("09121234567"));
+  PlayerPrefsUtility::SetString("firstGame", "DONE");
+  LoadingPanel& p = panel();
+  t.step();  // start: handlers attached, sign-in sent (no transport answers)
+  p.HandleSignUp(kUser);
+  EXPECT_FALSE(save_->hasKey("phoneNumber"));
+  EXPECT_FALSE(PlayerPrefsUtility::HasKey("firstGame"));
+  EXPECT_EQ(UserData::LoadUserId(), "u-new-0001");
+
+  p.HandleSignIn(std::string(R"({"user":)") + kUser + "}");
+  EXPECT_EQ(p.currentLoadingStep(), 1);
+  save_->set("phoneNumber", std::string("09121234567"));
+  p.HandleSignUp(R"({"userId":"u-other","username":"x"})");  // a later push
+  EXPECT_TRUE(save_->hasKey("phoneNumber"));
+  EXPECT_EQ(UserData::LoadUserId(), "u-new-0001");
+}
+
+TEST_F(LoadingPanelTest, RoutesOnceAndReadsTheOngoingGame) {
+  LoadingPanel& p = panel();
+  t.step();
+  const int before = Managers::GameManager::MatchMakeRequestCount();
+  p.HandleSignIn(std::string(R"({"user":)") + kUser + R"(,"onGoingGame":6})");
+  p.HandleSignIn(std::string(R"({"user":)") + kUser + "}");  // the other transport's answer
+  EXPECT_TRUE(p.OnGoingGame());
+  EXPECT_EQ(p.OnGoingGameMode(), GameMode::PVP_TURN_BASE_KNOCKOUT_CUP);
+  EXPECT_EQ(Managers::GameManager::ActiveGameMode, GameMode::PVP_TURN_BASE_KNOCKOUT_CUP);
+  EXPECT_EQ(Managers::GameManager::MatchMakeRequestCount(), before + 1);
+  EXPECT_EQ(Managers::GameManager::SessionNumber(), 2);
+  EXPECT_EQ(PlayerPrefsUtility::GetFloat("MusicVolume", 0), 1.0f);
+}
+
+TEST_F(LoadingPanelTest, TutorialFlagsFollowTheDeviceTimeZone) {
+  for (const char* zone : {"Asia/Tehran", "Europe/Paris"}) {
+    PlayerPrefsUtility::DeleteAll();
+    ASSERT_TRUE(t.clock().setTimeZone(zone));
+    LoadingPanel& p = panel();
+    t.step();
+    p.HandleSignIn(std::string(R"({"user":)") + kUser + "}");
+    const int expected = std::string(zone) == "Asia/Tehran" ? 0 : 1;
+    EXPECT_EQ(PlayerPrefsUtility::GetInt("FirstGamePlayTutorialUniqueKey_IsPassed", 0), expected) << zone;
+    EXPECT_EQ(PlayerPrefsUtility::GetInt("ChestsSecondTutorialUniqueKey_IsPassed", 0), expected) << zone;
+    engine::destroy(p.gameObject());
+    t.step();
+  }
+}
+
+}  // namespace
