@@ -94,6 +94,7 @@ void LoadingPanel::Detach() {
 
 void LoadingPanel::SignIn() {
   signInPending_ = true;
+  signedInAsNewUser_ = Modules::Network::Common::PlayerIdOrNewUser(UserData::LoadUserId()) == "NewUser";
   SocketEmitter(EventName::SignIn).Emit();
   RestRequester::Create(EndPointName::sign_in, RestRequester::Method::Post)->Send();
 }
@@ -120,19 +121,37 @@ void LoadingPanel::HandleSignUp(const std::string& json) {
       engine::Log::error("SignUp reply is not a player: {}", user.error().describe());
       return;
     }
-    signedUp_ = true;
-    engine::Log::info("SignUp: new player {}", Modules::Network::Common::MaskedPlayerId(user->userId));
-    if (engine::SaveFile* file = SaveFileUtility::File()) {
-      if (auto status = file->deleteFile(); !status) engine::Log::error("The save file could not be deleted: {}", status.message());
-    }
-    PlayerPrefsUtility::DeleteAll();
-    PlayerPrefsUtility::Save();
-    UserData::SetUserData(*user);
+    WipeForNewAccount(*user);
   });
+}
+
+void LoadingPanel::WipeForNewAccount(const User& user) {
+  signedUp_ = true;
+  engine::Log::info("SignUp: new player {}", Modules::Network::Common::MaskedPlayerId(user.userId));
+  if (engine::SaveFile* file = SaveFileUtility::File()) {
+    if (auto status = file->deleteFile(); !status) engine::Log::error("The save file could not be deleted: {}", status.message());
+  }
+  PlayerPrefsUtility::DeleteAll();
+  PlayerPrefsUtility::Save();
+  UserData::SetUserData(user);
+}
+
+std::optional<User> LoadingPanel::NewAccountOfSignIn(const std::string& json) const {
+  // "SignUp" comes on the socket only: over REST, or when the REST reply is
+  // the first to arrive, the reply to a sign-in sent without a player id
+  // names the account the server has just made.
+  if (!signInPending_ || signedUp_ || !signedInAsNewUser_) return std::nullopt;
+  auto tree = json::parse(json);
+  const json::Tree* userTree = tree && tree->is_object() ? content::memberIgnoringCase(*tree, "user") : nullptr;
+  if (!userTree) return std::nullopt;
+  auto user = json::fromTree<User>(*userTree, UserData::UserReadSettings());
+  if (!user) return std::nullopt;
+  return *user;
 }
 
 void LoadingPanel::HandleSignIn(const std::string& json) {
   if (_currentLoadingStep >= TotalLoadingSteps) return;
+  if (std::optional<User> created = NewAccountOfSignIn(json)) WipeForNewAccount(*created);
   UpdateMusicVolume(PlayerPrefsUtility::GetFloat(Managers::AudioManager::kMusicVolumeKey, 1));
   UpdateSfxVolume(PlayerPrefsUtility::GetFloat(Managers::AudioManager::kSfxVolumeKey, 1));
   ChangeVibrationState(PlayerPrefsUtility::GetInt(Managers::AudioManager::kVibrationStateKey, 1));

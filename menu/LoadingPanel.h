@@ -7,14 +7,18 @@
 //
 // A "SignUp" (a new account) wipes the save file and the preferences before
 // the new player is stored, but only while this panel's own sign-in is
-// waiting for its reply; a "SignUp" arriving later wipes nothing.
+// waiting for its reply; a "SignUp" arriving later wipes nothing. "SignUp"
+// comes on the socket only, so a sign-in reply that arrives before it (over
+// REST) to a sign-in sent without a player id is handled the same way.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/events/Connection.h"
 #include "network/dto/GameMode.h"
+#include "network/dto/Users.h"
 
 namespace engine::ui {
 class Text;
@@ -71,11 +75,15 @@ class LoadingPanel : public engine::Behaviour {
   void IncrementLoadingStep();
   void Route();
   void Detach();
+  // Wipes the save file and the preferences, then stores the new player.
+  void WipeForNewAccount(const User& user);
+  std::optional<User> NewAccountOfSignIn(const std::string& json) const;
 
   bool onGoingGame_ = false;
   ::GameMode onGoingGameMode_ = ::GameMode::PVP_TURN_BASE;
   int _currentLoadingStep = 0;
   bool signInPending_ = false;
   bool signedUp_ = false;
+  bool signedInAsNewUser_ = false;
   engine::Connection socketSignUp_, restSignUp_, socketSignIn_, restSignIn_;
 };
