@@ -146,10 +146,13 @@ E Utils::GetRandomEnumValue() {
 template <typename Map, typename Value>
 typename Map::key_type Utils::GetKeyByValue(const Map& dictionary, const Value& value) {
   typename Map::key_type found{};
+  // The requirements name the mapped type rather than the loop's binding:
+  // clang 14 refuses a structured binding inside a requires-expression.
+  using Entry = typename Map::mapped_type;
   for (const auto& [key, entry] : dictionary) {
-    if constexpr (requires { static_cast<bool>(entry); entry == nullptr; }) {
+    if constexpr (requires(const Entry& e) { static_cast<bool>(e); e == nullptr; }) {
       if (entry == nullptr) continue;
-    } else if constexpr (requires { entry.has_value(); }) {
+    } else if constexpr (requires(const Entry& e) { e.has_value(); }) {
       if (!entry.has_value()) continue;
     }
     if (entry == value) found = key;
