@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "json/Json.h"
+#include "menu/LoadingDataCacheManager.h"
 #include "menu/MainMenuPanel.h"
 #include "network/Common/PlayerIdText.h"
 #include "network/Rest/API/RestHandler.h"
@@ -214,6 +215,10 @@ void LoadingPanel::IncrementLoadingStep() {
   if (!NativeUserController::IsNativeUser()) NativeUserController::SkipTutorial();
   ++_currentLoadingStep;
   if (_currentLoadingStep != TotalLoadingSteps) return;
+  // The copy finds the first manager held and removes itself.
+  auto& cacheObject = engine::GameObject::create(LoadingDataCacheManager::ObjectName);
+  cacheObject.addComponent<LoadingDataCacheManager>();
+  cacheObject.clone(nullptr);
   Route();
 }
 

@@ -10,3 +10,8 @@ void Marketplace::AppPage() {
   }
   platform::android::device().openStorePage(appPageUrl);
 }
+
+void Marketplace::SkuDetails(const std::vector<std::string>& productIds) {
+  engine::Log::warning("No store on this device answers the price details of {} products", productIds.size());
+  SkuDetailsFailed(std::string("no store on this device"));
+}

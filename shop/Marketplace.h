@@ -6,6 +6,16 @@
 #include "core/MonoSingleton.h"
 
 #include <string>
+#include <vector>
+
+#include "engine/events/Event.h"
+
+// The store's price details of one product.
+struct SkuDetailsSucceedData {
+  std::string productId;
+  std::string priceType;
+  float price = 0;
+};
 
 class Marketplace : public Packages::Singleton::MonoSingleton<Marketplace> {
  public:
@@ -13,6 +23,14 @@ class Marketplace : public Packages::Singleton::MonoSingleton<Marketplace> {
   std::string appPageUrl;
 
   virtual void AppPage();
+
+  // Asks the store for the price details of the given product references;
+  // the answer comes through SkuDetailsSucceed or SkuDetailsFailed. Without
+  // a store on the device it fails at once.
+  virtual void SkuDetails(const std::vector<std::string>& productIds);
+
+  engine::Event<const std::vector<SkuDetailsSucceedData>&> SkuDetailsSucceed;
+  engine::Event<const std::string&> SkuDetailsFailed;
 };
 
 // The Cafe Bazaar adapter.
