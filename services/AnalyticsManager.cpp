@@ -1,0 +1,5 @@
+#include "services/AnalyticsManager.h"
+
+void AnalyticsManager::SendAnalyticEvent(const std::string&, const std::string&, int) {}
+void AnalyticsManager::SendSingleAnalyticEvent(const std::string&, const std::string&, int) {}
+void AnalyticsManager::SendSingleAnalyticEvent(const std::string&) {}
