@@ -1,0 +1,357 @@
+#include "match/panels/GamePanel.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "json/Json.h"
+#include "match/status/MassiveData.h"
+#include "network/Common/GameLinks.h"
+#include "network/Rest/API/RestHandler.h"
+#include "network/Rest/API/RestRequester.h"
+#include "network/Socket/IO/SocketEmitter.h"
+#include "network/Socket/IO/SocketIOHandler.h"
+
+namespace Panels {
+
+using Modules::Network::Rest::API::EndPointName;
+using Modules::Network::Rest::API::RestHandler;
+using Modules::Network::Rest::API::RestRequester;
+using Modules::Network::Socket::IO::EventName;
+using Modules::Network::Socket::IO::SocketEmitter;
+using Modules::Network::Socket::IO::SocketIOHandler;
+using Method = platform::http::Method;
+
+namespace {
+
+std::string mainUserId() {
+  const auto& links = Modules::Network::Common::GameLinks::Get();
+  return links.userId ? links.userId() : std::string();
+}
+
+bool blank(const std::optional<std::string>& text) {
+  return !text || std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+// Changes of a finished match that deserve their effects again: a new word
+// or a heart lost. The same status delivered again has the same signature.
+std::string finishedSignature(const GameStatus& status) {
+  std::string signature = std::to_string(status.currentTurn ? status.currentTurn->turnNumber : 0);
+  for (const auto& user : status.users) {
+    signature += fmt::format("|{}:{}:{}", user.userId, user.submittedWords.size(), user.health);
+  }
+  return signature;
+}
+
+// A JSON array of one-letter strings: the submit body.
+std::string wordBody(const std::vector<std::string>& letters) {
+  json::Tree body = json::Tree::array();
+  for (const auto& letter : letters) body.push_back(letter);
+  return json::dump(body);
+}
+
+}  // namespace
+
+int GamePanel::GetTurnNumberCache() { return instance ? instance->currentTurnCache : 0; }
+
+bool GamePanel::IsTutorialGame() {
+  return CurrentGameType == GameMode::First_GamePlay_TUTORIAL || CurrentGameType == GameMode::Second_GamePlay_TUTORIAL ||
+         CurrentGameType == GameMode::Third_GamePlay_Tutorial;
+}
+
+void GamePanel::awake() {
+  if (instance && instance != this) {
+    engine::Engine::current().destroy(gameObject());
+    return;
+  }
+  instance = this;
+}
+
+void GamePanel::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GamePanel::onEnable() {
+  if (instance != this) return;
+  CurrentInGameMainUser.reset();
+  CurrentTurnInGameUserID.clear();
+  CurrentGameID.clear();
+  StatusRecord.clear();
+  userRows_.assign(RowsPerPlayer, {});
+  opponentRows_.assign(RowsPerPlayer, {});
+  keyColors_.clear();
+  typed_.clear();
+  playerTurn_ = false;
+  submittedThisTurn_ = false;
+  finished_ = false;
+  finishedStatusText_.reset();
+  mainUserHealth_ = -1;
+  ended_.reset();
+  timeLeft_ = 0;
+  currentTurnCache = 0;
+  gameCurrentRound = 0;
+  play("Sfx - Match Begin 03");
+  subscribe();
+  sendStatusRequest(false);
+  StartCheckingStatus();
+}
+
+void GamePanel::onDisable() {
+  if (instance != this) return;
+  unsubscribe();
+  userRows_.clear();
+  opponentRows_.clear();
+  OnGamePanelDisabled();
+  StopCheckingStatus();
+}
+
+void GamePanel::subscribe() {
+  if (subscribed_) return;
+  subscribed_ = true;
+  using SocketSlot = void (GamePanel::*)(const SocketIO3Response&);
+  using RestSlot = void (GamePanel::*)(const RestResponse&);
+  SocketIOHandler::GameCurrentStatus().add(this, static_cast<SocketSlot>(&GamePanel::OnGameStatus));
+  RestHandler::GameCurrentStatus().add(this, static_cast<RestSlot>(&GamePanel::OnGameStatus));
+  RestHandler::GamePlayMassiveData().add(this, &GamePanel::OnGamePlayMassiveData);
+  SocketIOHandler::EndGame().add(this, static_cast<SocketSlot>(&GamePanel::OnEndGame));
+  RestHandler::GameHasEnded().add(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
+  RestHandler::EndGame().add(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
+}
+
+void GamePanel::unsubscribe() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  using SocketSlot = void (GamePanel::*)(const SocketIO3Response&);
+  using RestSlot = void (GamePanel::*)(const RestResponse&);
+  SocketIOHandler::GameCurrentStatus().remove(this, static_cast<SocketSlot>(&GamePanel::OnGameStatus));
+  RestHandler::GameCurrentStatus().remove(this, static_cast<RestSlot>(&GamePanel::OnGameStatus));
+  RestHandler::GamePlayMassiveData().remove(this, &GamePanel::OnGamePlayMassiveData);
+  SocketIOHandler::EndGame().remove(this, static_cast<SocketSlot>(&GamePanel::OnEndGame));
+  RestHandler::GameHasEnded().remove(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
+  RestHandler::EndGame().remove(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
+}
+
+void GamePanel::sendStatusRequest(bool poll) {
+  SocketEmitter(EventName::GameCurrentStatus).Emit();
+  RestRequester::Create(poll ? EndPointName::game_play_massive_data : EndPointName::game_current_status, Method::Get)
+      ->Send();
+}
+
+void GamePanel::StartCheckingStatus() {
+  StopCheckingStatus();
+  poll_ = startRoutine(CheckStatusRecord());
+}
+
+void GamePanel::StopCheckingStatus() {
+  if (poll_) stopRoutine(poll_);
+  poll_ = {};
+}
+
+engine::Routine GamePanel::CheckStatusRecord() {
+  while (true) {
+    co_await engine::waitSeconds(PollSeconds);
+    sendStatusRequest(true);
+  }
+}
+
+void GamePanel::OnGameStatus(const SocketIO3Response& reply) {
+  if (reply.Response) HandleGameStatus(*reply.Response);
+}
+
+void GamePanel::OnGameStatus(const RestResponse& reply) {
+  if (reply.StatusCode() != 200 && reply.StatusCode() != 410) return;
+  if (reply.Response()) HandleGameStatus(*reply.Response());
+  if (reply.StatusCode() == 410 && !ended_) RestRequester::Create(EndPointName::game_has_ended, Method::Get)->Send();
+}
+
+void GamePanel::OnGamePlayMassiveData(const RestResponse& reply) { DispatchGamePlayMassiveData(reply); }
+
+void GamePanel::HandleGameStatus(const std::string& response) {
+  if (blank(response)) return;
+  auto parsed = json::read<GameStatus>(response);
+  if (!parsed) {
+    engine::Log::error("A game status could not be read: {}", parsed.error().describe());
+    return;
+  }
+  const GameStatus& status = *parsed;
+  if (!CurrentGameID.empty() && status.gameId != CurrentGameID) {
+    engine::Log::warning("A status of another match ({}) was ignored", status.gameId);
+    return;
+  }
+  const int turnNumber = status.currentTurn ? status.currentTurn->turnNumber : 0;
+  gameCurrentRound = turnNumber;
+  const bool finished = IsGameFinished(status);
+  const bool applied = StatusRecord.contains(turnNumber);
+  if (applied && !finished) return;
+  if (finished) {
+    // The same finished status again: draw it, but without its effects.
+    const std::string signature = finishedSignature(status);
+    const bool repeat = finishedStatusText_ == signature;
+    finishedStatusText_ = signature;
+    applyStatus(status, true, repeat);
+  } else {
+    applyStatus(status, false, false);
+  }
+  StatusRecord.try_emplace(turnNumber, status);
+}
+
+void GamePanel::applyStatus(const GameStatus& status, bool finished, bool repeat) {
+  if (IsFirstGameStatus() && CurrentGameID.empty()) {
+    CurrentGameID = status.gameId;
+    totalTurnTime_ = status.turnTimer / 1000.0;
+    analytic("STARTED Game", status);
+  }
+  const std::string me = mainUserId();
+  const InGameUser* mainUser = nullptr;
+  for (const auto& user : status.users) {
+    if (user.userId == me && !mainUser) mainUser = &user;
+  }
+  const auto& turnUser = status.currentTurn ? status.currentTurn->user : std::nullopt;
+  const bool myTurn = turnUser && turnUser->userId == me;
+  if (myTurn && !repeat) analytic("STARTED Turn", status);
+  CurrentTurnInGameUserID = turnUser ? turnUser->userId : std::string();
+  if (mainUser) {
+    if (!repeat && mainUserHealth_ >= 0 && mainUser->health < mainUserHealth_) analytic("Lostlife", status);
+    mainUserHealth_ = mainUser->health;
+    CurrentInGameMainUser = *mainUser;
+  }
+  finished_ = finished;
+  redrawRows(status);
+  const int turnNumber = status.currentTurn ? status.currentTurn->turnNumber : 0;
+  const bool newTurn = turnNumber != currentTurnCache;
+  handleCurrentTurnRule(status, newTurn && !repeat, finished);
+  currentTurnCache = turnNumber;
+}
+
+void GamePanel::redrawRows(const GameStatus& status) {
+  const std::string me = mainUserId();
+  const InGameUser* mainUser = nullptr;
+  const InGameUser* opponent = nullptr;
+  for (const auto& user : status.users) {
+    if (user.userId == me && !mainUser) {
+      mainUser = &user;
+    } else if (!opponent) {
+      opponent = &user;
+    }
+  }
+  auto fill = [](std::vector<WordRow>& rows, const InGameUser* user) {
+    rows.assign(RowsPerPlayer, {});
+    if (!user) return;
+    const std::size_t count = std::min<std::size_t>(user->submittedWords.size(), RowsPerPlayer);
+    for (std::size_t i = 0; i < count; ++i) rows[i] = ColorRow(user->submittedWords[i]);
+  };
+  fill(userRows_, mainUser);
+  fill(opponentRows_, opponent);
+  std::vector<WordRow> all = userRows_;
+  all.insert(all.end(), opponentRows_.begin(), opponentRows_.end());
+  keyColors_ = KeyColors(all, status.hints);
+}
+
+void GamePanel::handleCurrentTurnRule(const GameStatus& status, bool newTurn, bool finished) {
+  const auto& turnUser = status.currentTurn ? status.currentTurn->user : std::nullopt;
+  const bool myTurn = !finished && turnUser && turnUser->userId == mainUserId();
+  playerTurn_ = myTurn;
+  if (newTurn) {
+    // A new turn: the typed word of the last one is gone and one more word may be sent.
+    submittedThisTurn_ = false;
+    typed_.clear();
+    if (!finished) play(myTurn ? "Sfx - Change Turn" : "Music - Change Turn");
+  }
+  // The timer: whole turn seconds minus whole seconds since the turn began.
+  const auto now = engine::Engine::current().clock().utcNow();
+  const double elapsed =
+      status.currentTurn ? std::chrono::duration<double>(now - status.currentTurn->startDate).count() : 0.0;
+  const double total = std::trunc(status.turnTimer / 1000.0);
+  timeLeft_ = finished ? 0.0 : std::max(0.0, total - std::trunc(elapsed));
+}
+
+bool GamePanel::TypeLetter(const std::string& letter) {
+  if (KeyboardLocked() || typed_.size() >= 4) return false;
+  if (std::find(typed_.begin(), typed_.end(), letter) != typed_.end()) return false;
+  typed_.push_back(letter);
+  return true;
+}
+
+void GamePanel::DeleteLetter() {
+  if (!KeyboardLocked() && !typed_.empty()) typed_.pop_back();
+}
+
+bool GamePanel::SubmitWord() {
+  if (KeyboardLocked() || typed_.size() != 4) return false;
+  submittedThisTurn_ = true;
+  play("Sfx - Submit Button");
+  const std::string body = wordBody(typed_);
+  SocketEmitter(EventName::SubmitWord).SetBody(body).Emit();
+  auto request = RestRequester::Create(EndPointName::submit_word, Method::Post);
+  request->SetBody(body).Send();
+  return true;
+}
+
+void GamePanel::SubmitWordDirectly() {
+  if (typed_.size() == 4) SubmitWord();
+}
+
+void GamePanel::update() {
+  if (timeLeft_ <= 0) return;
+  timeLeft_ = std::max(0.0, timeLeft_ - engine::time().deltaTime);
+  if (playerTurn_ && !submittedThisTurn_ && !IsTutorialGame() && timeLeft_ <= AutoSubmitSeconds) SubmitWordDirectly();
+}
+
+void GamePanel::onApplicationPause(bool paused) {
+  const double now = engine::time().realtimeSinceStartup;
+  if (paused) {
+    pauseCachedTimeAndTurn_ = {currentTurnCache, now};
+    return;
+  }
+  if (pauseCachedTimeAndTurn_ && pauseCachedTimeAndTurn_->first == currentTurnCache) {
+    timeLeft_ = std::max(0.0, timeLeft_ - std::trunc(now - pauseCachedTimeAndTurn_->second));
+  }
+  pauseCachedTimeAndTurn_.reset();
+}
+
+void GamePanel::OnEndGame(const SocketIO3Response& reply) { acceptEnd(reply.Response, reply.StatusCode, false); }
+
+void GamePanel::OnEndGame(const RestResponse& reply) { acceptEnd(reply.Response(), reply.StatusCode(), true); }
+
+void GamePanel::acceptEnd(const std::optional<std::string>& response, int statusCode, bool rest) {
+  if (ended_) return;  // one end per match, whichever transport brings it first
+  if (statusCode != 200 || blank(response)) {
+    engine::Log::warning("An end of the match with status {} was ignored ({})", statusCode, rest ? "REST" : "socket");
+    return;
+  }
+  auto result = json::read<GameResult>(*response);
+  if (!result) {
+    engine::Log::error("An end of the match could not be read: {}", result.error().describe());
+    return;
+  }
+  if (!CurrentGameID.empty() && result->gameId != CurrentGameID) {
+    engine::Log::warning("The end of another match ({}) was ignored", result->gameId);
+    return;
+  }
+  ended_ = *result;
+  const std::string me = mainUserId();
+  const bool won = std::any_of(result->winners.begin(), result->winners.end(),
+                               [&](const GameResultUser& user) { return user.userId == me; });
+  play(won ? "Sfx - Win" : "Sfx - Lose");
+  OnMatchEnded(*ended_);
+}
+
+void GamePanel::play(const std::string& sound) {
+  if (PlaySound) PlaySound(sound);
+}
+
+void GamePanel::analytic(const std::string& name, const GameStatus& status) {
+  if (!SendMatchAnalytic) return;
+  try {
+    SendMatchAnalytic(name, status);
+  } catch (const std::exception& error) {
+    engine::Log::error("Match analytic \"{}\" failed: {}", name, error.what());
+  }
+}
+
+}  // namespace Panels

@@ -1,0 +1,236 @@
+// The match screen's status handling without a server: turns applied once,
+// finished statuses redrawn without repeated effects, other matches ignored,
+// the timer from the turn's start date, one submission per turn, one end per
+// match, and the batched reply's dispatch order.
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestEngine.h"
+#include "json/DateTime.h"
+#include "match/panels/GamePanel.h"
+#include "match/status/MassiveData.h"
+#include "match/status/StatusRules.h"
+#include "network/Common/GameLinks.h"
+#include "network/Rest/API/RestHandler.h"
+
+namespace {
+
+using Panels::GamePanel;
+using Panels::LetterColor;
+using Modules::Network::Rest::API::RestHandler;
+using Modules::Network::Rest::API::RestResponse;
+using Modules::Network::Socket::IO::SocketIO3Response;
+
+constexpr const char* kMe = "me";
+
+// A status text: `myWords` and `theirWords` are {word, pos, chars} triples.
+struct Word {
+  std::string word, pos, chars;
+};
+
+std::string letters(const std::string& word) {
+  std::string out = "[";
+  std::size_t i = 0;
+  while (i < word.size()) {
+    const unsigned char c = static_cast<unsigned char>(word[i]);
+    const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    out += (out.size() > 1 ? ",\"" : "\"") + word.substr(i, n) + "\"";
+    i += n;
+  }
+  return out + "]";
+}
+
+std::string words(const std::vector<Word>& list) {
+  std::string out = "[";
+  for (const auto& w : list) {
+    if (out.size() > 1) out += ",";
+    out += fmt::format(R"({{"word":{},"pos":{},"chars":{}}})", letters(w.word), letters(w.pos), letters(w.chars));
+  }
+  return out + "]";
+}
+
+std::string status(int turn, const char* turnUser, std::vector<Word> mine = {}, std::vector<Word> theirs = {},
+                   const std::string& startDate = "2024-01-01T00:00:00Z", const char* gameId = "g1", int myHealth = 3) {
+  const std::string user = turnUser ? fmt::format(R"({{"userId":"{}"}})", turnUser) : "null";
+  return fmt::format(
+      R"({{"gameId":"{}","turnTimer":30000,"users":[{{"userId":"me","health":{},"submittedWords":{}}},)"
+      R"({{"userId":"bot","health":3,"submittedWords":{}}}],"currentTurn":{{"user":{},"turnNumber":{},"startDate":"{}"}},)"
+      R"("league":1,"hints":[],"activeKeys":[]}})",
+      gameId, myHealth, words(mine), words(theirs), user, turn, startDate);
+}
+
+class GamePanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& links = Modules::Network::Common::GameLinks::Get();
+    savedUserId_ = links.userId;
+    links.userId = [] { return std::string(kMe); };
+    GamePanel::PlaySound = [this](const std::string& name) { sounds.push_back(name); };
+    GamePanel::SendMatchAnalytic = [this](const std::string& name, const GameStatus&) { analytics.push_back(name); };
+    object_ = &engine::GameObject::create("GamePanel");
+    panel = &object_->addComponent<GamePanel>();
+    t.step();
+    sounds.clear();
+  }
+  void TearDown() override {
+    GamePanel::PlaySound = nullptr;
+    GamePanel::SendMatchAnalytic = nullptr;
+    Modules::Network::Common::GameLinks::Get().userId = savedUserId_;
+  }
+  int count(const std::vector<std::string>& list, const std::string& name) {
+    return static_cast<int>(std::count(list.begin(), list.end(), name));
+  }
+
+  engine::testing::TestEngine t;
+  engine::GameObject* object_ = nullptr;
+  GamePanel* panel = nullptr;
+  std::vector<std::string> sounds;
+  std::vector<std::string> analytics;
+  std::function<std::string()> savedUserId_;
+};
+
+TEST_F(GamePanelTest, ATurnArrivingTwiceIsAppliedOnce) {
+  const auto first = status(1, kMe);
+  panel->OnGameStatus(SocketIO3Response{200, "GameCurrentStatus", first});
+  panel->OnGameStatus(RestResponse(200, "game_current_status", first));
+  EXPECT_EQ(count(sounds, "Sfx - Change Turn"), 1);
+  EXPECT_EQ(count(analytics, "STARTED Game"), 1);
+  EXPECT_EQ(count(analytics, "STARTED Turn"), 1);
+  EXPECT_EQ(GamePanel::CurrentGameID, "g1");
+  EXPECT_TRUE(panel->IsPlayerTurn());
+
+  // An older turn arriving late changes nothing either.
+  panel->OnGameStatus(RestResponse(200, "game_current_status", status(2, "bot", {{"دریا", "", "ا"}})));
+  panel->OnGameStatus(RestResponse(200, "game_current_status", first));
+  EXPECT_FALSE(panel->IsPlayerTurn());
+  EXPECT_EQ(GamePanel::StatusRecord.size(), 2u);
+}
+
+TEST_F(GamePanelTest, RowsAndKeysTakeTheColoursGreenOverYellow) {
+  // "chars" with and without the letters in place read the same.
+  panel->HandleGameStatus(status(3, kMe, {{"بتاک", "تا", "بتاک"}}, {{"کمان", "کا", "م"}}));
+  const auto& row = panel->UserRows()[0];
+  ASSERT_EQ(row.size(), 4u);
+  EXPECT_EQ(row[0].color, LetterColor::Yellow);  // ب
+  EXPECT_EQ(row[1].color, LetterColor::Green);   // ت
+  EXPECT_EQ(row[2].color, LetterColor::Green);   // ا
+  EXPECT_EQ(row[3].color, LetterColor::Yellow);  // ک
+  EXPECT_EQ(panel->OpponentRows()[0][1].color, LetterColor::Yellow);  // م
+  EXPECT_TRUE(panel->UserRows()[1].empty());
+  const auto& keys = panel->KeyColorsNow();
+  EXPECT_EQ(keys.at("ک"), LetterColor::Green);  // yellow in my row, green in theirs
+  EXPECT_EQ(keys.at("ب"), LetterColor::Yellow);
+  EXPECT_EQ(keys.at("م"), LetterColor::Yellow);
+  EXPECT_FALSE(keys.contains("ن"));
+}
+
+TEST_F(GamePanelTest, AFinishedStatusIsRedrawnButItsEffectsRunOnce) {
+  panel->HandleGameStatus(status(3, kMe, {{"دریا", "", "ا"}}, {}, "2024-01-01T00:00:00Z", "g1", 3));
+  const auto won = status(3, nullptr, {{"دریا", "", "ا"}, {"کتاب", "کتاب", "کتاب"}}, {}, "2024-01-01T00:00:00Z", "g1", 2);
+  panel->HandleGameStatus(won);
+  panel->HandleGameStatus(won);
+  panel->HandleGameStatus(won);
+  EXPECT_TRUE(panel->GameFinished());
+  EXPECT_FALSE(panel->IsPlayerTurn());
+  EXPECT_EQ(count(analytics, "Lostlife"), 1);
+  EXPECT_EQ(panel->UserRows()[1][0].color, LetterColor::Green);
+  EXPECT_TRUE(Panels::IsGameFinished(*json::read<GameStatus>(status(5, "bot", {}, {{"کتاب", "کتاب", ""}}))));
+}
+
+TEST_F(GamePanelTest, StatusesAndEndsOfAnotherMatchAreIgnored) {
+  panel->HandleGameStatus(status(1, kMe));
+  panel->HandleGameStatus(status(2, "bot", {}, {}, "2024-01-01T00:00:00Z", "other"));
+  EXPECT_EQ(panel->currentTurnCache, 1);
+  panel->OnEndGame(SocketIO3Response{200, "EndGame", R"({"gameId":"other","winners":[],"losers":[]})"});
+  EXPECT_FALSE(panel->MatchEnded());
+}
+
+TEST_F(GamePanelTest, TheTimerCountsFromTheTurnsStartDate) {
+  // 10.9 s ago with a 30 s turn: 30 - 10 = 20.
+  t.clock().setUtc(*json::parseDateTime("2024-01-01T00:00:10.900Z"));
+  panel->HandleGameStatus(status(1, kMe));
+  EXPECT_DOUBLE_EQ(panel->TimeLeft(), 20.0);
+  // A turn that began long ago has no time left.
+  panel->HandleGameStatus(status(2, "bot", {}, {}, "2023-12-31T23:00:00Z"));
+  EXPECT_DOUBLE_EQ(panel->TimeLeft(), 0.0);
+}
+
+TEST_F(GamePanelTest, OneSubmissionPerTurnByButtonOrAutoSubmit) {
+  t.clock().setUtc(*json::parseDateTime("2024-01-01T00:00:27Z"));
+  panel->HandleGameStatus(status(1, kMe));
+  for (const char* letter : {"ک", "ت", "ت", "ا", "ب"}) panel->TypeLetter(letter);
+  EXPECT_EQ(panel->TypedWord(), (std::vector<std::string>{"ک", "ت", "ا", "ب"}));  // no repeat, at most 4
+  EXPECT_TRUE(panel->SubmitWord());
+  EXPECT_FALSE(panel->SubmitWord());
+  t.runFor(2.0);  // the last seconds pass: the auto-submit is disarmed
+  EXPECT_EQ(count(sounds, "Sfx - Submit Button"), 1);
+
+  // The next own turn: the typed word is auto-submitted once in its last 1.5 s.
+  t.clock().setUtc(*json::parseDateTime("2024-01-01T00:01:00Z"));
+  panel->HandleGameStatus(status(3, kMe, {}, {}, "2024-01-01T00:00:33Z"));
+  for (const char* letter : {"د", "ر", "ی", "ا"}) panel->TypeLetter(letter);
+  t.runFor(0.5);
+  EXPECT_EQ(count(sounds, "Sfx - Submit Button"), 1);
+  t.runFor(1.5);
+  EXPECT_EQ(count(sounds, "Sfx - Submit Button"), 2);
+  t.runFor(2.0);
+  EXPECT_EQ(count(sounds, "Sfx - Submit Button"), 2);
+}
+
+TEST_F(GamePanelTest, TheFirstValidEndWinsAndBadEndsAreIgnored) {
+  panel->HandleGameStatus(status(1, kMe));
+  int ends = 0;
+  auto connection = GamePanel::OnMatchEnded += [&](const GameResult&) { ++ends; };
+  panel->OnEndGame(RestResponse(500, "game_has_ended", R"({"gameId":"g1"})"));
+  panel->OnEndGame(RestResponse(200, "game_has_ended", "not json"));
+  panel->OnEndGame(SocketIO3Response{200, "EndGame", "  "});
+  EXPECT_FALSE(panel->MatchEnded());
+  const std::string result = R"({"gameId":"g1","winners":[{"userId":"me"}],"losers":[{"userId":"bot"}]})";
+  panel->OnEndGame(SocketIO3Response{200, "EndGame", result});
+  panel->OnEndGame(RestResponse(200, "game_has_ended", result));
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(count(sounds, "Sfx - Win"), 1);
+  connection.disconnect();
+}
+
+TEST_F(GamePanelTest, TheBatchedReplyIsDispatchedInTableOrder) {
+  object_->setActive(false);  // the panel's own handlers are off: only the order is watched
+  std::vector<std::string> order;
+  auto watch = [&order](const char* name) { return [&order, name](const RestResponse&) { order.push_back(name); }; };
+  auto c1 = RestHandler::GameHasEnded() += watch("end");
+  auto c2 = RestHandler::GetLatestCastedEmoji() += watch("emoji");
+  auto c3 = RestHandler::GetUserPowerUp() += watch("own");
+  auto c4 = RestHandler::GetOpponentUsedPowerUps() += watch("opponent");
+  auto c5 = RestHandler::GameCurrentStatus() += watch("status");
+  const std::string env = R"({"statusCode":200,"eventName":"x","response":"{}"})";
+  Panels::DispatchGamePlayMassiveData(RestResponse(
+      200, "game_play_massive_data",
+      fmt::format(R"({{"game_has_ended":{0},"get_latest_casted_emoji":{0},"get_user_power_up":{0},)"
+                  R"("get_opponent_used_power_ups":{0},"game_current_status":{0},"other":1}})",
+                  env)));
+  EXPECT_EQ(order, (std::vector<std::string>{"status", "opponent", "own", "emoji", "end"}));
+  order.clear();
+  Panels::DispatchGamePlayMassiveData(
+      RestResponse(200, "game_play_massive_data", fmt::format(R"({{"game_current_status":{},"get_latest_casted_emoji":null}})", env)));
+  EXPECT_EQ(order, (std::vector<std::string>{"status"}));
+  order.clear();
+  Panels::DispatchGamePlayMassiveData(RestResponse(200, "game_play_massive_data", "[1]"));
+  EXPECT_TRUE(order.empty());
+  for (auto* c : {&c1, &c2, &c3, &c4, &c5}) c->disconnect();
+}
+
+TEST_F(GamePanelTest, HidingTheScreenStopsItsHandlersAndRaisesTheEvent) {
+  int disabled = 0;
+  auto connection = GamePanel::OnGamePanelDisabled += [&] { ++disabled; };
+  object_->setActive(false);
+  EXPECT_EQ(disabled, 1);
+  RestHandler::GameCurrentStatus()(RestResponse(200, "game_current_status", status(1, kMe)));
+  EXPECT_EQ(panel->currentTurnCache, 0);
+  connection.disconnect();
+}
+
+}  // namespace
