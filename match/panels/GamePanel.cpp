@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "network/Rest/API/RestRequester.h"
 #include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
+#include "services/GameAnalyticsManager.h"
 
 namespace Panels {
 
@@ -48,11 +50,27 @@ std::string finishedSignature(const GameStatus& status) {
   return signature;
 }
 
-// A JSON array of one-letter strings: the submit body.
-std::string wordBody(const std::vector<std::string>& letters) {
-  json::Tree body = json::Tree::array();
-  for (const auto& letter : letters) body.push_back(letter);
-  return json::dump(body);
+void playSound(std::string_view name) {
+  if (auto* audio = Managers::AudioManager::Instance()) audio->PlaySound(name);
+}
+
+void playMusic(std::string_view name, float fadeSeconds) {
+  if (auto* audio = Managers::AudioManager::Instance()) audio->PlayMusic(name, fadeSeconds);
+}
+
+// The analytics label of a game mode; none for the modes that send no match events.
+const char* modeLabel(GameMode mode) {
+  switch (mode) {
+    case GameMode::PVP_TURN_BASE: return "InGameReward_Normal_7days";
+    case GameMode::First_GamePlay_TUTORIAL: return "First_Tutorial";
+    case GameMode::Second_GamePlay_TUTORIAL: return "Second_Tutorial";
+    case GameMode::PVP_TURN_BASE_REAL_REWARD: return "RealReward_Normal_7days";
+    case GameMode::Third_GamePlay_Tutorial: return "Third_Tutorial";
+    case GameMode::PVP_TURN_BASE_KNOCKOUT_CUP: return "RealReward_Knockout_7days";
+    case GameMode::PVP_DIFFICULTY_FREE:
+    case GameMode::DISABLED: return nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -62,6 +80,40 @@ int GamePanel::GetTurnNumberCache() { return instance ? instance->currentTurnCac
 bool GamePanel::IsTutorialGame() {
   return CurrentGameType == GameMode::First_GamePlay_TUTORIAL || CurrentGameType == GameMode::Second_GamePlay_TUTORIAL ||
          CurrentGameType == GameMode::Third_GamePlay_Tutorial;
+}
+
+void GamePanel::SendAnalytic(const GameStatus* gameStatus, const std::string& status) {
+  if (!gameStatus && StatusRecord.empty()) return;
+  const char* label = modeLabel(CurrentGameType);
+  if (!label) {
+    engine::Log::warning("No match analytic \"{}\" in game mode {}", status, static_cast<int>(CurrentGameType));
+    return;
+  }
+  const GameStatus& game = gameStatus ? *gameStatus : std::prev(StatusRecord.end())->second;
+  const std::string me = mainUserId();
+  const InGameUser* mainUser = nullptr;
+  const InGameUser* opponent = nullptr;
+  for (const auto& user : game.users) {
+    if (user.userId == me && !mainUser) {
+      mainUser = &user;
+    } else if (!opponent) {
+      opponent = &user;
+    }
+  }
+  if (!mainUser || !opponent || !game.currentTurn) {
+    engine::Log::warning("The match analytic \"{}\" has no player, opponent or turn", status);
+    return;
+  }
+  const bool bot = opponent->userId.find("FAKU_") != std::string::npos || opponent->userId.find("AI_") != std::string::npos;
+  const GameStatus& first = StatusRecord.empty() ? game : StatusRecord.begin()->second;
+  const auto& firstTurnUser = first.currentTurn ? first.currentTurn->user : std::nullopt;
+  const bool movedFirst = firstTurnUser && firstTurnUser->userId == mainUser->userId;
+  const int turn = game.currentTurn->turnNumber;
+  const bool valued = status == "WON" || status == "LOST" || status == "Draw" || status == "FINISHED Turn";
+  if (auto* analytics = GameAnalyticsManager::Instance()) {
+    analytics->TrackDesignEvent("Games", fmt::format("P{}V{}", movedFirst ? 1 : 2, bot ? "B" : "P"), status, label,
+                                fmt::format("Turn{}", turn), valued ? turn : 0);
+  }
 }
 
 void GamePanel::awake() {
@@ -76,6 +128,8 @@ void GamePanel::onDestroy() {
   if (instance == this) instance = nullptr;
 }
 
+void GamePanel::onCloned(const engine::CloneMap& map) { keyboard = map.resolve(keyboard); }
+
 void GamePanel::onEnable() {
   if (instance != this) return;
   CurrentInGameMainUser.reset();
@@ -85,9 +139,7 @@ void GamePanel::onEnable() {
   userRows_.assign(RowsPerPlayer, {});
   opponentRows_.assign(RowsPerPlayer, {});
   keyColors_.clear();
-  typed_.clear();
   playerTurn_ = false;
-  submittedThisTurn_ = false;
   finished_ = false;
   finishedStatusText_.reset();
   mainUserHealth_ = -1;
@@ -95,7 +147,7 @@ void GamePanel::onEnable() {
   timeLeft_ = 0;
   currentTurnCache = 0;
   gameCurrentRound = 0;
-  play("Sfx - Match Begin 03");
+  playSound("Sfx - Match Begin 03");
   subscribe();
   sendStatusRequest(false);
   StartCheckingStatus();
@@ -204,7 +256,8 @@ void GamePanel::applyStatus(const GameStatus& status, bool finished, bool repeat
   if (IsFirstGameStatus() && CurrentGameID.empty()) {
     CurrentGameID = status.gameId;
     totalTurnTime_ = status.turnTimer / 1000.0;
-    analytic("STARTED Game", status);
+    if (auto* keys = keyboard.get()) keys->CreateKeyboardKeys(status.league, status.activeKeys);
+    SendAnalytic(&status, "STARTED Game");
   }
   const std::string me = mainUserId();
   const InGameUser* mainUser = nullptr;
@@ -213,10 +266,10 @@ void GamePanel::applyStatus(const GameStatus& status, bool finished, bool repeat
   }
   const auto& turnUser = status.currentTurn ? status.currentTurn->user : std::nullopt;
   const bool myTurn = turnUser && turnUser->userId == me;
-  if (myTurn && !repeat) analytic("STARTED Turn", status);
+  if (myTurn && !repeat) SendAnalytic(&status, "STARTED Turn");
   CurrentTurnInGameUserID = turnUser ? turnUser->userId : std::string();
   if (mainUser) {
-    if (!repeat && mainUserHealth_ >= 0 && mainUser->health < mainUserHealth_) analytic("Lostlife", status);
+    if (!repeat && mainUserHealth_ >= 0 && mainUser->health < mainUserHealth_) SendAnalytic(&status, "Lostlife");
     mainUserHealth_ = mainUser->health;
     CurrentInGameMainUser = *mainUser;
   }
@@ -256,12 +309,14 @@ void GamePanel::handleCurrentTurnRule(const GameStatus& status, bool newTurn, bo
   const auto& turnUser = status.currentTurn ? status.currentTurn->user : std::nullopt;
   const bool myTurn = !finished && turnUser && turnUser->userId == mainUserId();
   playerTurn_ = myTurn;
-  if (newTurn) {
-    // A new turn: the typed word of the last one is gone and one more word may be sent.
-    submittedThisTurn_ = false;
-    typed_.clear();
-    if (!finished) play(myTurn ? "Sfx - Change Turn" : "Music - Change Turn");
+  if (newTurn && !finished) {
+    if (myTurn) {
+      playSound("Sfx - Change Turn");
+    } else {
+      playMusic("Music - Change Turn", 1);
+    }
   }
+  updateKeyboard(newTurn);
   // The timer: whole turn seconds minus whole seconds since the turn began.
   const auto now = engine::Engine::current().clock().utcNow();
   const double elapsed =
@@ -270,36 +325,37 @@ void GamePanel::handleCurrentTurnRule(const GameStatus& status, bool newTurn, bo
   timeLeft_ = finished ? 0.0 : std::max(0.0, total - std::trunc(elapsed));
 }
 
-bool GamePanel::TypeLetter(const std::string& letter) {
-  if (KeyboardLocked() || typed_.size() >= 4) return false;
-  if (std::find(typed_.begin(), typed_.end(), letter) != typed_.end()) return false;
-  typed_.push_back(letter);
-  return true;
+bool GamePanel::wordSent() const {
+  const PhysicalKeyboard* keys = keyboard.get();
+  return keys && keys->wordSent();
 }
 
-void GamePanel::DeleteLetter() {
-  if (!KeyboardLocked() && !typed_.empty()) typed_.pop_back();
-}
-
-bool GamePanel::SubmitWord() {
-  if (KeyboardLocked() || typed_.size() != 4) return false;
-  submittedThisTurn_ = true;
-  play("Sfx - Submit Button");
-  const std::string body = wordBody(typed_);
-  SocketEmitter(EventName::SubmitWord).SetBody(body).Emit();
-  auto request = RestRequester::Create(EndPointName::submit_word, Method::Post);
-  request->SetBody(body).Send();
-  return true;
-}
-
-void GamePanel::SubmitWordDirectly() {
-  if (typed_.size() == 4) SubmitWord();
+void GamePanel::updateKeyboard(bool newTurn) {
+  PhysicalKeyboard* keys = keyboard.get();
+  if (!keys) return;
+  std::vector<std::string> hints, corrects;
+  for (const auto& [letter, color] : keyColors_) {
+    if (color == LetterColor::Yellow) hints.push_back(letter);
+    if (color == LetterColor::Green) corrects.push_back(letter);
+  }
+  keys->SetKeyColors(hints, corrects);
+  if (!playerTurn_) {
+    keys->Lock();
+    return;
+  }
+  if (newTurn) {
+    // A new own turn: the last turn's typed word is gone and one more word may be sent.
+    if (auto* word = keys->CharacterPlaceholder.get()) word->Clear();
+    keys->Unlock();
+  }
 }
 
 void GamePanel::update() {
   if (timeLeft_ <= 0) return;
   timeLeft_ = std::max(0.0, timeLeft_ - engine::time().deltaTime);
-  if (playerTurn_ && !submittedThisTurn_ && !IsTutorialGame() && timeLeft_ <= AutoSubmitSeconds) SubmitWordDirectly();
+  if (playerTurn_ && !wordSent() && !IsTutorialGame() && timeLeft_ <= AutoSubmitSeconds) {
+    if (auto* keys = keyboard.get()) keys->SubmitWordDirectly();
+  }
 }
 
 void GamePanel::onApplicationPause(bool paused) {
@@ -337,21 +393,8 @@ void GamePanel::acceptEnd(const std::optional<std::string>& response, int status
   const std::string me = mainUserId();
   const bool won = std::any_of(result->winners.begin(), result->winners.end(),
                                [&](const GameResultUser& user) { return user.userId == me; });
-  play(won ? "Sfx - Win" : "Sfx - Lose");
+  playSound(won ? "Sfx - Win" : "Sfx - Lose");
   OnMatchEnded(*ended_);
-}
-
-void GamePanel::play(const std::string& sound) {
-  if (PlaySound) PlaySound(sound);
-}
-
-void GamePanel::analytic(const std::string& name, const GameStatus& status) {
-  if (!SendMatchAnalytic) return;
-  try {
-    SendMatchAnalytic(name, status);
-  } catch (const std::exception& error) {
-    engine::Log::error("Match analytic \"{}\" failed: {}", name, error.what());
-  }
 }
 
 }  // namespace Panels

@@ -3,8 +3,9 @@
 // replies of both transports, asks for the status once and then every 0.8 s
 // (socket "GameCurrentStatus", REST game_play_massive_data), applies each new
 // status (rows, key colours, whose turn, the turn timer from the turn's start
-// date), sends the typed word once per turn (also automatically in the last
-// 1.5 s), and hands the first valid end of the match to the results panel.
+// date), unlocks the keyboard on each own turn (the keyboard sends the word,
+// once per turn; the screen asks it in the last 1.5 s of the turn), and hands
+// the first valid end of the match to the results panel.
 //
 // Replies of another match (once its id is known) are ignored; a re-applied
 // finished status redraws without repeating its sounds and analytics; hiding
@@ -19,6 +20,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/events/Event.h"
+#include "match/keyboard/PhysicalKeyboard.h"
 #include "match/status/StatusRules.h"
 #include "network/Rest/API/RestResponse.h"
 #include "network/Socket/IO/SocketIO3Response.h"
@@ -49,11 +51,9 @@ class GamePanel : public engine::Behaviour {
   static inline bool _isShowingError = false;
   // The first valid end of each match, once: the results panel opens on it.
   static inline engine::Event<const GameResult&> OnMatchEnded;
-  // The analytics hook of the match (Part of the analytics facade): event
-  // name and the status it is about.
-  static inline std::function<void(const std::string&, const GameStatus&)> SendMatchAnalytic;
-  // The sounds the screen plays, by name (the audio manager in the program).
-  static inline std::function<void(const std::string&)> PlaySound;
+
+  // Editor settings.
+  engine::Ref<PhysicalKeyboard> keyboard;
 
   static int GetTurnNumberCache();
   static bool IsFirstGameStatus() { return StatusRecord.empty(); }
@@ -68,20 +68,18 @@ class GamePanel : public engine::Behaviour {
 
   void HandleGameStatus(const std::string& response);
 
-  // The typed word of this turn (letters in order; a letter already in it is refused).
-  bool TypeLetter(const std::string& letter);
-  void DeleteLetter();
-  // Sends the typed word when it has 4 letters, once per turn.
-  bool SubmitWord();
-  void SubmitWordDirectly();
+  // The match's design event: levels "Games", who moved first and against
+  // whom ("P1VB"), `status`, the game mode's label and "Turn{n}". Without
+  // `gameStatus` the last status recorded is used; a mode without a label,
+  // or a status without the player or a turn, sends nothing (a warning).
+  static void SendAnalytic(const GameStatus* gameStatus, const std::string& status);
 
   // What the screen shows.
   const std::vector<WordRow>& UserRows() const { return userRows_; }
   const std::vector<WordRow>& OpponentRows() const { return opponentRows_; }
   const std::map<std::string, LetterColor>& KeyColorsNow() const { return keyColors_; }
-  const std::vector<std::string>& TypedWord() const { return typed_; }
   bool IsPlayerTurn() const { return playerTurn_; }
-  bool KeyboardLocked() const { return !playerTurn_ || submittedThisTurn_; }
+  bool KeyboardLocked() const { return !playerTurn_ || wordSent(); }
   bool GameFinished() const { return finished_; }
   bool MatchEnded() const { return ended_.has_value(); }
   const std::optional<GameResult>& EndResult() const { return ended_; }
@@ -99,6 +97,7 @@ class GamePanel : public engine::Behaviour {
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
+  void onCloned(const engine::CloneMap& map) override;
   void update() override;
   void onApplicationPause(bool paused) override;
 
@@ -111,17 +110,15 @@ class GamePanel : public engine::Behaviour {
   void handleCurrentTurnRule(const GameStatus& status, bool newTurn, bool finished);
   void redrawRows(const GameStatus& status);
   void acceptEnd(const std::optional<std::string>& response, int statusCode, bool rest);
-  void play(const std::string& sound);
-  void analytic(const std::string& name, const GameStatus& status);
+  bool wordSent() const;
+  void updateKeyboard(bool newTurn);
 
   bool subscribed_ = false;
   engine::RoutineHandle poll_;
   std::vector<WordRow> userRows_;
   std::vector<WordRow> opponentRows_;
   std::map<std::string, LetterColor> keyColors_;
-  std::vector<std::string> typed_;
   bool playerTurn_ = false;
-  bool submittedThisTurn_ = false;
   bool finished_ = false;
   // The status of the finished match last drawn, to tell a re-applied one.
   std::optional<std::string> finishedStatusText_;

@@ -2,14 +2,18 @@
 // finished statuses redrawn without repeated effects, other matches ignored,
 // the timer from the turn's start date, one submission per turn, one end per
 // match, and the batched reply's dispatch order.
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "KeyboardFixture.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioPlayLog.h"
 #include "engine/core/GameObject.h"
-#include "engine/testing/TestEngine.h"
+#include "engine/core/Log.h"
 #include "json/DateTime.h"
 #include "match/panels/GamePanel.h"
 #include "match/status/MassiveData.h"
@@ -26,6 +30,9 @@ using Modules::Network::Rest::API::RestResponse;
 using Modules::Network::Socket::IO::SocketIO3Response;
 
 constexpr const char* kMe = "me";
+
+// The keyboard's letters: every letter the tests type.
+const std::vector<std::string> kLetters{"ک", "ت", "ا", "ب", "د", "ر", "ی", "م", "ن"};
 
 // A status text: `myWords` and `theirWords` are {word, pos, chars} triples.
 struct Word {
@@ -53,43 +60,77 @@ std::string words(const std::vector<Word>& list) {
   return out + "]";
 }
 
+std::string allLetters() {
+  std::string all;
+  for (const auto& letter : kLetters) all += letter;
+  return letters(all);
+}
+
 std::string status(int turn, const char* turnUser, std::vector<Word> mine = {}, std::vector<Word> theirs = {},
                    const std::string& startDate = "2024-01-01T00:00:00Z", const char* gameId = "g1", int myHealth = 3) {
   const std::string user = turnUser ? fmt::format(R"({{"userId":"{}"}})", turnUser) : "null";
   return fmt::format(
       R"({{"gameId":"{}","turnTimer":30000,"users":[{{"userId":"me","health":{},"submittedWords":{}}},)"
       R"({{"userId":"bot","health":3,"submittedWords":{}}}],"currentTurn":{{"user":{},"turnNumber":{},"startDate":"{}"}},)"
-      R"("league":1,"hints":[],"activeKeys":[]}})",
-      gameId, myHealth, words(mine), words(theirs), user, turn, startDate);
+      R"("league":1,"hints":[],"activeKeys":{}}})",
+      gameId, myHealth, words(mine), words(theirs), user, turn, startDate, allLetters());
 }
 
-class GamePanelTest : public ::testing::Test {
+class GamePanelTest : public matchtest::KeyboardFixture {
  protected:
   void SetUp() override {
+    std::vector<LetterData> all;
+    for (std::size_t i = 0; i < kLetters.size(); ++i) {
+      all.push_back(matchtest::letter("L" + std::to_string(10 + i), kLetters[i], static_cast<KeyboardRow>(i % 3)));
+    }
+    matchtest::setLetters(std::move(all));
     auto& links = Modules::Network::Common::GameLinks::Get();
     savedUserId_ = links.userId;
     links.userId = [] { return std::string(kMe); };
-    GamePanel::PlaySound = [this](const std::string& name) { sounds.push_back(name); };
-    GamePanel::SendMatchAnalytic = [this](const std::string& name, const GameStatus&) { analytics.push_back(name); };
+    GamePanel::CurrentGameType = GameMode::PVP_TURN_BASE;
     object_ = &engine::GameObject::create("GamePanel");
+    object_->setActive(false);
     panel = &object_->addComponent<GamePanel>();
+    panel->keyboard = &keyboard();
+    object_->setActive(true);
     t.step();
-    sounds.clear();
+    engine::AudioPlayLog::current().clear();
+    log_.clear();
   }
-  void TearDown() override {
-    GamePanel::PlaySound = nullptr;
-    GamePanel::SendMatchAnalytic = nullptr;
-    Modules::Network::Common::GameLinks::Get().userId = savedUserId_;
-  }
+  void TearDown() override { Modules::Network::Common::GameLinks::Get().userId = savedUserId_; }
   int count(const std::vector<std::string>& list, const std::string& name) {
     return static_cast<int>(std::count(list.begin(), list.end(), name));
   }
+  // The sounds and music played through the audio manager, by record name.
+  std::vector<std::string> played() const {
+    std::vector<std::string> out;
+    for (const auto& play : engine::AudioPlayLog::current().plays()) {
+      std::string name = play.source.substr(play.source.find_last_of('/') + 1);
+      for (const char* prefix : {"SFX_", "Music_"}) {
+        if (name.starts_with(prefix)) name = name.substr(std::string_view(prefix).size());
+      }
+      out.push_back(name);
+    }
+    return out;
+  }
+  // The status level of each match design event sent ("Games:P1VP:<status>:...").
+  std::vector<std::string> analyticStatuses() const {
+    std::vector<std::string> out;
+    const std::string_view marker = "Design event: Games:";
+    for (const auto& entry : log_.entries()) {
+      const auto at = entry.message.find(marker);
+      if (at == std::string::npos) continue;
+      const std::string rest = entry.message.substr(at + marker.size());
+      const auto from = rest.find(':') + 1;
+      out.push_back(rest.substr(from, rest.find(':', from) - from));
+    }
+    return out;
+  }
+  void submit() { keyboard().submitWordButton->button->onClick(); }
 
-  engine::testing::TestEngine t;
+  engine::LogCapture log_;
   engine::GameObject* object_ = nullptr;
   GamePanel* panel = nullptr;
-  std::vector<std::string> sounds;
-  std::vector<std::string> analytics;
   std::function<std::string()> savedUserId_;
 };
 
@@ -97,9 +138,10 @@ TEST_F(GamePanelTest, ATurnArrivingTwiceIsAppliedOnce) {
   const auto first = status(1, kMe);
   panel->OnGameStatus(SocketIO3Response{200, "GameCurrentStatus", first});
   panel->OnGameStatus(RestResponse(200, "game_current_status", first));
-  EXPECT_EQ(count(sounds, "Sfx - Change Turn"), 1);
-  EXPECT_EQ(count(analytics, "STARTED Game"), 1);
-  EXPECT_EQ(count(analytics, "STARTED Turn"), 1);
+  EXPECT_EQ(count(played(), "Sfx - Change Turn"), 1);
+  EXPECT_EQ(count(analyticStatuses(), "STARTED Game"), 1);
+  EXPECT_EQ(count(analyticStatuses(), "STARTED Turn"), 1);
+  EXPECT_TRUE(log_.contains("Design event: Games:P1VP:STARTED Game:InGameReward_Normal_7days:Turn1"));
   EXPECT_EQ(GamePanel::CurrentGameID, "g1");
   EXPECT_TRUE(panel->IsPlayerTurn());
 
@@ -136,7 +178,7 @@ TEST_F(GamePanelTest, AFinishedStatusIsRedrawnButItsEffectsRunOnce) {
   panel->HandleGameStatus(won);
   EXPECT_TRUE(panel->GameFinished());
   EXPECT_FALSE(panel->IsPlayerTurn());
-  EXPECT_EQ(count(analytics, "Lostlife"), 1);
+  EXPECT_EQ(count(analyticStatuses(), "Lostlife"), 1);
   EXPECT_EQ(panel->UserRows()[1][0].color, LetterColor::Green);
   EXPECT_TRUE(Panels::IsGameFinished(*json::read<GameStatus>(status(5, "bot", {}, {{"کتاب", "کتاب", ""}}))));
 }
@@ -162,23 +204,27 @@ TEST_F(GamePanelTest, TheTimerCountsFromTheTurnsStartDate) {
 TEST_F(GamePanelTest, OneSubmissionPerTurnByButtonOrAutoSubmit) {
   t.clock().setUtc(*json::parseDateTime("2024-01-01T00:00:27Z"));
   panel->HandleGameStatus(status(1, kMe));
-  for (const char* letter : {"ک", "ت", "ت", "ا", "ب"}) panel->TypeLetter(letter);
-  EXPECT_EQ(panel->TypedWord(), (std::vector<std::string>{"ک", "ت", "ا", "ب"}));  // no repeat, at most 4
-  EXPECT_TRUE(panel->SubmitWord());
-  EXPECT_FALSE(panel->SubmitWord());
+  type({"ک", "ت", "ت", "ا", "ب"});
+  EXPECT_EQ(word().GetCharactersList(), (std::vector<std::string>{"ک", "ت", "ا", "ب"}));  // no repeat, at most 4
+  submit();
+  EXPECT_TRUE(keyboard().wordSent());
+  EXPECT_TRUE(panel->KeyboardLocked());
+  submit();
   t.runFor(2.0);  // the last seconds pass: the auto-submit is disarmed
-  EXPECT_EQ(count(sounds, "Sfx - Submit Button"), 1);
+  EXPECT_EQ(count(played(), "Sfx - Submit Button"), 1);
 
   // The next own turn: the typed word is auto-submitted once in its last 1.5 s.
   t.clock().setUtc(*json::parseDateTime("2024-01-01T00:01:00Z"));
   panel->HandleGameStatus(status(3, kMe, {}, {}, "2024-01-01T00:00:33Z"));
-  for (const char* letter : {"د", "ر", "ی", "ا"}) panel->TypeLetter(letter);
+  EXPECT_FALSE(panel->KeyboardLocked());
+  EXPECT_TRUE(word().GetCharactersList().empty());
+  type({"د", "ر", "ی", "ا"});
   t.runFor(0.5);
-  EXPECT_EQ(count(sounds, "Sfx - Submit Button"), 1);
+  EXPECT_EQ(count(played(), "Sfx - Submit Button"), 1);
   t.runFor(1.5);
-  EXPECT_EQ(count(sounds, "Sfx - Submit Button"), 2);
+  EXPECT_EQ(count(played(), "Sfx - Submit Button"), 2);
   t.runFor(2.0);
-  EXPECT_EQ(count(sounds, "Sfx - Submit Button"), 2);
+  EXPECT_EQ(count(played(), "Sfx - Submit Button"), 2);
 }
 
 TEST_F(GamePanelTest, TheFirstValidEndWinsAndBadEndsAreIgnored) {
@@ -193,7 +239,7 @@ TEST_F(GamePanelTest, TheFirstValidEndWinsAndBadEndsAreIgnored) {
   panel->OnEndGame(SocketIO3Response{200, "EndGame", result});
   panel->OnEndGame(RestResponse(200, "game_has_ended", result));
   EXPECT_EQ(ends, 1);
-  EXPECT_EQ(count(sounds, "Sfx - Win"), 1);
+  EXPECT_EQ(count(played(), "Sfx - Win"), 1);
   connection.disconnect();
 }
 
