@@ -3,7 +3,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/events/WaitUtil.h"
 #include "engine/core/GameObject.h"
-#include "match/GamePanel.h"
+#include "match/panels/GamePanel.h"
 
 void GameTimer::onCloned(const engine::CloneMap& map) {
   counter = map.resolve(counter);

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioPlayLog.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Widgets.h"
-#include "match/GamePanel.h"
+#include "match/panels/GamePanel.h"
 #include "match/timer/GameTimer.h"
 #include "match/timer/TimerWidgets.h"
 
