@@ -128,7 +128,10 @@ void GamePanel::onDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void GamePanel::onCloned(const engine::CloneMap& map) { keyboard = map.resolve(keyboard); }
+void GamePanel::onCloned(const engine::CloneMap& map) {
+  keyboard = map.resolve(keyboard);
+  gameTimer = map.resolve(gameTimer);
+}
 
 void GamePanel::onEnable() {
   if (instance != this) return;
@@ -144,7 +147,6 @@ void GamePanel::onEnable() {
   finishedStatusText_.reset();
   mainUserHealth_ = -1;
   ended_.reset();
-  timeLeft_ = 0;
   currentTurnCache = 0;
   gameCurrentRound = 0;
   playSound("Sfx - Match Begin 03");
@@ -255,7 +257,7 @@ void GamePanel::HandleGameStatus(const std::string& response) {
 void GamePanel::applyStatus(const GameStatus& status, bool finished, bool repeat) {
   if (IsFirstGameStatus() && CurrentGameID.empty()) {
     CurrentGameID = status.gameId;
-    totalTurnTime_ = status.turnTimer / 1000.0;
+    GameTimer::TotalTurnTime = static_cast<float>(status.turnTimer / 1000.0);
     if (auto* keys = keyboard.get()) keys->CreateKeyboardKeys(status.league, status.activeKeys);
     SendAnalytic(&status, "STARTED Game");
   }
@@ -317,12 +319,26 @@ void GamePanel::handleCurrentTurnRule(const GameStatus& status, bool newTurn, bo
     }
   }
   updateKeyboard(newTurn);
-  // The timer: whole turn seconds minus whole seconds since the turn began.
+  ::GameTimer* timer = gameTimer.get();
+  if (!timer) return;
+  if (myTurn) {
+    timer->PlayerTurn();
+    // A complete typed word goes out by itself in the turn's last seconds.
+    if (!IsTutorialGame()) {
+      engine::Ref<PhysicalKeyboard> keys = keyboard;
+      timer->OnLastSeconds = [keys] {
+        if (keys) keys->SubmitWordDirectly();
+      };
+    }
+  } else {
+    timer->OpponentTurn();
+  }
+  // Whole turn seconds minus whole seconds since the turn began.
   const auto now = engine::Engine::current().clock().utcNow();
   const double elapsed =
       status.currentTurn ? std::chrono::duration<double>(now - status.currentTurn->startDate).count() : 0.0;
   const double total = std::trunc(status.turnTimer / 1000.0);
-  timeLeft_ = finished ? 0.0 : std::max(0.0, total - std::trunc(elapsed));
+  timer->SetTimer(finished ? 0.0f : static_cast<float>(total - std::trunc(elapsed)));
 }
 
 bool GamePanel::wordSent() const {
@@ -350,22 +366,15 @@ void GamePanel::updateKeyboard(bool newTurn) {
   }
 }
 
-void GamePanel::update() {
-  if (timeLeft_ <= 0) return;
-  timeLeft_ = std::max(0.0, timeLeft_ - engine::time().deltaTime);
-  if (playerTurn_ && !wordSent() && !IsTutorialGame() && timeLeft_ <= AutoSubmitSeconds) {
-    if (auto* keys = keyboard.get()) keys->SubmitWordDirectly();
-  }
-}
-
 void GamePanel::onApplicationPause(bool paused) {
-  const double now = engine::time().realtimeSinceStartup;
+  const auto now = engine::Engine::current().clock().utcNow();
   if (paused) {
     pauseCachedTimeAndTurn_ = {currentTurnCache, now};
     return;
   }
   if (pauseCachedTimeAndTurn_ && pauseCachedTimeAndTurn_->first == currentTurnCache) {
-    timeLeft_ = std::max(0.0, timeLeft_ - std::trunc(now - pauseCachedTimeAndTurn_->second));
+    const double away = std::chrono::duration<double>(now - pauseCachedTimeAndTurn_->second).count();
+    if (auto* timer = gameTimer.get()) timer->ChangeTimeLeft(-static_cast<float>(std::trunc(away)));
   }
   pauseCachedTimeAndTurn_.reset();
 }

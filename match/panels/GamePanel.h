@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Routine.h"
 #include "engine/events/Event.h"
 #include "match/keyboard/PhysicalKeyboard.h"
 #include "match/status/StatusRules.h"
+#include "match/timer/GameTimer.h"
 #include "network/Rest/API/RestResponse.h"
 #include "network/Socket/IO/SocketIO3Response.h"
 #include "network/dto/GameMode.h"
@@ -36,7 +38,6 @@ class GamePanel : public engine::Behaviour {
   using SocketIO3Response = Modules::Network::Socket::IO::SocketIO3Response;
 
   static constexpr double PollSeconds = 0.8;
-  static constexpr double AutoSubmitSeconds = 1.5;
   static constexpr int RowsPerPlayer = 6;
 
   static inline GamePanel* instance = nullptr;
@@ -54,6 +55,7 @@ class GamePanel : public engine::Behaviour {
 
   // Editor settings.
   engine::Ref<PhysicalKeyboard> keyboard;
+  engine::Ref<::GameTimer> gameTimer;
 
   static int GetTurnNumberCache();
   static bool IsFirstGameStatus() { return StatusRecord.empty(); }
@@ -83,9 +85,6 @@ class GamePanel : public engine::Behaviour {
   bool GameFinished() const { return finished_; }
   bool MatchEnded() const { return ended_.has_value(); }
   const std::optional<GameResult>& EndResult() const { return ended_; }
-  // Whole seconds left of the running turn.
-  double TimeLeft() const { return timeLeft_; }
-  double TotalTurnTime() const { return totalTurnTime_; }
   int currentTurnCache = 0;
   int gameCurrentRound = 0;
 
@@ -98,7 +97,6 @@ class GamePanel : public engine::Behaviour {
   void onDisable() override;
   void onDestroy() override;
   void onCloned(const engine::CloneMap& map) override;
-  void update() override;
   void onApplicationPause(bool paused) override;
 
  private:
@@ -124,9 +122,7 @@ class GamePanel : public engine::Behaviour {
   std::optional<std::string> finishedStatusText_;
   int mainUserHealth_ = -1;
   std::optional<GameResult> ended_;
-  double timeLeft_ = 0;
-  double totalTurnTime_ = 0;
-  std::optional<std::pair<int, double>> pauseCachedTimeAndTurn_;
+  std::optional<std::pair<int, engine::UtcTime>> pauseCachedTimeAndTurn_;
 };
 
 }  // namespace Panels

@@ -18,6 +18,7 @@
 #include "match/panels/GamePanel.h"
 #include "match/status/MassiveData.h"
 #include "match/status/StatusRules.h"
+#include "match/timer/TimerWidgets.h"
 #include "network/Common/GameLinks.h"
 #include "network/Rest/API/RestHandler.h"
 
@@ -92,6 +93,11 @@ class GamePanelTest : public matchtest::KeyboardFixture {
     object_->setActive(false);
     panel = &object_->addComponent<GamePanel>();
     panel->keyboard = &keyboard();
+    {
+      engine::Engine::LifecycleBatch batch(t.engine());
+      timer = &createGameTimer(root());
+    }
+    panel->gameTimer = timer;
     object_->setActive(true);
     t.step();
     engine::AudioPlayLog::current().clear();
@@ -127,10 +133,12 @@ class GamePanelTest : public matchtest::KeyboardFixture {
     return out;
   }
   void submit() { keyboard().submitWordButton->button->onClick(); }
+  float timeLeft() const { return timer->counter->ElapsedTime; }
 
   engine::LogCapture log_;
   engine::GameObject* object_ = nullptr;
   GamePanel* panel = nullptr;
+  GameTimer* timer = nullptr;
   std::function<std::string()> savedUserId_;
 };
 
@@ -195,10 +203,33 @@ TEST_F(GamePanelTest, TheTimerCountsFromTheTurnsStartDate) {
   // 10.9 s ago with a 30 s turn: 30 - 10 = 20.
   t.clock().setUtc(*json::parseDateTime("2024-01-01T00:00:10.900Z"));
   panel->HandleGameStatus(status(1, kMe));
-  EXPECT_DOUBLE_EQ(panel->TimeLeft(), 20.0);
+  EXPECT_FLOAT_EQ(timeLeft(), 20.0f);
+  EXPECT_FLOAT_EQ(GameTimer::TotalTurnTime, 30.0f);
+  EXPECT_EQ(timer->currentUserType, UserType::MainPlayer);
+  t.runFor(5.0);
+  EXPECT_NEAR(timeLeft(), 15.0f, 0.05f);
+
+  // Whole seconds spent in the background within one turn come off the
+  // timer; a pause across a turn change takes nothing off.
+  panel->HandleGameStatus(status(2, "bot", {}, {}, "2024-01-01T00:00:10.900Z"));
+  EXPECT_EQ(timer->currentUserType, UserType::Opponent);
+  t.runFor(1.0);
+  const float before = timeLeft();
+  t.engine().setPaused(true);
+  t.clock().advance(4.5);
+  t.engine().setPaused(false);
+  EXPECT_NEAR(timeLeft(), before - 4.0f, 0.05f);
+  t.engine().setPaused(true);
+  panel->HandleGameStatus(status(3, kMe, {}, {}, "2024-01-01T00:00:10.900Z"));
+  const float fresh = timeLeft();
+  t.clock().advance(9.0);
+  t.engine().setPaused(false);
+  EXPECT_FLOAT_EQ(timeLeft(), fresh);
+
   // A turn that began long ago has no time left.
-  panel->HandleGameStatus(status(2, "bot", {}, {}, "2023-12-31T23:00:00Z"));
-  EXPECT_DOUBLE_EQ(panel->TimeLeft(), 0.0);
+  panel->HandleGameStatus(status(4, "bot", {}, {}, "2023-12-31T23:00:00Z"));
+  t.step();
+  EXPECT_FLOAT_EQ(timeLeft(), 0.0f);
 }
 
 TEST_F(GamePanelTest, OneSubmissionPerTurnByButtonOrAutoSubmit) {
