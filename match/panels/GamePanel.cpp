@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
 #include "json/Json.h"
 #include "match/status/MassiveData.h"
 #include "network/Common/GameLinks.h"
@@ -131,6 +132,17 @@ void GamePanel::onDestroy() {
 void GamePanel::onCloned(const engine::CloneMap& map) {
   keyboard = map.resolve(keyboard);
   gameTimer = map.resolve(gameTimer);
+  userSubmittedWordsSection = map.resolve(userSubmittedWordsSection);
+  virtualKeyboardUserTemplate = map.resolve(virtualKeyboardUserTemplate);
+  opponentSubmittedWordsSection = map.resolve(opponentSubmittedWordsSection);
+  virtualKeyboardOpponentTemplate = map.resolve(virtualKeyboardOpponentTemplate);
+  deleteLetterButton = map.resolve(deleteLetterButton);
+  turnJuiceHandler = map.resolve(turnJuiceHandler);
+  for (auto* list : {&wordPlaceholderTransforms, &userWordPlaceholderTransforms, &wordJuiceScaledPositions}) {
+    for (auto& t : *list) t = map.resolve(t);
+  }
+  wordPlaceholderTransform = map.resolve(wordPlaceholderTransform);
+  wordOutlineHandler = map.resolve(wordOutlineHandler);
 }
 
 void GamePanel::onEnable() {
@@ -139,9 +151,6 @@ void GamePanel::onEnable() {
   CurrentTurnInGameUserID.clear();
   CurrentGameID.clear();
   StatusRecord.clear();
-  userRows_.assign(RowsPerPlayer, {});
-  opponentRows_.assign(RowsPerPlayer, {});
-  keyColors_.clear();
   playerTurn_ = false;
   finished_ = false;
   finishedStatusText_.reset();
@@ -152,14 +161,20 @@ void GamePanel::onEnable() {
   playSound("Sfx - Match Begin 03");
   subscribe();
   sendStatusRequest(false);
+  CreateVirtualKeyboards();
   StartCheckingStatus();
 }
 
 void GamePanel::onDisable() {
   if (instance != this) return;
   unsubscribe();
-  userRows_.clear();
-  opponentRows_.clear();
+  // The row animations and delayed calls of this match end with it.
+  engine::tween::killAll(*this);
+  pendingOpponentTurns_ = 0;
+  _isShowingError = false;
+  DestroyExtraObjectsInWordPlaceHolder();
+  ClearVirtualKeyboards();
+  if (auto* outline = wordOutlineHandler.get()) outline->HideOutlines(0);
   OnGamePanelDisabled();
   StopCheckingStatus();
 }
@@ -175,6 +190,9 @@ void GamePanel::subscribe() {
   SocketIOHandler::EndGame().add(this, static_cast<SocketSlot>(&GamePanel::OnEndGame));
   RestHandler::GameHasEnded().add(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
   RestHandler::EndGame().add(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
+  if (auto* keys = keyboard.get()) {
+    emptyWord_ = keys->OnEmptyWordSubmitted.add([] { ShowWordRedOutlineError(0.3f); });
+  }
 }
 
 void GamePanel::unsubscribe() {
@@ -188,6 +206,7 @@ void GamePanel::unsubscribe() {
   SocketIOHandler::EndGame().remove(this, static_cast<SocketSlot>(&GamePanel::OnEndGame));
   RestHandler::GameHasEnded().remove(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
   RestHandler::EndGame().remove(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
+  emptyWord_.disconnect();
 }
 
 void GamePanel::sendStatusRequest(bool poll) {
@@ -276,49 +295,50 @@ void GamePanel::applyStatus(const GameStatus& status, bool finished, bool repeat
     CurrentInGameMainUser = *mainUser;
   }
   finished_ = finished;
-  redrawRows(status);
+  const InGameUser* opponent = nullptr;
+  for (const auto& user : status.users) {
+    if (&user != mainUser && !opponent) opponent = &user;
+  }
+  const int uCorrects = mainUser ? LastCorrectCount(*mainUser) : 0;
+  const int oCorrects = opponent ? LastCorrectCount(*opponent) : 0;
+  const bool gameDone = uCorrects == 4 || oCorrects == 4;
+  static const std::vector<SubmittedWord> none;
+  FillUserSubmittedWords(mainUser ? mainUser->submittedWords : none, status.currentTurn, gameDone);
+  FillOpponentSubmittedWords(opponent ? opponent->submittedWords : none, status.currentTurn, gameDone);
   const int turnNumber = status.currentTurn ? status.currentTurn->turnNumber : 0;
   const bool newTurn = turnNumber != currentTurnCache;
   handleCurrentTurnRule(status, newTurn && !repeat, finished);
   currentTurnCache = turnNumber;
 }
 
-void GamePanel::redrawRows(const GameStatus& status) {
-  const std::string me = mainUserId();
-  const InGameUser* mainUser = nullptr;
-  const InGameUser* opponent = nullptr;
-  for (const auto& user : status.users) {
-    if (user.userId == me && !mainUser) {
-      mainUser = &user;
-    } else if (!opponent) {
-      opponent = &user;
-    }
-  }
-  auto fill = [](std::vector<WordRow>& rows, const InGameUser* user) {
-    rows.assign(RowsPerPlayer, {});
-    if (!user) return;
-    const std::size_t count = std::min<std::size_t>(user->submittedWords.size(), RowsPerPlayer);
-    for (std::size_t i = 0; i < count; ++i) rows[i] = ColorRow(user->submittedWords[i]);
-  };
-  fill(userRows_, mainUser);
-  fill(opponentRows_, opponent);
-  std::vector<WordRow> all = userRows_;
-  all.insert(all.end(), opponentRows_.begin(), opponentRows_.end());
-  keyColors_ = KeyColors(all, status.hints);
-}
-
 void GamePanel::handleCurrentTurnRule(const GameStatus& status, bool newTurn, bool finished) {
   const auto& turnUser = status.currentTurn ? status.currentTurn->user : std::nullopt;
   const bool myTurn = !finished && turnUser && turnUser->userId == mainUserId();
   playerTurn_ = myTurn;
+  auto* audio = Managers::AudioManager::Instance();
+  if (myTurn) {
+    if (newTurn) {
+      if (auto* outline = wordOutlineHandler.get()) outline->ShowOutline(OutlineColors::Yellow, 0.7f);
+      if (auto* keys = keyboard.get()) keys->PlaySubmitEffect();
+    }
+    if (audio) {
+      audio->StopMusic("Music - OpponentTurn", 1);
+      audio->PlayMusic("Music - InGame", 1);
+    }
+  } else if (audio) {
+    audio->StopMusic("Music - InGame", 1);
+  }
+  if (auto* del = deleteLetterButton.get()) del->setInteractable(myTurn);
+  updateKeyboard(newTurn, status.hints);
   if (newTurn && !finished) {
     if (myTurn) {
       playSound("Sfx - Change Turn");
+      PlayUsersTurnAnimation();
     } else {
       playMusic("Music - Change Turn", 1);
+      PlayOpponentsTurnAnimation();
     }
   }
-  updateKeyboard(newTurn);
   ::GameTimer* timer = gameTimer.get();
   if (!timer) return;
   if (myTurn) {
@@ -346,15 +366,10 @@ bool GamePanel::wordSent() const {
   return keys && keys->wordSent();
 }
 
-void GamePanel::updateKeyboard(bool newTurn) {
+void GamePanel::updateKeyboard(bool newTurn, const CharList& statusHints) {
+  colourKeyboard(statusHints);
   PhysicalKeyboard* keys = keyboard.get();
   if (!keys) return;
-  std::vector<std::string> hints, corrects;
-  for (const auto& [letter, color] : keyColors_) {
-    if (color == LetterColor::Yellow) hints.push_back(letter);
-    if (color == LetterColor::Green) corrects.push_back(letter);
-  }
-  keys->SetKeyColors(hints, corrects);
   if (!playerTurn_) {
     keys->Lock();
     return;

@@ -2,10 +2,15 @@
 // The match screen. While shown it listens to the status, end and emoji
 // replies of both transports, asks for the status once and then every 0.8 s
 // (socket "GameCurrentStatus", REST game_play_massive_data), applies each new
-// status (rows, key colours, whose turn, the turn timer from the turn's start
-// date), unlocks the keyboard on each own turn (the keyboard sends the word,
-// once per turn; the screen asks it in the last 1.5 s of the turn), and hands
-// the first valid end of the match to the results panel.
+// status (word rows, key colours, whose turn, the turn timer from the turn's
+// start date), unlocks the keyboard on each own turn (the keyboard sends the
+// word, once per turn; the timer asks it in the last 1.5 s of the turn), and
+// hands the first valid end of the match to the results panel.
+//
+// Each player has six word rows (VirtualKeyboard), filled once each; a
+// newest word is revealed by its animation (the player's flies out of the
+// typed word and back, the opponent's fades in), and the turn banner follows
+// the turn changes.
 //
 // Replies of another match (once its id is known) are ignored; a re-applied
 // finished status redraws without repeating its sounds and analytics; hiding
@@ -21,14 +26,23 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Routine.h"
 #include "engine/events/Event.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "match/effects/PlayerTurnJucifier.h"
+#include "match/hud/WordOutlineHandler.h"
 #include "match/keyboard/PhysicalKeyboard.h"
 #include "match/status/StatusRules.h"
+#include "match/tiles/VirtualKeyboard.h"
 #include "match/timer/GameTimer.h"
 #include "network/Rest/API/RestResponse.h"
 #include "network/Socket/IO/SocketIO3Response.h"
 #include "network/dto/GameMode.h"
 #include "network/dto/GameResult.h"
 #include "network/dto/GameStatus.h"
+
+namespace engine {
+class Resources;
+}
 
 namespace Panels {
 
@@ -37,6 +51,7 @@ class GamePanel : public engine::Behaviour {
   using RestResponse = Modules::Network::Rest::API::RestResponse;
   using SocketIO3Response = Modules::Network::Socket::IO::SocketIO3Response;
 
+  static constexpr const char* TemplateName = "GamePanel";
   static constexpr double PollSeconds = 0.8;
   static constexpr int RowsPerPlayer = 6;
 
@@ -56,6 +71,32 @@ class GamePanel : public engine::Behaviour {
   // Editor settings.
   engine::Ref<PhysicalKeyboard> keyboard;
   engine::Ref<::GameTimer> gameTimer;
+  engine::Ref<engine::Transform> userSubmittedWordsSection;
+  engine::Ref<VirtualKeyboard> virtualKeyboardUserTemplate;
+  engine::Ref<engine::Transform> opponentSubmittedWordsSection;
+  engine::Ref<VirtualKeyboard> virtualKeyboardOpponentTemplate;
+  engine::Ref<engine::ui::Button> deleteLetterButton;
+  engine::Ref<PlayerTurnJucifier> turnJuiceHandler;
+  // Where the typed word's tiles stand, the transform that carries the typed
+  // word, each row tile's horizontal home, and where the newest word's tiles fly.
+  std::vector<engine::Ref<engine::Transform>> wordPlaceholderTransforms;
+  engine::Ref<engine::Transform> wordPlaceholderTransform;
+  std::vector<engine::Ref<engine::Transform>> userWordPlaceholderTransforms;
+  std::vector<engine::Ref<engine::Transform>> wordJuiceScaledPositions;
+  engine::Ref<WordOutlineHandler> wordOutlineHandler;
+
+  // The six rows of each player, index 0 the first word.
+  std::vector<engine::Ref<VirtualKeyboard>> UserVirtualKeyboards;
+  std::vector<engine::Ref<VirtualKeyboard>> OpponentVirtualKeyboards;
+  // Set when the player's newest-word animation has ended; kept across matches.
+  bool playTurnAnimation = false;
+  // False until the first turn animation of the screen's life.
+  bool gameStarted = false;
+  // The row the player's newest-word animation ran on last.
+  engine::Ref<VirtualKeyboard> _virtualKeyboardCacheForEndgame;
+
+  // Registers the screen's template: its objects laid out for a portrait phone screen.
+  static void AddTemplate(engine::Resources& resources);
 
   static int GetTurnNumberCache();
   static bool IsFirstGameStatus() { return StatusRecord.empty(); }
@@ -76,10 +117,24 @@ class GamePanel : public engine::Behaviour {
   // or a status without the player or a turn, sends nothing (a warning).
   static void SendAnalytic(const GameStatus* gameStatus, const std::string& status);
 
+  // Word rows and their animations.
+  void CreateVirtualKeyboards();
+  void ClearVirtualKeyboards();
+  void FillUserSubmittedWords(const std::vector<SubmittedWord>& submittedWords,
+                              const std::optional<CurrentTurn>& currentTurn, bool gameDone);
+  void FillOpponentSubmittedWords(const std::vector<SubmittedWord>& submittedWords,
+                                  const std::optional<CurrentTurn>& currentTurn, bool gameDone);
+  void PlaySubmitedWordAnimation(VirtualKeyboard& virtualKeyboard, std::function<void()> onComplete = {});
+  void PlayEnemySubmitedWordAnimation(VirtualKeyboard& virtualKeyboard);
+  void MoveDownWordPlaceHolder(VirtualKeyboard& virtualKeyboard);
+  void PlayUsersTurnAnimation();
+  void PlayOpponentsTurnAnimation();
+  // The empty-word flash of the outline: red for 0.3 s, whatever `time` says.
+  static void ShowWordRedOutlineError(float time);
+  // Puts the tiles of a newest-word animation still in flight back in their row.
+  void DestroyExtraObjectsInWordPlaceHolder();
+
   // What the screen shows.
-  const std::vector<WordRow>& UserRows() const { return userRows_; }
-  const std::vector<WordRow>& OpponentRows() const { return opponentRows_; }
-  const std::map<std::string, LetterColor>& KeyColorsNow() const { return keyColors_; }
   bool IsPlayerTurn() const { return playerTurn_; }
   bool KeyboardLocked() const { return !playerTurn_ || wordSent(); }
   bool GameFinished() const { return finished_; }
@@ -106,16 +161,25 @@ class GamePanel : public engine::Behaviour {
   engine::Routine CheckStatusRecord();
   void applyStatus(const GameStatus& status, bool finished, bool alreadyApplied);
   void handleCurrentTurnRule(const GameStatus& status, bool newTurn, bool finished);
-  void redrawRows(const GameStatus& status);
+  bool isOwnTurn(const std::optional<CurrentTurn>& currentTurn) const;
+  void colourKeyboard(const CharList& statusHints);
+  void animateOnce(VirtualKeyboard& row, bool player);
+  void runOpponentsTurnAnimation();
+  void finishSubmittedWordAnimation(VirtualKeyboard& row, const std::function<void()>& onComplete);
   void acceptEnd(const std::optional<std::string>& response, int statusCode, bool rest);
   bool wordSent() const;
-  void updateKeyboard(bool newTurn);
+  void updateKeyboard(bool newTurn, const CharList& statusHints);
 
   bool subscribed_ = false;
   engine::RoutineHandle poll_;
-  std::vector<WordRow> userRows_;
-  std::vector<WordRow> opponentRows_;
-  std::map<std::string, LetterColor> keyColors_;
+  // Rows whose newest-word animation has run: a status applied again does not repeat it.
+  std::vector<const VirtualKeyboard*> animatedRows_;
+  // Tiles of a player's newest word moved out of their row while it animates.
+  std::vector<engine::Ref<CharRepresent>> flyingTiles_;
+  // Opponent turn banners waiting for the player's newest-word animation to end.
+  int pendingOpponentTurns_ = 0;
+  engine::Connection emptyWord_;
+  engine::Connection wordSubmitted_;
   bool playerTurn_ = false;
   bool finished_ = false;
   // The status of the finished match last drawn, to tell a re-applied one.

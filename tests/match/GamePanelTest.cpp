@@ -18,14 +18,13 @@
 #include "match/panels/GamePanel.h"
 #include "match/status/MassiveData.h"
 #include "match/status/StatusRules.h"
-#include "match/timer/TimerWidgets.h"
+#include "match/panels/GamePanelWidgets.h"
 #include "network/Common/GameLinks.h"
 #include "network/Rest/API/RestHandler.h"
 
 namespace {
 
 using Panels::GamePanel;
-using Panels::LetterColor;
 using Modules::Network::Rest::API::RestHandler;
 using Modules::Network::Rest::API::RestResponse;
 using Modules::Network::Socket::IO::SocketIO3Response;
@@ -92,12 +91,11 @@ class GamePanelTest : public matchtest::KeyboardFixture {
     object_ = &engine::GameObject::create("GamePanel");
     object_->setActive(false);
     panel = &object_->addComponent<GamePanel>();
-    panel->keyboard = &keyboard();
     {
       engine::Engine::LifecycleBatch batch(t.engine());
-      timer = &createGameTimer(root());
+      layOutGamePanel(*panel, root(), widgets);
     }
-    panel->gameTimer = timer;
+    timer = panel->gameTimer.get();
     object_->setActive(true);
     t.step();
     engine::AudioPlayLog::current().clear();
@@ -134,6 +132,32 @@ class GamePanelTest : public matchtest::KeyboardFixture {
   }
   void submit() { keyboard().submitWordButton->button->onClick(); }
   float timeLeft() const { return timer->counter->ElapsedTime; }
+  VirtualKeyboard& userRow(std::size_t i) { return *panel->UserVirtualKeyboards.at(i); }
+  VirtualKeyboard& opponentRow(std::size_t i) { return *panel->OpponentVirtualKeyboards.at(i); }
+  // A row's tile faces in word order ("Default", "Hint", "Correct").
+  static std::vector<std::string> faces(const VirtualKeyboard& row) {
+    std::vector<std::string> out;
+    for (const auto& cap : row.characterPlaceholder->KeyCaps) {
+      const auto& sprite = cap->BaseImage->sprite();
+      out.push_back(sprite ? sprite->name.substr(5) : "");
+    }
+    return out;
+  }
+  std::string keyFace(std::string_view letter) {
+    const auto& sprite = key(letter)->charRepresent->BaseImage->sprite();
+    return sprite ? sprite->name.substr(5) : "";
+  }
+  // The tiles of a row in child order, wherever they are now.
+  static std::vector<CharRepresent*> tiles(const VirtualKeyboard& row) {
+    std::vector<CharRepresent*> out;
+    for (const auto& cap : row.characterPlaceholder->KeyCaps) out.insert(out.begin(), cap.get());
+    return out;
+  }
+  engine::Vec3 typedWordPosition() const { return panel->wordPlaceholderTransform->position(); }
+  std::string banner() const {
+    const auto& sprite = panel->turnJuiceHandler->playerTextImage->sprite();
+    return sprite ? sprite->name : "";
+  }
 
   engine::LogCapture log_;
   engine::GameObject* object_ = nullptr;
@@ -160,22 +184,88 @@ TEST_F(GamePanelTest, ATurnArrivingTwiceIsAppliedOnce) {
   EXPECT_EQ(GamePanel::StatusRecord.size(), 2u);
 }
 
+using Faces = std::vector<std::string>;
+
 TEST_F(GamePanelTest, RowsAndKeysTakeTheColoursGreenOverYellow) {
   // "chars" with and without the letters in place read the same.
   panel->HandleGameStatus(status(3, kMe, {{"بتاک", "تا", "بتاک"}}, {{"کمان", "کا", "م"}}));
-  const auto& row = panel->UserRows()[0];
-  ASSERT_EQ(row.size(), 4u);
-  EXPECT_EQ(row[0].color, LetterColor::Yellow);  // ب
-  EXPECT_EQ(row[1].color, LetterColor::Green);   // ت
-  EXPECT_EQ(row[2].color, LetterColor::Green);   // ا
-  EXPECT_EQ(row[3].color, LetterColor::Yellow);  // ک
-  EXPECT_EQ(panel->OpponentRows()[0][1].color, LetterColor::Yellow);  // م
-  EXPECT_TRUE(panel->UserRows()[1].empty());
-  const auto& keys = panel->KeyColorsNow();
-  EXPECT_EQ(keys.at("ک"), LetterColor::Green);  // yellow in my row, green in theirs
-  EXPECT_EQ(keys.at("ب"), LetterColor::Yellow);
-  EXPECT_EQ(keys.at("م"), LetterColor::Yellow);
-  EXPECT_FALSE(keys.contains("ن"));
+  ASSERT_EQ(panel->UserVirtualKeyboards.size(), 6u);
+  ASSERT_EQ(panel->OpponentVirtualKeyboards.size(), 6u);
+  EXPECT_EQ(userRow(0).characterPlaceholder->GetCharactersList(), (std::vector<std::string>{"ب", "ت", "ا", "ک"}));
+  EXPECT_EQ(faces(userRow(0)), (Faces{"Hint", "Correct", "Correct", "Hint"}));
+  EXPECT_FALSE(userRow(1).HasBeenFilled);
+  // The opponent's newest word shows its colours once it has faded in.
+  EXPECT_EQ(faces(opponentRow(0)), (Faces{"Default", "Default", "Default", "Default"}));
+  t.runFor(2.0);
+  EXPECT_EQ(faces(opponentRow(0)), (Faces{"Correct", "Hint", "Correct", "Default"}));
+  // The keyboard: yellow first, then green, so ک (yellow in mine, green in theirs) ends green.
+  EXPECT_EQ(keyFace("ک"), "Correct");
+  EXPECT_EQ(keyFace("ت"), "Correct");
+  EXPECT_EQ(keyFace("ب"), "Hint");
+  EXPECT_EQ(keyFace("م"), "Hint");
+  EXPECT_EQ(keyFace("ن"), "Default");
+  // The typed word waits in the player's next empty row.
+  EXPECT_EQ(typedWordPosition(), userRow(1).transform().position());
+}
+
+TEST_F(GamePanelTest, ThePlayersNewestWordFliesOutInItsOrderThenTheOpponentBannerPlays) {
+  panel->HandleGameStatus(status(1, kMe));
+  EXPECT_EQ(banner(), "Turn-Player");
+  panel->HandleGameStatus(status(2, "bot", {{"دریا", "ی", "یا"}}));
+  VirtualKeyboard& row = userRow(0);
+  EXPECT_EQ(faces(row), (Faces{"Default", "Default", "Default", "Default"}));  // no colours before the reveal
+  const auto flying = tiles(row);
+  ASSERT_EQ(flying.size(), 4u);
+  engine::Transform* holder = row.GetPlaceholderTransform();
+  for (auto* tile : flying) EXPECT_NE(tile->gameObject().parent(), &holder->gameObject());
+  // 0.1 s in: tiles 0 and 3 have left (growing), 1 and 2 wait their turn.
+  t.runFor(0.1);
+  EXPECT_GT(flying[0]->transform().localScale().x, 1.0f);
+  EXPECT_GT(flying[3]->transform().localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(flying[1]->transform().localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(flying[2]->transform().localScale().x, 1.0f);
+  EXPECT_EQ(count(played(), "Sfx - Reveal Word"), 1);
+  EXPECT_EQ(banner(), "Turn-Player");  // the opponent's banner waits for the word
+  t.runFor(3.0);
+  EXPECT_EQ(faces(row), (Faces{"Default", "Default", "Correct", "Hint"}));
+  std::vector<CharRepresent*> back;
+  for (auto& child : holder->gameObject().children()) back.push_back(child->getComponent<CharRepresent>());
+  EXPECT_EQ(back, flying);  // home again, in their order
+  EXPECT_EQ(banner(), "Turn-Opponent");
+  EXPECT_EQ(count(played(), "Music - OpponentTurn"), 1);
+  // The same status again neither refills nor re-animates the row.
+  panel->HandleGameStatus(status(2, "bot", {{"دریا", "ی", "یا"}}));
+  t.runFor(0.2);
+  EXPECT_EQ(count(played(), "Sfx - Reveal Word"), 1);
+}
+
+TEST_F(GamePanelTest, TheOpponentsNewestWordFadesInFromTheLastTile) {
+  panel->HandleGameStatus(status(2, "bot"));
+  panel->HandleGameStatus(status(3, kMe, {}, {{"کمان", "ک", "کم"}}));
+  const auto fading = tiles(opponentRow(0));
+  ASSERT_EQ(fading.size(), 4u);
+  t.runFor(0.15);
+  EXPECT_GT(fading[3]->BaseImage->alpha(), 0.0f);
+  EXPECT_GT(fading[2]->BaseImage->alpha(), 0.0f);
+  EXPECT_FLOAT_EQ(fading[0]->BaseImage->alpha(), 0.0f);
+  t.runFor(1.5);
+  for (auto* tile : fading) EXPECT_FLOAT_EQ(tile->BaseImage->alpha(), 1.0f);
+  EXPECT_EQ(faces(opponentRow(0)), (Faces{"Correct", "Hint", "Default", "Default"}));
+  EXPECT_EQ(typedWordPosition(), userRow(0).transform().position());
+}
+
+TEST_F(GamePanelTest, AnEmptyWordFlashesTheOutlineRedOnce) {
+  panel->HandleGameStatus(status(1, kMe));
+  t.runFor(1.0);
+  WordOutlineHandler& outline = *panel->wordOutlineHandler;
+  EXPECT_EQ(outline.GetCurrentOutlineColor(), OutlineColors::Yellow);
+  submit();
+  t.runFor(0.1);
+  submit();  // within the first flash: ignored, so the flash still ends yellow
+  EXPECT_EQ(outline.GetCurrentOutlineColor(), OutlineColors::Red);
+  t.runFor(0.5);
+  EXPECT_EQ(outline.GetCurrentOutlineColor(), OutlineColors::Yellow);
+  EXPECT_FALSE(GamePanel::_isShowingError);
 }
 
 TEST_F(GamePanelTest, AFinishedStatusIsRedrawnButItsEffectsRunOnce) {
@@ -187,7 +277,7 @@ TEST_F(GamePanelTest, AFinishedStatusIsRedrawnButItsEffectsRunOnce) {
   EXPECT_TRUE(panel->GameFinished());
   EXPECT_FALSE(panel->IsPlayerTurn());
   EXPECT_EQ(count(analyticStatuses(), "Lostlife"), 1);
-  EXPECT_EQ(panel->UserRows()[1][0].color, LetterColor::Green);
+  EXPECT_EQ(faces(userRow(1)), (Faces{"Correct", "Correct", "Correct", "Correct"}));
   EXPECT_TRUE(Panels::IsGameFinished(*json::read<GameStatus>(status(5, "bot", {}, {{"کتاب", "کتاب", ""}}))));
 }
 
@@ -303,11 +393,26 @@ TEST_F(GamePanelTest, TheBatchedReplyIsDispatchedInTableOrder) {
 TEST_F(GamePanelTest, HidingTheScreenStopsItsHandlersAndRaisesTheEvent) {
   int disabled = 0;
   auto connection = GamePanel::OnGamePanelDisabled += [&] { ++disabled; };
+  // Hidden while the player's newest word is in flight.
+  panel->HandleGameStatus(status(1, kMe));
+  panel->HandleGameStatus(status(2, "bot", {{"دریا", "ی", "یا"}}));
+  t.runFor(0.2);
   object_->setActive(false);
   EXPECT_EQ(disabled, 1);
-  RestHandler::GameCurrentStatus()(RestResponse(200, "game_current_status", status(1, kMe)));
-  EXPECT_EQ(panel->currentTurnCache, 0);
+  EXPECT_TRUE(panel->UserVirtualKeyboards.empty());
+  EXPECT_TRUE(panel->userSubmittedWordsSection->gameObject().children().empty());
+  EXPECT_EQ(panel->wordPlaceholderTransforms[0]->gameObject().parent()->children().size(), 4u);  // the slots only
+  t.runFor(3.0);
+  EXPECT_EQ(banner(), "Turn-Player");  // the waiting banner went with the screen
+  RestHandler::GameCurrentStatus()(RestResponse(200, "game_current_status", status(3, kMe)));
+  EXPECT_EQ(panel->currentTurnCache, 2);
   connection.disconnect();
+
+  // Shown again for the next match: six fresh rows per player.
+  object_->setActive(true);
+  EXPECT_EQ(panel->userSubmittedWordsSection->gameObject().children().size(), 6u);
+  EXPECT_EQ(panel->opponentSubmittedWordsSection->gameObject().children().size(), 6u);
+  EXPECT_FALSE(userRow(0).HasBeenFilled);
 }
 
 }  // namespace
