@@ -21,4 +21,21 @@ std::string toPersianDigits(std::string_view text) {
   return out;
 }
 
+std::string toLatinDigits(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    const char32_t c = utf8::next(text, pos);
+    if (c >= U'\u06F0' && c <= U'\u06F9') {
+      out += static_cast<char>('0' + (c - U'\u06F0'));
+    } else if (c >= U'\u0660' && c <= U'\u0669') {
+      out += static_cast<char>('0' + (c - U'\u0660'));
+    } else {
+      out.append(text.substr(start, pos - start));
+    }
+  }
+  return out;
+}
+
 }  // namespace engine::ui

@@ -54,6 +54,21 @@ TEST(RichTextTest, PersianDigitsConversion) {
   EXPECT_EQ(toPersianDigits(""), "");
 }
 
+TEST(RichTextTest, TypedPersianAndArabicDigitsBecomeLatin) {
+  struct Case {
+    std::string typed, latin;
+  } cases[] = {
+      {"۰۱۲۳۴۵۶۷۸۹", "0123456789"},          // Persian
+      {"٠١٢٣٤٥٦٧٨٩", "0123456789"},          // Arabic-Indic
+      {"۰۹12٣۴56789", "09123456789"},        // mixed keyboards
+      {"سکه ۱۲", "سکه 12"},                  // letters kept
+      {std::string("\xFF۱"), "\xFF" "1"},   // an invalid byte is kept as it is
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(toLatinDigits(c.typed), c.latin) << c.typed;
+  EXPECT_EQ(toLatinDigits(toPersianDigits("0912")), "0912");
+}
+
 TEST(RichTextTest, LabelShowsPersianDigitsOutsideTagsOnly) {
   engine::testing::TestEngine t;
   Text& label = GameObject::create("Label").addComponent<Text>();
