@@ -34,6 +34,7 @@
 #include "network/Common/GameLinks.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/Socket/IO/SocketIOHandler.h"
+#include "network/verification/VerificationTemplates.h"
 #include "platform/catalogue/HttpCatalogueFetcher.h"
 #include "platform/http/ClientModule.h"
 #include "shop/MarketplaceManager.h"
@@ -130,6 +131,7 @@ void addWebViewTemplate(engine::Resources& resources) {
 void addBootTemplates(const AppSettings& settings) {
   engine::Resources& resources = engine::Resources::current();
   LoadingPanel::AddTemplate(resources);
+  Modules::Verification::AddTemplates(resources);
   resources.add("PanelStack", [](engine::GameObject* parent) -> engine::GameObject& {
     auto& root = engine::GameObject::create("PanelStack", parent);
     root.transform().stretch();

@@ -3,3 +3,4 @@
 void AnalyticsManager::SendAnalyticEvent(const std::string&, const std::string&, int) {}
 void AnalyticsManager::SendSingleAnalyticEvent(const std::string&, const std::string&, int) {}
 void AnalyticsManager::SendSingleAnalyticEvent(const std::string&) {}
+void AnalyticsManager::SendAppmetricaDesignEvent(const std::string&) {}

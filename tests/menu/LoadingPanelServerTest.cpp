@@ -108,13 +108,7 @@ class LoadingPanelOnServer : public network::test::NetworkTest,
     t.step(0);
   }
 
-  json::Tree account(const std::string& userId) {
-    const json::Tree reply = control.get("accounts");
-    for (const auto& a : reply["accounts"]) {
-      if (a["userId"] == userId) return a;
-    }
-    return json::Tree();
-  }
+  json::Tree account(const std::string& userId) { return control.account(userId); }
 
   std::string knownPlayer(const json::Tree& state = json::Tree::object()) {
     static int next = 0;

@@ -53,4 +53,14 @@ json::Tree DevserverControl::Pending::result() {
   return *tree;
 }
 
+json::Tree DevserverControl::account(const std::string& userId) {
+  const json::Tree reply = get("accounts");
+  if (const auto accounts = reply.find("accounts"); accounts != reply.end() && accounts->is_array()) {
+    for (const auto& a : *accounts) {
+      if (a.is_object() && a.contains("userId") && a["userId"] == userId) return a;
+    }
+  }
+  return json::Tree();
+}
+
 }  // namespace network::test

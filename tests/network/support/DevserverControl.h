@@ -39,6 +39,8 @@ class DevserverControl {
   // PUT and the other methods the HTTP client lacks go as their POST forms.
   json::Tree post(const std::string& path, const json::Tree& body) { return call(platform::http::Method::Post, path, body); }
   json::Tree get(const std::string& path) { return call(platform::http::Method::Get, path); }
+  // The account of `userId` as GET /control/accounts lists it; null when unknown.
+  json::Tree account(const std::string& userId);
 
  private:
   platform::net::EventLoop loop_;
