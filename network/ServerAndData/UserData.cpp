@@ -231,7 +231,9 @@ std::string UserData::LoadUserName() { return loadText(UserNameKey, "Error while
 std::optional<::UserTournament> UserData::GetUserTournament() {
   if (userTournament) return userTournament;
   if (!PlayerPrefsUtility::HasKey(UserTournamentKey)) return std::nullopt;
-  auto stored = json::read<::UserTournament>(PlayerPrefsUtility::GetString(UserTournamentKey));
+  const std::string text = PlayerPrefsUtility::GetString(UserTournamentKey);
+  if (text == "null") return std::nullopt;  // stored as absent
+  auto stored = json::read<::UserTournament>(text);
   if (!stored) {
     engine::Log::warning("Error while loading {}: {}", UserTournamentKey, stored.error().describe());
     return std::nullopt;
@@ -239,10 +241,10 @@ std::optional<::UserTournament> UserData::GetUserTournament() {
   return std::move(stored).value();
 }
 
-void UserData::SetUserTournamentData(const ::UserTournament& tournament) {
+void UserData::SetUserTournamentData(const std::optional<::UserTournament>& tournament) {
   bindReset();
   userTournament = tournament;
-  PlayerPrefsUtility::SetString(UserTournamentKey, json::write(tournament));
+  PlayerPrefsUtility::SetString(UserTournamentKey, tournament ? json::write(*tournament) : std::string("null"));
   PlayerPrefsUtility::Save();
   OnUserTournamentDataUpdate(GetUserTournament());
 }

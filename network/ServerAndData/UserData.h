@@ -121,7 +121,10 @@ class UserData : public engine::Behaviour {
 
   // Tournaments.
   static std::optional<::UserTournament> GetUserTournament();
-  static void SetUserTournamentData(const ::UserTournament& tournament);
+  // The same record, read like a property.
+  static std::optional<::UserTournament> UserTournament() { return GetUserTournament(); }
+  // An absent record is written as the JSON null and read back as none.
+  static void SetUserTournamentData(const std::optional<::UserTournament>& tournament);
   static const std::optional<::Tournament>& GetActiveTournament() { return ActiveTournament; }
   static void SetActiveTournament(const ::Tournament& tournament) { ActiveTournament = tournament; }
 

@@ -9,6 +9,7 @@
 
 #include "core/PlayerPrefsUtility.h"
 #include "core/SaveFileUtility.h"
+#include "engine/core/Log.h"
 #include "core/localization/LocalizationController.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFile.h"
@@ -202,6 +203,26 @@ TEST_F(PlayerStateTest, UserTournamentIsReadFromThePreferencesUntilOneIsSet) {
   engine::PreferenceStore reread(dir_);
   auto back = json::read<UserTournament>(reread.getString(UserData::UserTournamentKey));
   ASSERT_TRUE(back);
+}
+
+TEST_F(PlayerStateTest, AnAbsentUserTournamentIsStoredAsNull) {
+  UserTournament mine;
+  mine.UserId = "mine";
+  UserData::SetUserTournamentData(mine);
+  int updates = 0;
+  std::optional<UserTournament> seen = mine;
+  auto c = UserData::OnUserTournamentDataUpdate += [&](const std::optional<UserTournament>& t) {
+    ++updates;
+    seen = t;
+  };
+  engine::LogCapture log(engine::LogLevel::Warning);
+  UserData::SetUserTournamentData(std::nullopt);
+  EXPECT_EQ(updates, 1);
+  EXPECT_FALSE(seen);
+  EXPECT_EQ(PlayerPrefsUtility::GetString(UserData::UserTournamentKey), "null");
+  EXPECT_FALSE(UserData::UserTournament());
+  EXPECT_FALSE(prefs_->hasUnsavedChanges());
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u) << "null is no damaged record";
 }
 
 TEST_F(PlayerStateTest, BadgeStatesAndChestCountsFallBackToFreshMaps) {
