@@ -48,6 +48,10 @@ class ControlApi {
       'POST player': (body) => this.updatePlayer(parseJson(body)),
       'GET games': () => ({ games: app.games.list(), settings: app.games.describeSettings() }),
       'POST games': (body) => ({ settings: app.games.setup(parseJson(body)) }),
+      'POST games/cast-emoji': (body) => {
+        const { userId, emojiId } = parseJson(body);
+        return { cast: app.games.castByOpponent(userId, emojiId) };
+      },
       'POST games/expire-turn': (body) => ({ game: app.games.describe(app.games.expireTurn(parseJson(body).userId)) }),
       'GET handshakes': () => ({ handshakes: app.players.handshakes() }),
       'DELETE handshakes': () => {

@@ -346,6 +346,16 @@ class Games {
     return null;
   }
 
+  // Control API: the opponent of the player casts an emoji (pushed to the
+  // player, and the newest cast for the player's poll).
+  castByOpponent(userId, emojiId) {
+    const game = this.gameOf(userId);
+    if (!game || game.finished) throw new Error('the player has no running match');
+    if (typeof emojiId !== 'string' || emojiId.trim() === '') throw new Error('"emojiId" must be a text');
+    const opponent = game.users.find((u) => u.account.userId !== userId);
+    return this.castEmoji(game, opponent.account.userId, emojiId);
+  }
+
   // Control API: ends the running turn now as if its time had run out.
   expireTurn(userId) {
     const game = this.gameOf(userId);
@@ -364,6 +374,7 @@ class Games {
       currentTurnUserId: game.finished ? null : game.users[game.turnIndex].account.userId,
       finished: game.finished,
       result: game.result,
+      emojis: game.emojis.map((e) => ({ ...e })),
     };
   }
 

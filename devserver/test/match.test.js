@@ -169,6 +169,27 @@ test('two players waiting in one mode are paired; emoji go to the opponent only'
   assert.equal((await rest(s, 'game_play_massive_data', { userId: a })).data.get_latest_casted_emoji, null);
 });
 
+test('the control API makes the bot cast an emoji and lists the casts of a match', async (t) => {
+  const s = await matchServer(t, { word: 'کتاب' });
+  const open = clientOpener(t, s.base);
+  const userId = await signIn(s);
+  const socket = await open({ userId });
+  await matchMade(s, userId);
+  const pushed = once(socket, 'CastEmoji');
+  const reply = await s.control('POST', 'games/cast-emoji', { userId, emojiId: '3' });
+  assert.equal(reply.status, 200, JSON.stringify(reply.body));
+  const [cast] = await pushed;
+  const bot = JSON.parse(cast.response);
+  assert.equal(bot.emojiId, '3');
+  assert.notEqual(bot.userId, userId);
+  const latest = (await rest(s, 'game_play_massive_data', { userId })).data.get_latest_casted_emoji;
+  assert.deepEqual(JSON.parse(latest.response), bot);
+  const [game] = (await s.control('GET', 'games')).body.games;
+  assert.deepEqual(game.emojis, [bot]);
+  const refused = await s.control('POST', 'games/cast-emoji', { userId: 'nobody', emojiId: '3' });
+  assert.notEqual(refused.status, 200);
+});
+
 test('the start option puts a player who signs in into a match, found again by match-making', async (t) => {
   const s = await matchServer(t, {}, { autoMatch: true });
   const open = clientOpener(t, s.base);
