@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "json/Enum.h"
 #include "json/Json.h"
 #include "match/status/MassiveData.h"
 #include "network/Common/GameLinks.h"
@@ -18,6 +19,8 @@
 #include "network/Rest/API/RestRequester.h"
 #include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
+#include "network/ServerAndData/UserData.h"
+#include "services/AnalyticsManager.h"
 #include "services/GameAnalyticsManager.h"
 
 namespace Panels {
@@ -117,6 +120,39 @@ void GamePanel::SendAnalytic(const GameStatus* gameStatus, const std::string& st
   }
 }
 
+void GamePanel::SendFTUEAnalytic(int step, const std::string& eventName, int turn) {
+  try {
+    const auto& shop = ServerAndData::UserData::GetUserShop();
+    const int coins = shop ? shop->coin : 0;
+    if (auto* analytics = GameAnalyticsManager::Instance()) {
+      analytics->TrackDesignEvent("FTUE", std::to_string(step), eventName, std::to_string(coins), "", turn);
+    }
+  } catch (const std::exception& error) {
+    engine::Log::error("The onboarding event \"{}\" was not sent: {}", eventName, error.what());
+  }
+}
+
+std::string GamePanel::GetPowerUpEventName(PowerUpAbility ability) {
+  switch (ability) {
+    case PowerUpAbility::KEY_LIMITER: return "Remove";
+    case PowerUpAbility::SUBMIT_TIME_INCREASE: return "Time";
+    case PowerUpAbility::HEAL: return "Life";
+    case PowerUpAbility::HIDE_WORD: return "Hide";
+  }
+  throw std::out_of_range(fmt::format("No analytics name for the power-up ability {}", static_cast<int>(ability)));
+}
+
+std::string GamePanel::GetPowerUpEventName(const PowerUpValue& value) {
+  switch (value.Ability) {
+    case PowerUpAbility::KEY_LIMITER:
+    case PowerUpAbility::SUBMIT_TIME_INCREASE:
+    case PowerUpAbility::HEAL:
+    case PowerUpAbility::HIDE_WORD:
+      return GetPowerUpEventName(value.Ability) + "-" + std::string(json::enumName(value.Rarity).value_or(""));
+  }
+  throw std::out_of_range(fmt::format("No analytics name for the power-up {}", value.ToString()));
+}
+
 void GamePanel::awake() {
   if (instance && instance != this) {
     engine::Engine::current().destroy(gameObject());
@@ -159,6 +195,9 @@ void GamePanel::onEnable() {
   currentTurnCache = 0;
   gameCurrentRound = 0;
   playSound("Sfx - Match Begin 03");
+  if (PhysicalKeyboard* keys = keyboard.get(); keys && keys->submitWordButton) {
+    keys->submitWordButton->gameObject().setActive(true);
+  }
   subscribe();
   sendStatusRequest(false);
   CreateVirtualKeyboards();
@@ -192,6 +231,7 @@ void GamePanel::subscribe() {
   RestHandler::EndGame().add(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
   if (auto* keys = keyboard.get()) {
     emptyWord_ = keys->OnEmptyWordSubmitted.add([] { ShowWordRedOutlineError(0.3f); });
+    wordSubmitted_ = keys->OnWordSubmitted.add([] { SendAnalytic(nullptr, "FINISHED Turn"); });
   }
 }
 
@@ -207,6 +247,7 @@ void GamePanel::unsubscribe() {
   RestHandler::GameHasEnded().remove(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
   RestHandler::EndGame().remove(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
   emptyWord_.disconnect();
+  wordSubmitted_.disconnect();
 }
 
 void GamePanel::sendStatusRequest(bool poll) {
@@ -252,6 +293,8 @@ void GamePanel::HandleGameStatus(const std::string& response) {
     return;
   }
   const GameStatus& status = *parsed;
+  // After the end the match stays as it was frozen.
+  if (ended_) return;
   if (!CurrentGameID.empty() && status.gameId != CurrentGameID) {
     engine::Log::warning("A status of another match ({}) was ignored", status.gameId);
     return;
@@ -404,7 +447,25 @@ void GamePanel::acceptEnd(const std::optional<std::string>& response, int status
     engine::Log::warning("An end of the match with status {} was ignored ({})", statusCode, rest ? "REST" : "socket");
     return;
   }
-  auto result = json::read<GameResult>(*response);
+  HandleEndGame(*response);
+  if (ended_) removeTransportHandlers(rest);
+}
+
+void GamePanel::removeTransportHandlers(bool rest) {
+  using SocketSlot = void (GamePanel::*)(const SocketIO3Response&);
+  using RestSlot = void (GamePanel::*)(const RestResponse&);
+  if (rest) {
+    RestHandler::GameCurrentStatus().remove(this, static_cast<RestSlot>(&GamePanel::OnGameStatus));
+    RestHandler::GameHasEnded().remove(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
+    RestHandler::EndGame().remove(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
+  } else {
+    SocketIOHandler::GameCurrentStatus().remove(this, static_cast<SocketSlot>(&GamePanel::OnGameStatus));
+    SocketIOHandler::EndGame().remove(this, static_cast<SocketSlot>(&GamePanel::OnEndGame));
+  }
+}
+
+void GamePanel::HandleEndGame(const std::string& text) {
+  auto result = json::read<GameResult>(text);
   if (!result) {
     engine::Log::error("An end of the match could not be read: {}", result.error().describe());
     return;
@@ -414,11 +475,56 @@ void GamePanel::acceptEnd(const std::optional<std::string>& response, int status
     return;
   }
   ended_ = *result;
-  const std::string me = mainUserId();
-  const bool won = std::any_of(result->winners.begin(), result->winners.end(),
-                               [&](const GameResultUser& user) { return user.userId == me; });
-  playSound(won ? "Sfx - Win" : "Sfx - Lose");
-  OnMatchEnded(*ended_);
+  if (auto* outline = wordOutlineHandler.get()) outline->HideOutlines(0);
+  ::GameTimer* timer = gameTimer.get();
+  if (timer) timer->PauseTimerProgress();
+  if (auto* del = deleteLetterButton.get()) del->setInteractable(false);
+  if (auto* audio = Managers::AudioManager::Instance()) {
+    audio->StopSound(GameTimer::kTimeRunsOut);
+    audio->StopMusic("Music - InGame", 1);
+    audio->StopMusic("Music - OpponentTurn", 1);
+  }
+  // Lost by health: the player's row of this turn, if still empty, shows the loss mark.
+  const auto& losers = ended_->losers;
+  if (!losers.empty() && CurrentInGameMainUser && losers.front().userId == CurrentInGameMainUser->userId &&
+      losers.front().health <= 0) {
+    PhysicalKeyboard* keys = keyboard.get();
+    if (auto* word = keys ? keys->CharacterPlaceholder.get() : nullptr) word->Clear();
+    const int index = (currentTurnCache - 1) / 2;
+    if (index >= 0 && index < static_cast<int>(UserVirtualKeyboards.size())) {
+      SubmittedWord mark{{"!", "!", "!", "!"}, {}, {}};
+      if (auto* row = UserVirtualKeyboards[static_cast<std::size_t>(index)].get()) row->TypeWord(mark, false, false);
+    }
+  }
+  playSound("Sfx - Finding Word");
+  if (timer) timer->OpponentTurn();
+  playerTurn_ = false;
+  if (auto* keys = keyboard.get()) keys->Lock();
+  GameResult shown = *ended_;
+  engine::tween::delayedCall(ResultsDelaySeconds, [this, shown] { InitGameResultModalPanel(shown); }).setTarget(this);
+
+  switch (CurrentGameType) {
+    case GameMode::First_GamePlay_TUTORIAL:
+      AnalyticsManager::SendSingleAnalyticEvent("FTUE_FirstGameTurns", "TotalTurns",
+                                                StatusRecord.empty() ? 0 : std::prev(StatusRecord.end())->first);
+      SendFTUEAnalytic(2, "First Game Won", 0);
+      break;
+    case GameMode::Second_GamePlay_TUTORIAL:
+      SendFTUEAnalytic(5, "Second Game Won", 0);
+      break;
+    case GameMode::Third_GamePlay_Tutorial:
+      AnalyticsManager::SendAppmetricaDesignEvent("Finished Tutorial");
+      break;
+    default:
+      break;
+  }
+}
+
+void GamePanel::InitGameResultModalPanel(const GameResult& gameResult) {
+  DestroyExtraObjectsInWordPlaceHolder();
+  PhysicalKeyboard* keys = keyboard.get();
+  if (auto* submit = keys ? keys->submitWordButton.get() : nullptr) submit->gameObject().setActive(false);
+  OnMatchEnded(gameResult);
 }
 
 }  // namespace Panels

@@ -38,6 +38,7 @@
 #include "network/Socket/IO/SocketIO3Response.h"
 #include "network/dto/GameMode.h"
 #include "network/dto/GameResult.h"
+#include "network/content/PowerUpValue.h"
 #include "network/dto/GameStatus.h"
 
 namespace engine {
@@ -65,8 +66,10 @@ class GamePanel : public engine::Behaviour {
   static inline std::map<int, GameStatus> StatusRecord;
   static inline engine::Event<> OnGamePanelDisabled;
   static inline bool _isShowingError = false;
-  // The first valid end of each match, once: the results panel opens on it.
+  // The first valid end of each match, once, when the results open (3 s
+  // after the end arrived).
   static inline engine::Event<const GameResult&> OnMatchEnded;
+  static constexpr double ResultsDelaySeconds = 3.0;
 
   // Editor settings.
   engine::Ref<PhysicalKeyboard> keyboard;
@@ -110,12 +113,25 @@ class GamePanel : public engine::Behaviour {
   void OnEndGame(const RestResponse& reply);
 
   void HandleGameStatus(const std::string& response);
+  // The end of the match from a result text: freezes the match (outline,
+  // timer, keyboard, sounds), marks a loss by health in the player's row and
+  // 3 s later opens the results. A text that is no result of this match
+  // changes nothing.
+  void HandleEndGame(const std::string& result);
+  void InitGameResultModalPanel(const GameResult& gameResult);
 
   // The match's design event: levels "Games", who moved first and against
   // whom ("P1VB"), `status`, the game mode's label and "Turn{n}". Without
   // `gameStatus` the last status recorded is used; a mode without a label,
   // or a status without the player or a turn, sends nothing (a warning).
   static void SendAnalytic(const GameStatus* gameStatus, const std::string& status);
+  // The onboarding design event: "FTUE", the step, the event name, the coin
+  // balance and the turn as its value. Errors are logged, never thrown.
+  static void SendFTUEAnalytic(int step, const std::string& eventName, int turn);
+  // "Remove", "Time", "Life" or "Hide"; std::out_of_range for another ability.
+  static std::string GetPowerUpEventName(PowerUpAbility ability);
+  // The same followed by "-" and the rarity's name ("Remove-COMMON").
+  static std::string GetPowerUpEventName(const PowerUpValue& value);
 
   // Word rows and their animations.
   void CreateVirtualKeyboards();
@@ -167,6 +183,7 @@ class GamePanel : public engine::Behaviour {
   void runOpponentsTurnAnimation();
   void finishSubmittedWordAnimation(VirtualKeyboard& row, const std::function<void()>& onComplete);
   void acceptEnd(const std::optional<std::string>& response, int statusCode, bool rest);
+  void removeTransportHandlers(bool rest);
   bool wordSent() const;
   void updateKeyboard(bool newTurn, const CharList& statusHints);
 

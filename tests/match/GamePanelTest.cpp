@@ -20,6 +20,7 @@
 #include "match/status/StatusRules.h"
 #include "match/panels/GamePanelWidgets.h"
 #include "network/Common/GameLinks.h"
+#include "network/ServerAndData/UserData.h"
 #include "network/Rest/API/RestHandler.h"
 
 namespace {
@@ -348,7 +349,7 @@ TEST_F(GamePanelTest, OneSubmissionPerTurnByButtonOrAutoSubmit) {
   EXPECT_EQ(count(played(), "Sfx - Submit Button"), 2);
 }
 
-TEST_F(GamePanelTest, TheFirstValidEndWinsAndBadEndsAreIgnored) {
+TEST_F(GamePanelTest, TheFirstValidEndFreezesTheMatchAndOpensTheResultsOnce3sLater) {
   panel->HandleGameStatus(status(1, kMe));
   int ends = 0;
   auto connection = GamePanel::OnMatchEnded += [&](const GameResult&) { ++ends; };
@@ -356,12 +357,149 @@ TEST_F(GamePanelTest, TheFirstValidEndWinsAndBadEndsAreIgnored) {
   panel->OnEndGame(RestResponse(200, "game_has_ended", "not json"));
   panel->OnEndGame(SocketIO3Response{200, "EndGame", "  "});
   EXPECT_FALSE(panel->MatchEnded());
+  EXPECT_FALSE(panel->KeyboardLocked());
   const std::string result = R"({"gameId":"g1","winners":[{"userId":"me"}],"losers":[{"userId":"bot"}]})";
   panel->OnEndGame(SocketIO3Response{200, "EndGame", result});
   panel->OnEndGame(RestResponse(200, "game_has_ended", result));
+  EXPECT_TRUE(panel->MatchEnded());
+  EXPECT_TRUE(panel->KeyboardLocked());
+  EXPECT_EQ(timer->counter->CounterCurrentState, OtherClient::CounterState::Pause);
+  EXPECT_EQ(timer->currentUserType, UserType::Opponent);
+  EXPECT_FALSE(panel->deleteLetterButton->interactable());
+  EXPECT_EQ(count(played(), "Sfx - Finding Word"), 1);
+  // A status arriving after the end changes nothing.
+  panel->HandleGameStatus(status(2, "bot", {{"دریا", "", "ا"}}));
+  EXPECT_FALSE(userRow(0).HasBeenFilled);
+  t.runFor(2.9);
+  EXPECT_EQ(ends, 0);
+  t.runFor(0.2);
   EXPECT_EQ(ends, 1);
-  EXPECT_EQ(count(played(), "Sfx - Win"), 1);
+  EXPECT_FALSE(keyboard().submitWordButton->gameObject().activeSelf());
+  t.runFor(5.0);
+  EXPECT_EQ(ends, 1);
   connection.disconnect();
+}
+
+TEST_F(GamePanelTest, ALossByHealthMarksThePlayersRowOfThatTurnWhenItIsEmpty) {
+  struct Case {
+    int myHealth;     // in the result
+    int wordsBefore;  // the player's words in the last status (turn 7)
+    bool marked;      // row 3 shows the loss mark
+  };
+  const std::vector<Word> played{{"دریا", "", ""}, {"کتاب", "", ""}, {"بردم", "", ""}, {"ماند", "", ""}};
+  for (const Case c : {Case{0, 3, true}, Case{1, 3, false}, Case{0, 4, false}}) {
+    SCOPED_TRACE(fmt::format("health {} words {}", c.myHealth, c.wordsBefore));
+    object_->setActive(false);
+    object_->setActive(true);
+    const std::vector<Word> mine(played.begin(), played.begin() + c.wordsBefore);
+    panel->HandleGameStatus(status(7, kMe, mine, {{"کمان", "", ""}}));
+    panel->OnEndGame(SocketIO3Response{
+        200, "EndGame",
+        fmt::format(R"({{"gameId":"g1","winners":[{{"userId":"bot"}}],"losers":[{{"userId":"me","health":{}}}]}})",
+                    c.myHealth)});
+    ASSERT_TRUE(panel->MatchEnded());
+    const auto letters = userRow(3).characterPlaceholder->GetCharactersList();
+    if (c.marked) {
+      EXPECT_EQ(letters, (std::vector<std::string>{"!", "!", "!", "!"}));
+    } else {
+      EXPECT_NE(letters, (std::vector<std::string>{"!", "!", "!", "!"}));
+    }
+  }
+}
+
+TEST_F(GamePanelTest, HidingBeforeTheResultsCancelsThem) {
+  panel->HandleGameStatus(status(1, kMe));
+  int ends = 0;
+  auto connection = GamePanel::OnMatchEnded += [&](const GameResult&) { ++ends; };
+  panel->OnEndGame(RestResponse(200, "end_game", R"({"gameId":"g1","winners":[],"losers":[]})"));
+  t.runFor(1.0);
+  object_->setActive(false);
+  t.runFor(3.0);
+  EXPECT_EQ(ends, 0);
+  connection.disconnect();
+}
+
+TEST_F(GamePanelTest, MatchEventsNameWhoMovedFirstTheOpponentTheModeAndTheTurn) {
+  struct Case {
+    GameMode mode;
+    const char* opponent;
+    const char* turnUser;
+    int turn;
+    const char* status;
+    const char* expected;  // the logged event, or nullptr for none
+  };
+  const Case cases[] = {
+      {GameMode::PVP_TURN_BASE, "bot", kMe, 1, "STARTED Game",
+       "Design event: Games:P1VP:STARTED Game:InGameReward_Normal_7days:Turn1"},
+      {GameMode::PVP_TURN_BASE_KNOCKOUT_CUP, "AI_7", "AI_7", 3, "STARTED Turn",
+       "Design event: Games:P2VB:STARTED Turn:RealReward_Knockout_7days:Turn3"},
+      {GameMode::Third_GamePlay_Tutorial, "FAKU_1", kMe, 7, "FINISHED Turn",
+       "Design event: Games:P1VB:FINISHED Turn:Third_Tutorial:Turn7 (7)"},
+      {GameMode::PVP_DIFFICULTY_FREE, "bot", kMe, 1, "STARTED Game", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    log_.clear();
+    GamePanel::CurrentGameType = c.mode;
+    std::string text = status(c.turn, c.turnUser);
+    const std::string opponent = fmt::format("\"{}\"", c.opponent);
+    for (std::size_t at = text.find("\"bot\""); at != std::string::npos;
+         at = text.find("\"bot\"", at + opponent.size())) {
+      text.replace(at, 5, opponent);
+    }
+    const auto game = json::read<GameStatus>(text);
+    ASSERT_TRUE(game);
+    GamePanel::SendAnalytic(&*game, c.status);
+    if (c.expected) {
+      EXPECT_TRUE(log_.contains(c.expected));
+    } else {
+      EXPECT_TRUE(analyticStatuses().empty());
+    }
+  }
+  GamePanel::CurrentGameType = GameMode::PVP_TURN_BASE;
+  // Before any status is recorded, an event about the last status sends nothing.
+  log_.clear();
+  GamePanel::SendAnalytic(nullptr, "Power-Remove-COMMON");
+  EXPECT_TRUE(analyticStatuses().empty());
+}
+
+TEST_F(GamePanelTest, OnboardingEventsCarryTheCoinBalanceAndTheTutorialEndsSendTheirs) {
+  using ServerAndData::UserData;
+  const auto saved = UserData::UserShop;
+  UserData::UserShop.reset();
+  GamePanel::SendFTUEAnalytic(1, "Start", 0);
+  EXPECT_TRUE(log_.contains("Design event: FTUE:1:Start:0"));
+  UserShop shop;
+  shop.coin = 250;
+  UserData::UserShop = shop;
+  GamePanel::SendFTUEAnalytic(9, "Shop Enter", 0);
+  EXPECT_TRUE(log_.contains("Design event: FTUE:9:Shop Enter:250"));
+  EXPECT_FALSE(log_.contains("Design event: FTUE:9:Shop Enter:250 ("));
+  GamePanel::SendFTUEAnalytic(1, "Second Submit", 3);
+  EXPECT_TRUE(log_.contains("Design event: FTUE:1:Second Submit:250 (3)"));
+
+  GamePanel::CurrentGameType = GameMode::First_GamePlay_TUTORIAL;
+  object_->setActive(false);
+  object_->setActive(true);
+  panel->HandleGameStatus(status(1, kMe));
+  panel->OnEndGame(SocketIO3Response{200, "EndGame", R"({"gameId":"g1","winners":[],"losers":[]})"});
+  EXPECT_TRUE(log_.contains("Design event: FTUE:2:First Game Won:250"));
+  GamePanel::CurrentGameType = GameMode::PVP_TURN_BASE;
+  UserData::UserShop = saved;
+}
+
+TEST(GamePanelPowerUpNames, EachAbilityHasItsWordAndOthersAreRefused) {
+  EXPECT_EQ(GamePanel::GetPowerUpEventName(PowerUpAbility::KEY_LIMITER), "Remove");
+  EXPECT_EQ(GamePanel::GetPowerUpEventName(PowerUpAbility::SUBMIT_TIME_INCREASE), "Time");
+  EXPECT_EQ(GamePanel::GetPowerUpEventName(PowerUpAbility::HEAL), "Life");
+  EXPECT_EQ(GamePanel::GetPowerUpEventName(PowerUpAbility::HIDE_WORD), "Hide");
+  EXPECT_EQ(GamePanel::GetPowerUpEventName(PowerUpValue(PowerUpAbility::KEY_LIMITER, PowerUpRarity::COMMON)),
+            "Remove-COMMON");
+  EXPECT_EQ(GamePanel::GetPowerUpEventName(PowerUpValue(PowerUpAbility::HIDE_WORD, PowerUpRarity::LEGENDARY)),
+            "Hide-LEGENDARY");
+  EXPECT_THROW(GamePanel::GetPowerUpEventName(static_cast<PowerUpAbility>(9)), std::out_of_range);
+  EXPECT_THROW(GamePanel::GetPowerUpEventName(PowerUpValue(static_cast<PowerUpAbility>(9), PowerUpRarity::RARE)),
+               std::out_of_range);
 }
 
 TEST_F(GamePanelTest, TheBatchedReplyIsDispatchedInTableOrder) {
