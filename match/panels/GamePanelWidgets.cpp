@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "match/hud/InGameSettings.h"
 #include "match/tiles/ReplayRowWidgets.h"
 #include "match/timer/TimerWidgets.h"
 
@@ -27,6 +28,7 @@ constexpr float kOpponentColumnX = -262;
 constexpr float kRowsTop = -420;
 constexpr float kRowTileStep = 98;   // a row tile's width and spacing
 constexpr float kWordTileStep = 122; // a typed-word tile's width and spacing
+constexpr float kRowTileScale = 90.0f / 110.0f;
 
 GameObject& place(GameObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size = {0, 0}) {
   GameObject& object = GameObject::create(std::move(name), &parent);
@@ -38,7 +40,7 @@ GameObject& place(GameObject& parent, std::string name, Vec2 anchor, Vec2 positi
 
 // Where a player's card (name, avatar, hearts) is drawn.
 void cardPlace(GameObject& root, const char* name, float x, const char* label) {
-  GameObject& card = place(root, name, {0.5f, 1}, {x, -150}, {480, 230});
+  GameObject& card = place(root, name, {0.5f, 1}, {x, -130}, {480, 200});
   card.addComponent<ui::Image>().setColor(kCardColour);
   ui::Text& text = ui::createText(card, "Name", label);
   text.transform().stretch();
@@ -73,7 +75,8 @@ std::vector<engine::Ref<engine::Transform>> markers(GameObject& parent, const ch
 WordOutlineHandler& outline(GameObject& parent) {
   ui::Image& image = ui::createImage(parent, "Outline");
   image.transform().stretch(-14, -14, -14, -14);
-  image.setColor({1, 1, 1, 1});
+  // The outline's colour comes from its material; the image itself is a faint glow.
+  image.setColor({1, 1, 1, 0.2f});
   image.setRaycastTarget(false);
   auto& group = image.gameObject().addComponent<ui::CanvasGroup>();
   auto& handler = image.gameObject().addComponent<WordOutlineHandler>();
@@ -130,6 +133,8 @@ void layOutGamePanel(Panels::GamePanel& panel, GameObject& root, const MatchKeyb
 
   // The typed word rides on its placeholder, which moves to the player's next empty row.
   GameObject& carrier = place(root, "WordPlaceholder", {0.5f, 0}, {0, 620}, {4 * 110 + 3 * 12, 130});
+  // Its tiles take a row tile's width in the player's column.
+  carrier.transform().setLocalScale({kRowTileScale, kRowTileScale, 1});
   panel.wordOutlineHandler = &outline(carrier);
   keys.word->gameObject().setParent(&carrier);
   keys.word->transform().setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -155,6 +160,17 @@ void layOutGamePanel(Panels::GamePanel& panel, GameObject& root, const MatchKeyb
     });
   }
   panel.turnJuiceHandler = &turnBanner(root);
+
+  ui::Button& exit = ui::createButton(root, "ExitButton", "خروج");
+  exit.transform().setAnchors({0, 1}, {0, 1});
+  exit.transform().setPivot({0, 1});
+  exit.transform().setSize({160, 70});
+  exit.transform().setAnchoredPosition({20, -245});
+  auto& settings = exit.gameObject().addComponent<InGameSettings>();
+  engine::Ref<InGameSettings> ref(&settings);
+  exit.onClick.add([ref] {
+    if (ref) ref->ConfirmExit();
+  });
 }
 
 void Panels::GamePanel::AddTemplate(engine::Resources& resources) {

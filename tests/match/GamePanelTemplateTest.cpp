@@ -1,0 +1,125 @@
+// The match screen's template on a panel stack: it draws, a mouse plays it
+// (keys type, the submit key sends), and the exit confirmation leaves the
+// match running.
+#include <filesystem>
+#include <string>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "KeyboardFixture.h"
+#include "core/modals/ModalTemplates.h"
+#include "core/modals/ModalViews.h"
+#include "core/modals/NotificationPusher.h"
+#include "engine/panels/PanelStack.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/testing/UiTesting.h"
+#include "match/hud/InGameSettings.h"
+#include "match/panels/GamePanel.h"
+#include "network/Common/GameLinks.h"
+
+namespace {
+
+using engine::ui::testing::click;
+using Panels::GamePanel;
+
+class GamePanelTemplateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Managers::GameManager::CurrentGameLanguage = Managers::GameLanguage::Persian;
+    matchtest::setDefaultLetters();
+    auto& links = Modules::Network::Common::GameLinks::Get();
+    savedUserId_ = links.userId;
+    links.userId = [] { return std::string("me"); };
+    addModalTemplates(engine::Resources::current());
+    GamePanel::AddTemplate(engine::Resources::current());
+    auto& canvas = engine::ui::Canvas::createRoot("Canvas");
+    stack = &canvas.gameObject().addComponent<engine::PanelStack>();
+    engine::GameObject::create("NotificationPusher", &canvas.gameObject()).addComponent<NotificationPusher>();
+    t.step();
+    auto pushed = stack->push(GamePanel::TemplateName);
+    ASSERT_TRUE(pushed);
+    panel = pushed->getComponent<GamePanel>();
+    ASSERT_NE(panel, nullptr);
+    t.step();
+  }
+  void TearDown() override {
+    Modules::Network::Common::GameLinks::Get().userId = savedUserId_;
+    Managers::LetterManager::Letters.clear();
+  }
+  // The player's turn with one word of each player already played.
+  void firstStatus() {
+    std::string keys;
+    for (const auto& letter : matchtest::kWordLetters) keys += fmt::format("{}\"{}\"", keys.empty() ? "" : ",", letter);
+    panel->HandleGameStatus(fmt::format(
+        R"({{"gameId":"g1","turnTimer":30000,"users":[)"
+        R"({{"userId":"me","health":3,"submittedWords":[{{"word":["س","ل","ا","م"],"pos":["س"],"chars":["ا"]}}]}},)"
+        R"({{"userId":"bot","health":3,"submittedWords":[{{"word":["ک","ت","ا","ب"],"pos":[],"chars":["ک"]}}]}}],)"
+        R"("currentTurn":{{"user":{{"userId":"me"}},"turnNumber":3,"startDate":"2024-01-01T00:00:00Z"}},)"
+        R"("league":1,"hints":[],"activeKeys":[{}]}})",
+        keys));
+    t.runFor(2.0);
+  }
+  engine::GameObject* keyObject(std::string_view letter) { return panel->keyboard->GetKeyObject(letter); }
+
+  engine::testing::TestEngine t;
+  engine::PanelStack* stack = nullptr;
+  GamePanel* panel = nullptr;
+  std::function<std::string()> savedUserId_;
+};
+
+TEST_F(GamePanelTemplateTest, TheScreenDrawsWithItsRowsTimerAndKeyboard) {
+  firstStatus();
+  ASSERT_EQ(panel->UserVirtualKeyboards.size(), 6u);
+  engine::render::Renderer renderer(540, 960);
+  renderer.renderSubtree(panel->gameObject());
+  const auto png = std::filesystem::path(::testing::TempDir()) / "GamePanel.png";
+  EXPECT_TRUE(renderer.bitmap().writePng(png));
+  EXPECT_GT(std::filesystem::file_size(png), 0u);
+  // Opaque pixels where the rows, the timer and the keyboard are; the two
+  // columns of rows stand apart.
+  auto alphaAt = [&](const engine::Transform& at) {
+    const auto r = renderer.toPixels(at.worldRect());
+    return renderer.bitmap().pixel(static_cast<int>(r.x + 2), static_cast<int>(r.y + 2)).a;
+  };
+  EXPECT_EQ(alphaAt(panel->UserVirtualKeyboards[0]->characterPlaceholder->KeyCaps[0]->transform()), 255);
+  EXPECT_EQ(alphaAt(panel->OpponentVirtualKeyboards[0]->characterPlaceholder->KeyCaps[0]->transform()), 255);
+  EXPECT_EQ(alphaAt(panel->gameTimer->transform()), 255);
+  EXPECT_EQ(alphaAt(keyObject("س")->transform()), 255);
+  EXPECT_GT(panel->UserVirtualKeyboards[0]->transform().worldRect().x,
+            panel->OpponentVirtualKeyboards[0]->transform().worldRect().x +
+                panel->OpponentVirtualKeyboards[0]->transform().worldRect().width);
+}
+
+TEST_F(GamePanelTemplateTest, AMousePlaysAWord) {
+  firstStatus();
+  for (const char* letter : {"ک", "ت", "ا", "ب"}) ASSERT_TRUE(click(t, *keyObject(letter))) << letter;
+  auto* word = panel->keyboard->CharacterPlaceholder.get();
+  EXPECT_EQ(word->GetCharactersList(), (std::vector<std::string>{"ک", "ت", "ا", "ب"}));
+  ASSERT_TRUE(click(t, *panel->deleteLetterButton));
+  EXPECT_EQ(word->GetCharactersList().size(), 3u);
+  ASSERT_TRUE(click(t, *keyObject("ب")));
+  ASSERT_TRUE(click(t, panel->keyboard->submitWordButton->gameObject()));
+  EXPECT_TRUE(panel->keyboard->wordSent());
+}
+
+TEST_F(GamePanelTemplateTest, TheExitConfirmationLeavesTheMatchRunning) {
+  firstStatus();
+  ASSERT_TRUE(click(t, "Canvas/GamePanel/ExitButton"));
+  t.step();
+  auto* modal = stack->top()->getComponent<OKCancleModal>();
+  ASSERT_NE(modal, nullptr);
+  EXPECT_EQ(modal->TileText->text(), InGameSettings::kTitle);
+  EXPECT_EQ(modal->BodyText->text(), InGameSettings::kBody);
+  EXPECT_EQ(modal->OKBtnText->text(), "خروج");
+  EXPECT_EQ(modal->CancelBtnText->text(), "بازگشت");
+  EXPECT_TRUE(panel->isActiveAndEnabled());  // the match shows beneath
+  ASSERT_TRUE(click(t, *modal->okCancelPanelView->okButton()));
+  t.step();
+  EXPECT_EQ(stack->top()->getComponent<GamePanel>(), panel);
+  EXPECT_TRUE(panel->isActiveAndEnabled());
+  EXPECT_FALSE(panel->MatchEnded());
+}
+
+}  // namespace
