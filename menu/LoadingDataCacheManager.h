@@ -66,6 +66,11 @@ class LoadingDataCacheManager : public engine::Behaviour {
  public:
   static constexpr const char* ObjectName = "CacheManager";
 
+  LoadingDataCacheManager() = default;
+  // A copy (the loading panel copies the cache object) starts empty: it finds
+  // the manager already held and removes itself.
+  LoadingDataCacheManager(const LoadingDataCacheManager& other) : engine::Behaviour(other) {}
+
   // The one manager that serves readers (none before the first is started).
   static LoadingDataCacheManager* instance();
 

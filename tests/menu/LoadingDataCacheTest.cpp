@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/testing/TestEngine.h"
 #include "menu/LoadingDataCacheManager.h"
 #include "network/content/IReward.h"
@@ -38,6 +39,18 @@ TEST_F(LoadingDataCacheTest, OneManagerPerProcessTheSecondRemovesItself) {
   EXPECT_EQ(LoadingDataCacheManager::instance(), &first);
   EXPECT_FALSE(second);
   EXPECT_EQ(first.GetDifficultySystem(), nullptr) << "nothing before the first reply";
+
+  // The loading panel copies the cache object: the copy holds a manager of
+  // its own, which finds the first and removes itself.
+  engine::LogCapture log(engine::LogLevel::Warning);
+  engine::GameObject& copy = first.gameObject().clone(nullptr);
+  engine::Ref<LoadingDataCacheManager> copied(copy.getComponent<LoadingDataCacheManager>());
+  EXPECT_TRUE(copied) << "the copy goes without its manager";
+  t.step(0);
+  t.step(0);
+  EXPECT_EQ(LoadingDataCacheManager::instance(), &first);
+  EXPECT_FALSE(copied);
+  EXPECT_FALSE(log.contains("cannot be copied", engine::LogLevel::Error));
 }
 
 TEST_F(LoadingDataCacheTest, FeeReplyKeepsValidModesAndTheFirstKeyboardNumbers) {
