@@ -112,6 +112,9 @@ EmojiWidgets createEmojiSystem(engine::GameObject& parent, const EmojiCatalogueA
   selector.panelButtonMuteIcon = &badge;
   selector.panelFullScreenBackground = &full;
   w.selector = &selector;
+  w.openButton->onClick += [open = engine::Ref<EmojiSelector>(selector)] {
+    if (open) open->ChangeState();
+  };
 
   auto& initializer = root.addComponent<EmojiInitializer>();
   initializer.emojiSelector = &selector;

@@ -2,11 +2,11 @@
 // The emoji system's scene objects for the match screen, from the emoji
 // catalogue (assets/emoji/EmojiCatalogue.json): the catalogue component
 // with a template per emoji (its frame animation, kept inactive), the
-// panel with a button per emoji and the mute button, the two viewers (the
-// player's side, the opponent's side) and the initializer wiring them.
+// panel with a button per emoji and the mute button, the button that opens
+// and closes the panel, the two viewers (the player's side, the opponent's
+// side) and the initializer wiring them.
 //
-//   EmojiWidgets emoji = createEmojiSystem(panelRoot);
-//   emoji.openButton->onClick += [s = engine::Ref(*emoji.selector)] { if (s) s->ChangeState(); };
+//   EmojiWidgets emoji = createEmojiSystem(matchScreenRoot);
 
 #include <string>
 #include <vector>

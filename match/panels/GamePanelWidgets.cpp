@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "match/emoji/EmojiWidgets.h"
 #include "match/hud/InGameSettings.h"
 #include "match/tiles/ReplayRowWidgets.h"
 #include "match/timer/TimerWidgets.h"
@@ -182,6 +183,8 @@ void Panels::GamePanel::AddTemplate(engine::Resources& resources) {
     const MatchKeyboardWidgets keys = createMatchKeyboard(root);
     auto& panel = root.addComponent<GamePanel>();
     layOutGamePanel(panel, root, keys);
+    // The emoji panel and the two sides' emoji, over the rest.
+    createEmojiSystem(root);
     return root;
   });
 }

@@ -142,6 +142,11 @@ TEST_F(EmojiTest, TheBuiltInCatalogueGivesEveryCardAButtonAndAnAnimatedTemplate)
   }
   EXPECT_EQ(w.selector->emojiGrid->childCount(), asset.emojis.size());
   EXPECT_FALSE(w.selector->panelBackground->activeSelf()) << "the panel starts hidden";
+  w.openButton->onClick();
+  EXPECT_TRUE(w.selector->panelBackground->activeSelf());
+  EXPECT_TRUE(w.selector->muteButton->gameObject().activeSelf());
+  w.openButton->onClick();
+  EXPECT_FALSE(w.selector->panelBackground->activeSelf());
 }
 
 TEST_F(EmojiTest, TheOwnCastShowsOnceOnTheOwnSideAndItsEchoIsNotShownOnTheOpponentSide) {
