@@ -531,6 +531,20 @@ TEST_F(GamePanelTest, TheBatchedReplyIsDispatchedInTableOrder) {
 TEST_F(GamePanelTest, HidingTheScreenStopsItsHandlersAndRaisesTheEvent) {
   int disabled = 0;
   auto connection = GamePanel::OnGamePanelDisabled += [&] { ++disabled; };
+  // Requests the poll tried to send (no transport is connected here: each
+  // attempt is logged as refused).
+  auto attempts = [this] {
+    int n = 0;
+    for (const auto& entry : log_.entries()) {
+      if (entry.message.find("'game_play_massive_data'") != std::string::npos ||
+          entry.message.find("'GameCurrentStatus'") != std::string::npos) {
+        ++n;
+      }
+    }
+    return n;
+  };
+  t.runFor(1.7);
+  EXPECT_GE(attempts(), 2);  // two polls
   // Hidden while the player's newest word is in flight.
   panel->HandleGameStatus(status(1, kMe));
   panel->HandleGameStatus(status(2, "bot", {{"دریا", "ی", "یا"}}));
@@ -540,8 +554,10 @@ TEST_F(GamePanelTest, HidingTheScreenStopsItsHandlersAndRaisesTheEvent) {
   EXPECT_TRUE(panel->UserVirtualKeyboards.empty());
   EXPECT_TRUE(panel->userSubmittedWordsSection->gameObject().children().empty());
   EXPECT_EQ(panel->wordPlaceholderTransforms[0]->gameObject().parent()->children().size(), 4u);  // the slots only
+  const int before = attempts();
   t.runFor(3.0);
   EXPECT_EQ(banner(), "Turn-Player");  // the waiting banner went with the screen
+  EXPECT_EQ(attempts(), before);       // nothing is sent once hidden
   RestHandler::GameCurrentStatus()(RestResponse(200, "game_current_status", status(3, kMe)));
   EXPECT_EQ(panel->currentTurnCache, 2);
   connection.disconnect();
