@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widgets.h"
-#include "match/hud/HealthIndicator.h"
+#include "items/HealthIndicator.h"
 #include "match/hud/WordOutlineHandler.h"
 #include "match/keyboard/KeyboardWidgets.h"
 #include "match/timer/TimerWidgets.h"

@@ -2,7 +2,7 @@
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widgets.h"
-#include "match/hud/HealthIndicator.h"
+#include "items/HealthIndicator.h"
 #include "match/hud/SubmitButton.h"
 #include "match/hud/TurnDedicator.h"
 #include "match/hud/WordOutlineHandler.h"

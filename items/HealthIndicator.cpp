@@ -1,4 +1,4 @@
-#include "match/hud/HealthIndicator.h"
+#include "items/HealthIndicator.h"
 
 #include "core/audio/AudioManager.h"
 

@@ -1,0 +1,76 @@
+#include "items/CosmeticBuilder.h"
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
+#include "items/AtlasManager.h"
+#include "json/Enum.h"
+
+#include <algorithm>
+#include <string>
+
+using CosmeticItem = ItemConstants::CosmeticItem;
+using CosmeticType = ItemConstants::CosmeticType;
+
+namespace {
+
+const CosmeticItem* firstOf(const std::vector<CosmeticItem>& items, CosmeticType type) {
+  auto it = std::find_if(items.begin(), items.end(), [type](const CosmeticItem& i) { return i.Type == type; });
+  return it == items.end() ? nullptr : &*it;
+}
+
+void draw(engine::ui::Image* image, const std::vector<CosmeticItem>& items, CosmeticType type) {
+  if (!image) return;
+  if (const CosmeticItem* item = firstOf(items, type)) image->setSprite(CosmeticBuilder::SpriteOf(*item));
+}
+
+}  // namespace
+
+engine::ui::Sprite CosmeticBuilder::SpriteOf(const CosmeticItem& item) {
+  std::string name;
+  if (!AtlasManager::cosmeticCards.empty() && AtlasManager::cosmeticCards.contains(item.Type)) {
+    if (const CosmeticCard* card = AtlasManager::GetSpecificCosmeticCardOrDefault(item.Type, item.Index)) {
+      name = card->name;
+    }
+  }
+  if (name.empty()) name = std::string(json::enumName(item.Type).value_or("Cosmetic")) + "_" + std::to_string(item.Index);
+  return engine::ui::Sprite{name, "Cosmetics", {}, {}, {}};
+}
+
+void CosmeticBuilder::Build(const std::vector<CosmeticItem>& cosmetics, bool forceBanner) {
+  if (cosmetics.size() != 6) return;
+  draw(spotlight.get(), cosmetics, CosmeticType::SpotLight);
+  draw(body.get(), cosmetics, CosmeticType::Body);
+  draw(eye.get(), cosmetics, CosmeticType::Eye);
+  draw(mouth.get(), cosmetics, CosmeticType::Mouth);
+  draw(head.get(), cosmetics, CosmeticType::Cloth);
+  if (banner && (forceBanner || banner->gameObject().activeInHierarchy())) {
+    draw(banner.get(), cosmetics, CosmeticType::Banner);
+  }
+}
+
+void CosmeticBuilder::ActivateSpotlightTurn() {
+  engine::ui::Image* light = spotlight.get();
+  if (!light) return;
+  light->gameObject().setActive(true);
+  light->setAlpha(0);
+  auto blink = engine::tween::sequence();
+  blink.append(engine::ui::fade(*light, 1, 0.2))
+      .append(engine::ui::fade(*light, 0, 0.2))
+      .append(engine::ui::fade(*light, 1, 0.2))
+      .append(engine::ui::fade(*light, 0, 0.2))
+      .appendInterval(0.1)
+      .append(engine::ui::fade(*light, 1, 0.5));
+  blink.setTarget(light);
+}
+
+void CosmeticBuilder::ActivateSpotlight() {
+  if (spotlight) spotlight->gameObject().setActive(true);
+}
+
+void CosmeticBuilder::DeactivateSpotlight() {
+  if (spotlight) spotlight->gameObject().setActive(false);
+}
+
+void CosmeticBuilder::onCloned(const engine::CloneMap& map) {
+  for (auto* part : {&spotlight, &body, &head, &eye, &mouth, &banner}) *part = map.resolve(*part);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The six-part avatar of a player card, dressed in the player's worn
+// cosmetics, and the spotlight that blinks on the player's turn.
+
+#include "engine/core/Behaviour.h"
+#include "engine/ui/Image.h"
+#include "network/content/ItemConstants.h"
+
+#include <vector>
+
+class CosmeticBuilder : public engine::Behaviour {
+ public:
+  // Parts of the avatar; the spotlight and the banner may be missing.
+  engine::Ref<engine::ui::Image> spotlight, body, head, eye, mouth, banner;
+
+  // Draws the avatar: one item of each avatar type (SpotLight, Body, Eye,
+  // Mouth, Cloth on the head, Banner). A list of other than six items leaves
+  // the avatar as it is. The banner is drawn only when `forceBanner` or when
+  // it is visible. Never shows or hides a part.
+  void Build(const std::vector<ItemConstants::CosmeticItem>& cosmetics, bool forceBanner);
+
+  // Shows the spotlight and blinks it (1.4 s).
+  void ActivateSpotlightTurn();
+  void ActivateSpotlight();
+  void DeactivateSpotlight();
+
+  // The picture of an item: its catalogue card's, or one named after the
+  // type and index when the catalogue has none.
+  static engine::ui::Sprite SpriteOf(const ItemConstants::CosmeticItem& item);
+
+  void onCloned(const engine::CloneMap& map) override;
+};

@@ -1,0 +1,243 @@
+#include "items/InfoBuilder.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Widgets.h"
+#include "network/content/Rewards.h"
+
+using engine::GameObject;
+namespace ui = engine::ui;
+
+std::vector<ItemConstants::CosmeticItem> InfoBuilder::ConvertRewardListToCosmeticItemList(
+    const CosmeticRewardList& cosmeticRewards) {
+  std::vector<ItemConstants::CosmeticItem> items;
+  items.reserve(cosmeticRewards.size());
+  for (const auto& reward : cosmeticRewards) {
+    if (reward) items.push_back(reward->GetValue());
+  }
+  return items;
+}
+
+void InfoBuilder::setName(const std::string& name) {
+  if (usernameText) usernameText->setText(name);
+}
+
+void InfoBuilder::showScoreBlock(bool shown) {
+  if (GameObject* block = ScoreBlock()) block->setActive(shown);
+}
+
+void InfoBuilder::showKnockout(bool shown) {
+  if (knockoutCupUserDetails) knockoutCupUserDetails->gameObject().setActive(shown);
+}
+
+void InfoBuilder::showCrown(bool winner) {
+  if (crown) crown->setActive(winner);
+  if (light) light->setActive(winner);
+}
+
+void InfoBuilder::avatar(const std::vector<ItemConstants::CosmeticItem>& cosmetics, bool forceBanner) {
+  if (cosmeticBuilder) cosmeticBuilder->Build(cosmetics, forceBanner);
+}
+
+void InfoBuilder::Build(const User& user, bool forceBanner) {
+  setName(user.username);
+  showScoreBlock(true);
+  showKnockout(false);
+  avatar(user.cosmetic, forceBanner);
+}
+
+void InfoBuilder::Build(const User& user, int score, bool forceBanner, bool isTournamentDataLoaded) {
+  setName(user.username);
+  showScoreBlock(true);
+  showKnockout(false);
+  if (isTournamentDataLoaded && rankHandler) rankHandler->UpdateScore(score);
+  avatar(user.cosmetic, forceBanner);
+}
+
+void InfoBuilder::BuildNoRank(const User& user, int score, bool forceBanner) {
+  setName(user.username);
+  showScoreBlock(false);
+  showKnockout(false);
+  if (rankHandler) rankHandler->UpdateScore(score);
+  avatar(user.cosmetic, forceBanner);
+}
+
+void InfoBuilder::Build(const User& user, int rank, int winStreak, int totalPlayedTurns, bool forceBanner,
+                        bool hasTicket, bool isTournamentDataLoaded) {
+  setName(user.username);
+  showScoreBlock(false);
+  if (isTournamentDataLoaded) {
+    const bool placed = rank != -1 || hasTicket;
+    if (placed && knockoutCupUserDetails) knockoutCupUserDetails->SetDetails(totalPlayedTurns, winStreak);
+    showKnockout(placed);
+  }
+  avatar(user.cosmetic, forceBanner);
+}
+
+void InfoBuilder::Build(const ::InGameUser& user, const std::optional<::InGameUser>& currentTurnUser, GameMode mode) {
+  inGameUser_ = user;
+  setName(user.username);
+  ShowHealth(user.health, mode);
+  avatar(ConvertRewardListToCosmeticItemList(user.cosmetic), false);
+  turnLook(currentTurnUser && currentTurnUser->userId == user.userId);
+}
+
+void InfoBuilder::IncreaseHealth(int amount, GameMode mode) {
+  if (!inGameUser_) {
+    engine::Log::warning("InfoBuilder {}: no match user to heal", gameObject().name());
+    return;
+  }
+  inGameUser_->health += amount;
+  ShowHealth(inGameUser_->health, mode);
+}
+
+void InfoBuilder::ShowHealth(int health, GameMode mode) {
+  if (!healthIndicator) return;
+  healthIndicator->UpdateHealthStatus(health, inGameUser_ ? *inGameUser_ : ::InGameUser{}, mode);
+}
+
+void InfoBuilder::turnLook(bool theirTurn) {
+  if (inGame) {
+    const engine::Color tint = theirTurn ? engine::Color::white() : engine::Color{0.4f, 0.4f, 0.4f, 1};
+    std::vector<ui::Graphic*> graphics;
+    if (auto texts = gameObject().getComponentsInChildren<ui::Text>(); !texts.empty()) graphics.push_back(texts.front());
+    for (ui::Image* image : gameObject().getComponentsInChildren<ui::Image>()) graphics.push_back(image);
+    for (ui::Graphic* g : graphics) {
+      engine::tween::to(
+          g, [g] { return g->color(); }, [g](engine::Color c) { g->setColor(c); }, tint, TurnTintSeconds);
+    }
+  }
+  if (!cosmeticBuilder) return;
+  if (theirTurn) {
+    cosmeticBuilder->ActivateSpotlightTurn();
+  } else {
+    cosmeticBuilder->DeactivateSpotlight();
+  }
+}
+
+void InfoBuilder::Build(const GameResultUser& user, float delay) {
+  setName(user.username);
+  if (rankHandler) {
+    rankHandler->UpdateScore(user.oldScore);
+    rankHandler->UpdateScoreWithAnim(user.newScore, delay);
+  }
+  if (rankDifferenceHandler) {
+    const int difference = user.DifferenceRank();
+    rankDifferenceHandler->gameObject().setActive(difference != 0);
+    if (difference != 0) rankDifferenceHandler->UpdateRankDifference(difference);
+  }
+  avatar(ConvertRewardListToCosmeticItemList(user.cosmetic), false);
+  showCrown(user.IsWinner);
+}
+
+void InfoBuilder::BuildNoRank(const GameResultUser& user, float /*delay*/) {
+  setName(user.username);
+  showScoreBlock(false);
+  showKnockout(false);
+  showCrown(user.IsWinner);
+  avatar(ConvertRewardListToCosmeticItemList(user.cosmetic), false);
+}
+
+void InfoBuilder::Reset() {
+  if (cosmeticBuilder) cosmeticBuilder->DeactivateSpotlight();
+}
+
+void InfoBuilder::onCloned(const engine::CloneMap& map) {
+  usernameText = map.resolve(usernameText);
+  rankHandler = map.resolve(rankHandler);
+  rankDifferenceHandler = map.resolve(rankDifferenceHandler);
+  cosmeticBuilder = map.resolve(cosmeticBuilder);
+  healthIndicator = map.resolve(healthIndicator);
+  crown = map.resolve(crown);
+  light = map.resolve(light);
+  knockoutCupUserDetails = map.resolve(knockoutCupUserDetails);
+}
+
+namespace {
+
+GameObject& placed(GameObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size) {
+  GameObject& go = GameObject::create(std::move(name), &parent);
+  go.transform().setAnchoredPosition(at);
+  go.transform().setSize(size);
+  return go;
+}
+
+ui::Image& image(GameObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size) {
+  return placed(parent, std::move(name), at, size).addComponent<ui::Image>();
+}
+
+ui::Text& label(GameObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size, float fontSize) {
+  ui::Text& text = placed(parent, std::move(name), at, size).addComponent<ui::Text>();
+  text.setFontSize(fontSize);
+  text.setAlignment(ui::TextAlignment::Center);
+  text.setPersianDigits(true);
+  return text;
+}
+
+ui::Sprite sprite(std::string name, std::string texture) { return ui::Sprite{std::move(name), std::move(texture), {}, {}, {}}; }
+
+}  // namespace
+
+InfoBuilder& InfoBuilder::Create(GameObject* parent, std::string name) {
+  engine::Engine::LifecycleBatch batch(engine::Engine::current());
+  GameObject& root = GameObject::create(std::move(name), parent);
+  root.transform().setSize({300, 420});
+  auto& card = root.addComponent<InfoBuilder>();
+
+  GameObject& avatarRoot = placed(root, "Avatar", {0, 60}, {260, 260});
+  auto& avatarParts = avatarRoot.addComponent<CosmeticBuilder>();
+  avatarParts.spotlight = &image(avatarRoot, "Spotlight", {0, 0}, {260, 260});
+  avatarParts.banner = &image(avatarRoot, "Banner", {0, -20}, {240, 220});
+  avatarParts.body = &image(avatarRoot, "Body", {0, -40}, {180, 160});
+  avatarParts.head = &image(avatarRoot, "Head", {0, 50}, {160, 100});
+  avatarParts.eye = &image(avatarRoot, "Eye", {0, 10}, {120, 40});
+  avatarParts.mouth = &image(avatarRoot, "Mouth", {0, -30}, {80, 30});
+  avatarParts.spotlight->gameObject().setActive(false);
+  card.cosmeticBuilder = &avatarParts;
+
+  GameObject& crown = placed(root, "Crown", {0, 200}, {90, 60});
+  crown.addComponent<ui::Image>().setSprite(sprite("Crown", "Cards"));
+  crown.setActive(false);
+  card.crown = &crown;
+  GameObject& light = placed(root, "Light", {0, 60}, {300, 300});
+  light.addComponent<ui::Image>().setSprite(sprite("Light", "Cards"));
+  light.setActive(false);
+  card.light = &light;
+
+  card.usernameText = &label(root, "UserName", {0, -100}, {280, 44}, 30);
+
+  GameObject& rank = placed(root, "Rank", {0, -150}, {200, 44});
+  auto& rankHandler = rank.addComponent<RankHandler>();
+  rankHandler.rankText = &label(rank, "RankText", {-30, 0}, {120, 44}, 28);
+  rankHandler.LeagueCupImage = &image(rank, "LeagueCup", {70, 0}, {44, 44});
+  card.rankHandler = &rankHandler;
+
+  GameObject& difference = placed(root, "RankDifference", {125, -150}, {90, 36});
+  auto& differenceHandler = difference.addComponent<RankDifferenceHandler>();
+  differenceHandler.RankUpGreenBack = sprite("RankUpGreenBack", "Cards");
+  differenceHandler.RankDownRedBack = sprite("RankDownRedBack", "Cards");
+  differenceHandler.RankBack = &difference.addComponent<ui::Image>();
+  differenceHandler.rankUp = &image(difference, "RankUp", {40, 0}, {24, 24});
+  differenceHandler.rankDown = &image(difference, "RankDown", {40, 0}, {24, 24});
+  differenceHandler.rankUp->setSprite(sprite("RankUp", "Cards"));
+  differenceHandler.rankDown->setSprite(sprite("RankDown", "Cards"));
+  differenceHandler.differenceRankText = &label(difference, "Text", {-10, 0}, {70, 36}, 24);
+  difference.setActive(false);
+  card.rankDifferenceHandler = &differenceHandler;
+
+  GameObject& hearts = placed(root, "Hearts", {0, -200}, {180, 50});
+  auto& health = hearts.addComponent<HealthIndicator>();
+  health.healthyHeartSprite = sprite("Heart", "Hud");
+  health.damagedHeartSprite = sprite("HeartBroken", "Hud");
+  for (int i = 0; i < 3; ++i) health.hearts.emplace_back(image(hearts, "Heart" + std::to_string(i), {-55.0f + 55.0f * i, 0}, {48, 48}));
+  card.healthIndicator = &health;
+
+  GameObject& knockout = placed(root, "KnockoutDetails", {0, -150}, {220, 44});
+  auto& details = knockout.addComponent<KnockoutCupUserDetails>();
+  details.roundsText = &label(knockout, "Rounds", {55, 0}, {100, 44}, 26);
+  details.rankText = &label(knockout, "WinStreak", {-55, 0}, {100, 44}, 26);
+  knockout.setActive(false);
+  card.knockoutCupUserDetails = &details;
+  return card;
+}
