@@ -75,18 +75,7 @@ class LoadingPanelOnServer : public network::test::NetworkTest,
   // One run of the game: the transports of the connection type boot, then
   // the loading panel starts and waits for its sign-in reply.
   LoadingPanel& run() {
-    if (socketOn()) {
-      socket_ = &engine::GameObject::create("Socket").addComponent<SocketIOHandler>();
-      SocketIOHandler::SetConfig(SocketConfig("http://127.0.0.1", control.port()));
-      socket_->BootSequence();
-      EXPECT_TRUE(settle([&] { return socket_->CurrentState() == Code::Managers::ManagerState::Complete; }, 10000));
-    }
-    if (restOn()) {
-      rest_ = &engine::GameObject::create("Rest").addComponent<RestHandler>();
-      RestHandler::SetConfig(RestConfig("http://127.0.0.1", control.port(), "/api/v1/"));
-      rest_->BootSequence();
-      EXPECT_TRUE(settle([&] { return rest_->CurrentState() == Code::Managers::ManagerState::Complete; }));
-    }
+    bootTransports(GetParam(), control.port());
     panel_ = &engine::GameObject::create("LoadingPanel").addComponent<LoadingPanel>();
     t.step(0);
     EXPECT_TRUE(settle([&] { return panel_->currentLoadingStep() == 1; }, 10000));
@@ -97,15 +86,8 @@ class LoadingPanelOnServer : public network::test::NetworkTest,
   void stopRun() {
     GameManager::CancelMatchMakeRequest();
     if (panel_) engine::destroy(panel_->gameObject());
-    if (socket_) {
-      socket_->onApplicationQuit();
-      engine::destroy(socket_->gameObject());
-    }
-    if (rest_) engine::destroy(rest_->gameObject());
     panel_ = nullptr;
-    socket_ = nullptr;
-    rest_ = nullptr;
-    t.step(0);
+    stopTransports();
   }
 
   json::Tree account(const std::string& userId) { return control.account(userId); }
@@ -124,8 +106,6 @@ class LoadingPanelOnServer : public network::test::NetworkTest,
   std::filesystem::path dir_;
   std::unique_ptr<engine::SaveFile> save_;
   std::unique_ptr<engine::PreferenceStore> prefs_;
-  SocketIOHandler* socket_ = nullptr;
-  RestHandler* rest_ = nullptr;
   LoadingPanel* panel_ = nullptr;
 };
 

@@ -4,6 +4,9 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "network/Rest/API/RestHandler.h"
+#include "network/Socket/IO/SocketIOHandler.h"
 #include "platform/net/LoopModule.h"
 
 namespace network::test {
@@ -69,6 +72,36 @@ void NetworkTest::drain(int ms) {
 void NetworkTest::advance(double seconds) {
   const int frames = static_cast<int>(seconds * 60 + 0.5);
   for (int i = 0; i < frames; ++i) t.step(engine::testing::TestEngine::kFrame);
+}
+
+void NetworkTest::bootTransports(ConnectionType type, const std::string& port) {
+  using Modules::Network::Rest::API::RestConfig;
+  using Modules::Network::Rest::API::RestHandler;
+  using Modules::Network::Socket::IO::SocketConfig;
+  using Modules::Network::Socket::IO::SocketIOHandler;
+  if (type != ConnectionType::Rest) {
+    socketHandler = &engine::GameObject::create("Socket").addComponent<SocketIOHandler>();
+    SocketIOHandler::SetConfig(SocketConfig("http://127.0.0.1", port));
+    socketHandler->BootSequence();
+    EXPECT_TRUE(settle([&] { return socketHandler->CurrentState() == Code::Managers::ManagerState::Complete; }, 10000));
+  }
+  if (type != ConnectionType::Socket) {
+    restHandler = &engine::GameObject::create("Rest").addComponent<RestHandler>();
+    RestHandler::SetConfig(RestConfig("http://127.0.0.1", port, "/api/v1/"));
+    restHandler->BootSequence();
+    EXPECT_TRUE(settle([&] { return restHandler->CurrentState() == Code::Managers::ManagerState::Complete; }));
+  }
+}
+
+void NetworkTest::stopTransports() {
+  if (socketHandler) {
+    socketHandler->onApplicationQuit();
+    engine::destroy(socketHandler->gameObject());
+  }
+  if (restHandler) engine::destroy(restHandler->gameObject());
+  socketHandler = nullptr;
+  restHandler = nullptr;
+  t.step(0);
 }
 
 void NetworkTest::waitForNetwork() {

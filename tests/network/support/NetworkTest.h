@@ -16,6 +16,13 @@
 #include "network/Common/GameLinks.h"
 #include "platform/net/EventLoop.h"
 
+namespace Modules::Network::Socket::IO {
+class SocketIOHandler;
+}
+namespace Modules::Network::Rest::API {
+class RestHandler;
+}
+
 namespace network::test {
 
 // Records what the player would see.
@@ -60,6 +67,14 @@ class NetworkTest : public testing::Test {
   void advance(double seconds);
   // A moment of real time for the network between frames.
   static void waitForNetwork();
+
+  // The transports of `type` on the local game server at `port` (socket
+  // first, as the manager boot does), each waited for until it is Complete;
+  // stopTransports() quits and removes them.
+  void bootTransports(ConnectionType type, const std::string& port);
+  void stopTransports();
+  Modules::Network::Socket::IO::SocketIOHandler* socketHandler = nullptr;
+  Modules::Network::Rest::API::RestHandler* restHandler = nullptr;
 
   engine::testing::TestEngine t;
   FakeGameLinks links;

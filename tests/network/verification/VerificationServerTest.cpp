@@ -43,27 +43,9 @@ class VerificationOnServer : public network::test::VerificationFixture,
     links.userId = "feed0000" + std::to_string(::getpid()) + "v" + std::to_string(++next) + "-" +
                    std::string(json::enumName(GetParam()).value_or("?"));
     control.post("player", {{"userId", links.userId}});
-    if (GetParam() != ConnectionType::Rest) {
-      socket_ = &engine::GameObject::create("Socket").addComponent<SocketIOHandler>();
-      SocketIOHandler::SetConfig(SocketConfig("http://127.0.0.1", control.port()));
-      socket_->BootSequence();
-      EXPECT_TRUE(settle([&] { return socket_->CurrentState() == Code::Managers::ManagerState::Complete; }, 10000));
-    }
-    if (GetParam() != ConnectionType::Socket) {
-      rest_ = &engine::GameObject::create("Rest").addComponent<RestHandler>();
-      RestHandler::SetConfig(RestConfig("http://127.0.0.1", control.port(), "/api/v1/"));
-      rest_->BootSequence();
-      EXPECT_TRUE(settle([&] { return rest_->CurrentState() == Code::Managers::ManagerState::Complete; }));
-    }
+    bootTransports(GetParam(), control.port());
   }
-  ~VerificationOnServer() override {
-    if (socket_) {
-      socket_->onApplicationQuit();
-      engine::destroy(socket_->gameObject());
-    }
-    if (rest_) engine::destroy(rest_->gameObject());
-    t.step(0);
-  }
+  ~VerificationOnServer() override { stopTransports(); }
 
   json::Tree account(const std::string& userId) { return control.account(userId); }
   // The code the server keeps for this player, once every transport's
@@ -105,8 +87,6 @@ class VerificationOnServer : public network::test::VerificationFixture,
   }
 
   network::test::DevserverControl control{TW_DEVSERVER_STATE_DIR};
-  SocketIOHandler* socket_ = nullptr;
-  RestHandler* rest_ = nullptr;
 };
 
 TEST_P(VerificationOnServer, ANumberTypedInPersianDigitsIsVerified) {
