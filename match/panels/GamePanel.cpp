@@ -19,6 +19,7 @@
 #include "network/Rest/API/RestRequester.h"
 #include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
+#include "menu/MenuDataHolder.h"
 #include "network/ServerAndData/UserData.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameAnalyticsManager.h"
@@ -166,6 +167,8 @@ void GamePanel::onDestroy() {
 }
 
 void GamePanel::onCloned(const engine::CloneMap& map) {
+  userInfoBuilder = map.resolve(userInfoBuilder);
+  opponentInfoBuilder = map.resolve(opponentInfoBuilder);
   keyboard = map.resolve(keyboard);
   gameTimer = map.resolve(gameTimer);
   userSubmittedWordsSection = map.resolve(userSubmittedWordsSection);
@@ -194,6 +197,12 @@ void GamePanel::onEnable() {
   ended_.reset();
   currentTurnCache = 0;
   gameCurrentRound = 0;
+  // Match-making leaves the opponent it found; a resumed match waits for the first status.
+  if (auto opponent = MenuDataHolder::Take<User>("opponentInfo")) {
+    const auto& me = ServerAndData::UserData::GetUserData();
+    if (auto* card = userInfoBuilder.get(); card && me) card->Build(*me, true);
+    if (auto* card = opponentInfoBuilder.get()) card->Build(*opponent, true);
+  }
   playSound("Sfx - Match Begin 03");
   if (PhysicalKeyboard* keys = keyboard.get(); keys && keys->submitWordButton) {
     keys->submitWordButton->gameObject().setActive(true);
@@ -214,6 +223,9 @@ void GamePanel::onDisable() {
   DestroyExtraObjectsInWordPlaceHolder();
   ClearVirtualKeyboards();
   if (auto* outline = wordOutlineHandler.get()) outline->HideOutlines(0);
+  for (auto* card : {userInfoBuilder.get(), opponentInfoBuilder.get()}) {
+    if (card) card->Reset();
+  }
   OnGamePanelDisabled();
   StopCheckingStatus();
 }
@@ -342,6 +354,8 @@ void GamePanel::applyStatus(const GameStatus& status, bool finished, bool repeat
   for (const auto& user : status.users) {
     if (&user != mainUser && !opponent) opponent = &user;
   }
+  if (mainUser) FillUserInfo(*mainUser, turnUser);
+  if (opponent) FillOpponentInfo(*opponent, turnUser);
   const int uCorrects = mainUser ? LastCorrectCount(*mainUser) : 0;
   const int oCorrects = opponent ? LastCorrectCount(*opponent) : 0;
   const bool gameDone = uCorrects == 4 || oCorrects == 4;
@@ -352,6 +366,14 @@ void GamePanel::applyStatus(const GameStatus& status, bool finished, bool repeat
   const bool newTurn = turnNumber != currentTurnCache;
   handleCurrentTurnRule(status, newTurn && !repeat, finished);
   currentTurnCache = turnNumber;
+}
+
+void GamePanel::FillUserInfo(const InGameUser& mainUser, const std::optional<InGameUser>& currentTurnUser) {
+  if (auto* card = userInfoBuilder.get()) card->Build(mainUser, currentTurnUser, CurrentGameType);
+}
+
+void GamePanel::FillOpponentInfo(const InGameUser& opponent, const std::optional<InGameUser>& currentTurnUser) {
+  if (auto* card = opponentInfoBuilder.get()) card->Build(opponent, currentTurnUser, CurrentGameType);
 }
 
 void GamePanel::handleCurrentTurnRule(const GameStatus& status, bool newTurn, bool finished) {

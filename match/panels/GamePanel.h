@@ -28,6 +28,7 @@
 #include "engine/events/Event.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "items/InfoBuilder.h"
 #include "match/effects/PlayerTurnJucifier.h"
 #include "match/hud/WordOutlineHandler.h"
 #include "match/keyboard/PhysicalKeyboard.h"
@@ -72,6 +73,8 @@ class GamePanel : public engine::Behaviour {
   static constexpr double ResultsDelaySeconds = 3.0;
 
   // Editor settings.
+  engine::Ref<InfoBuilder> userInfoBuilder;
+  engine::Ref<InfoBuilder> opponentInfoBuilder;
   engine::Ref<PhysicalKeyboard> keyboard;
   engine::Ref<::GameTimer> gameTimer;
   engine::Ref<engine::Transform> userSubmittedWordsSection;
@@ -113,6 +116,9 @@ class GamePanel : public engine::Behaviour {
   void OnEndGame(const RestResponse& reply);
 
   void HandleGameStatus(const std::string& response);
+  // The two cards: name, avatar, hearts and the current-turn mark.
+  void FillUserInfo(const InGameUser& mainUser, const std::optional<InGameUser>& currentTurnUser);
+  void FillOpponentInfo(const InGameUser& opponent, const std::optional<InGameUser>& currentTurnUser);
   // The end of the match from a result text: freezes the match (outline,
   // timer, keyboard, sounds), marks a loss by health in the player's row and
   // 3 s later opens the results. A text that is no result of this match

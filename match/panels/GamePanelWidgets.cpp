@@ -20,7 +20,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr engine::Color kCardColour{0.16f, 0.18f, 0.26f, 1};
 constexpr engine::Color kSectionColour{0.12f, 0.13f, 0.19f, 1};
 // Centres of the player's (right: the game reads right to left) and the
 // opponent's columns of rows, and the top of the rows.
@@ -39,12 +38,17 @@ GameObject& place(GameObject& parent, std::string name, Vec2 anchor, Vec2 positi
   return object;
 }
 
-// Where a player's card (name, avatar, hearts) is drawn.
-void cardPlace(GameObject& root, const char* name, float x, const char* label) {
-  GameObject& card = place(root, name, {0.5f, 1}, {x, -130}, {480, 200});
-  card.addComponent<ui::Image>().setColor(kCardColour);
-  ui::Text& text = ui::createText(card, "Name", label);
-  text.transform().stretch();
+// A player's card (name, avatar, hearts) at the top of the screen.
+InfoBuilder& card(GameObject& root, const char* name, float x) {
+  InfoBuilder& info = InfoBuilder::Create(&root, name);
+  info.inGame = true;
+  engine::Transform& t = info.transform();
+  t.setAnchors({0.5f, 1}, {0.5f, 1});
+  t.setPivot({0.5f, 0.5f});
+  // The card's own layout, scaled to fit above the timer.
+  t.setLocalScale({0.6f, 0.6f, 1});
+  t.setAnchoredPosition({x, -140});
+  return info;
 }
 
 // The column one player's rows are cloned into, top to bottom.
@@ -119,8 +123,8 @@ void layOutGamePanel(Panels::GamePanel& panel, GameObject& root, const MatchKeyb
   GameObject& templates = *keys.templates;
   GameObject& rowTile = createLetterTile(templates, "RowTile", {90, 100}).gameObject();
 
-  cardPlace(root, "OpponentInfo", -270, "");
-  cardPlace(root, "UserInfo", 270, "");
+  panel.opponentInfoBuilder = &card(root, "OpponentInfo", -270);
+  panel.userInfoBuilder = &card(root, "UserInfo", 270);
   panel.gameTimer = &createGameTimer(root);
 
   GameObject& userSection = rowSection(root, "UserSubmittedWords", kUserColumnX);

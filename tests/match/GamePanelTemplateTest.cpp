@@ -17,6 +17,7 @@
 #include "engine/ui/testing/UiTesting.h"
 #include "match/hud/InGameSettings.h"
 #include "match/panels/GamePanel.h"
+#include "menu/MenuDataHolder.h"
 #include "network/Common/GameLinks.h"
 
 namespace {
@@ -54,8 +55,8 @@ class GamePanelTemplateTest : public ::testing::Test {
     for (const auto& letter : matchtest::kWordLetters) keys += fmt::format("{}\"{}\"", keys.empty() ? "" : ",", letter);
     panel->HandleGameStatus(fmt::format(
         R"({{"gameId":"g1","turnTimer":30000,"users":[)"
-        R"({{"userId":"me","health":3,"submittedWords":[{{"word":["س","ل","ا","م"],"pos":["س"],"chars":["ا"]}}]}},)"
-        R"({{"userId":"bot","health":3,"submittedWords":[{{"word":["ک","ت","ا","ب"],"pos":[],"chars":["ک"]}}]}}],)"
+        R"({{"userId":"me","username":"من","health":2,"submittedWords":[{{"word":["س","ل","ا","م"],"pos":["س"],"chars":["ا"]}}]}},)"
+        R"({{"userId":"bot","username":"حریف","health":3,"submittedWords":[{{"word":["ک","ت","ا","ب"],"pos":[],"chars":["ک"]}}]}}],)"
         R"("currentTurn":{{"user":{{"userId":"me"}},"turnNumber":3,"startDate":"2024-01-01T00:00:00Z"}},)"
         R"("league":1,"hints":[],"activeKeys":[{}]}})",
         keys));
@@ -90,6 +91,36 @@ TEST_F(GamePanelTemplateTest, TheScreenDrawsWithItsRowsTimerAndKeyboard) {
   EXPECT_GT(panel->UserVirtualKeyboards[0]->transform().worldRect().x,
             panel->OpponentVirtualKeyboards[0]->transform().worldRect().x +
                 panel->OpponentVirtualKeyboards[0]->transform().worldRect().width);
+}
+
+TEST_F(GamePanelTemplateTest, TheCardsComeFromTheOpponentFoundThenFromEachStatus) {
+  firstStatus();
+  InfoBuilder& mine = *panel->userInfoBuilder;
+  InfoBuilder& theirs = *panel->opponentInfoBuilder;
+  EXPECT_EQ(mine.usernameText->text(), "من");
+  EXPECT_EQ(theirs.usernameText->text(), "حریف");
+  auto healthy = [](const InfoBuilder& card) {
+    int n = 0;
+    for (const auto& heart : card.healthIndicator->hearts) {
+      n += heart->sprite() == card.healthIndicator->healthyHeartSprite ? 1 : 0;
+    }
+    return n;
+  };
+  EXPECT_EQ(healthy(mine), 2);
+  EXPECT_EQ(healthy(theirs), 3);
+
+  // The next match: match-making leaves the opponent it found in the bag.
+  stack->pop();
+  t.step();
+  User found;
+  found.userId = "bot2";
+  found.username = "رقیب";
+  MenuDataHolder::AddObject("opponentInfo", found);
+  auto next = stack->push(GamePanel::TemplateName);
+  ASSERT_TRUE(next);
+  panel = next->getComponent<GamePanel>();
+  EXPECT_EQ(panel->opponentInfoBuilder->usernameText->text(), "رقیب");
+  EXPECT_FALSE(MenuDataHolder::Contains("opponentInfo"));
 }
 
 TEST_F(GamePanelTemplateTest, AMousePlaysAWord) {
