@@ -172,7 +172,6 @@ class Engine {
 
   // Brings a behaviour's delivered state in line with enabled + active.
   void refresh(Behaviour& b);
-  void refreshTree(GameObject& object);
   void deliver(Behaviour& b);
   void registerUpdate(Behaviour& b);
   void unregisterUpdate(Behaviour& b);

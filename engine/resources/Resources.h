@@ -5,7 +5,7 @@
 //
 //   Resources::current().add("PanelStack", [](GameObject* parent) -> GameObject& {
 //     auto& root = GameObject::create("PanelStack", parent);
-//     root.addComponent<PanelStack>().firstPanel = "Loading";  // set before awake()
+//     root.addComponent<PanelStack>().headless = false;  // set before awake()
 //     return root;
 //   });
 //   GameObject* stack = Resources::current().instantiate("PanelStack", canvas);
