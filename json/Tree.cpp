@@ -229,6 +229,13 @@ Result<Tree> parse(std::string_view text, const ParseOptions& options, ParseFail
 
 std::string dump(const Tree& tree) { return tree.dump(-1, ' ', false, Tree::error_handler_t::replace); }
 
+void dumpTo(std::string& out, const Tree& tree) {
+  // Tree::dump builds the same serializer over a string of its own.
+  nlohmann::detail::serializer<Tree> serializer(nlohmann::detail::output_adapter<char>(out), ' ',
+                                                Tree::error_handler_t::replace);
+  serializer.dump(tree, false, false, 0);
+}
+
 std::string excerpt(const Tree& tree, std::size_t length) {
   std::string text = dump(tree);
   if (text.size() > length) text = std::string(utf8Prefix(text, length)) + "...";

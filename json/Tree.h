@@ -53,6 +53,9 @@ Result<Tree> parse(std::string_view text, const ParseOptions& options = {}, Pars
 
 // Compact text; invalid UTF-8 in strings is replaced by U+FFFD.
 std::string dump(const Tree& tree);
+// The same text appended to `out`, without a string of its own (for a
+// packet whose header is already in `out`).
+void dumpTo(std::string& out, const Tree& tree);
 
 // The compact text cut to at most `length` bytes (and "...") on a character
 // boundary, to show a value in an error message.

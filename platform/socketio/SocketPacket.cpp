@@ -29,6 +29,19 @@ void walk(Value& root, Visit&& visit) {
 }
 
 bool holdsBinary(const Tree& root) {
+  // Most packets are a flat list of texts and numbers: those are answered
+  // without the walk's list of pending values.
+  if (root.is_binary()) return true;
+  if (root.is_array()) {
+    bool nested = false;
+    for (const Tree& value : root) {
+      if (value.is_binary()) return true;
+      nested = nested || value.is_array() || value.is_object();
+    }
+    if (!nested) return false;
+  } else if (!root.is_object()) {
+    return false;
+  }
   bool found = false;
   walk(root, [&](const Tree& value) { return found = found || value.is_binary(); });
   return found;
@@ -81,7 +94,7 @@ EncodedSocketPacket encodeSocketPacket(const SocketPacket& packet) {
     if (type == SocketPacketType::Event) type = SocketPacketType::BinaryEvent;
     if (type == SocketPacketType::Ack) type = SocketPacketType::BinaryAck;
   }
-  out.text.reserve(32);
+  out.text.reserve(64);
   out.text += static_cast<char>('0' + static_cast<int>(type));
   if (type == SocketPacketType::BinaryEvent || type == SocketPacketType::BinaryAck) {
     out.text += std::to_string(out.attachments.size());
@@ -92,7 +105,7 @@ EncodedSocketPacket encodeSocketPacket(const SocketPacket& packet) {
     out.text += ',';
   }
   if (packet.id) out.text += std::to_string(*packet.id);
-  if (data) out.text += json::dump(*data);
+  if (data) json::dumpTo(out.text, *data);
   return out;
 }
 
