@@ -2,16 +2,12 @@
 
 #include "app/BootScene.h"
 #include "app/CommandLine.h"
+#include "app/PlayerStores.h"
 #include "app/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
-#include "core/PlayerPrefsUtility.h"
-#include "core/SaveFileUtility.h"
 #include "engine/render/PanelScreenshots.h"
-#include "engine/storage/PreferenceStore.h"
-#include "network/ServerAndData/UserData.h"
-#include "engine/storage/SaveFile.h"
 #include "platform/android/DesktopDevice.h"
 #include "platform/webview/BrowserWebView.h"
 #include "platform/window/Window.h"
@@ -45,14 +41,8 @@ int run(const CommandLine& line, const AppSettings& settings, const std::vector<
     // Before the scene, so that a panel it shows at once is taken too.
     std::optional<engine::render::PanelScreenshots> screenshots;
     if (line.screenshots) screenshots.emplace(engine, *line.screenshots);
-    // A store file that cannot be read is moved aside (logged) and the store starts empty.
-    engine::PreferenceStore preferences(application.dataPath);
-    engine::SaveFile saveFile(application.dataPath);
-    ServerAndData::UserData::RegisterSaveTypes(saveFile);
-    PlayerPrefsUtility::SetStore(&preferences);
-    SaveFileUtility::SetFile(&saveFile);
-    buildBootScene(settings, {.preferences = &preferences, .saveFile = &saveFile});
-    engine.addQuitListener([&preferences] { preferences.save(); });
+    PlayerStores stores(engine);
+    buildBootScene(settings, stores.services());
     engine::MainLoopOptions loop{.maxFrames = line.frames};
     if (window) loop.beforeFrame = [&window] { window->pollEvents(); };
     loop.afterFrame = [&window, &screenshots] {
@@ -60,8 +50,6 @@ int run(const CommandLine& line, const AppSettings& settings, const std::vector<
       if (screenshots) screenshots->afterFrame();
     };
     const long frames = engine::runMainLoop(engine, loop);
-    SaveFileUtility::SetFile(nullptr);
-    PlayerPrefsUtility::SetStore(nullptr);
     engine::Log::info("tarnwick: stopped after {} frames", frames);
   }
   if (platform::android::DesktopDevice::relaunchRequested()) {

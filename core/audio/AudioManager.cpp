@@ -1,5 +1,6 @@
 #include "core/audio/AudioManager.h"
 
+#include "core/PlayerPrefsUtility.h"
 #include "core/audio/AudioList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -36,8 +37,8 @@ void AudioManager::onEnable() {
     buildSources(music, "Music_", "Music", Musics);
     buildSources(soundEffects, "SFX_", "Sfx", Sounds);
   }
-  SetMusicVolume(preferences ? preferences->getFloat(kMusicVolumeKey, 1) : 1);
-  SetSoundEffectsVolume(preferences ? preferences->getFloat(kSfxVolumeKey, 1) : 1);
+  SetMusicVolume(PlayerPrefsUtility::GetFloat(kMusicVolumeKey, 1));
+  SetSoundEffectsVolume(PlayerPrefsUtility::GetFloat(kSfxVolumeKey, 1));
 }
 
 void AudioManager::buildSources(std::vector<Audio>& records, const char* prefix, const char* group,

@@ -9,14 +9,15 @@
 // audio list asset, see AudioList.h) and kept across scene loads. When first
 // enabled it makes one child source per record, sending to the mixer's
 // "Music" or "Sfx" group, and applies the stored volumes ("MusicVolume",
-// "SFXVolume", 0..1, default 1) read from `preferences`. A name without a
-// record is ignored by every operation.
+// "SFXVolume", 0..1, default 1) read through PlayerPrefsUtility, the player's
+// preference store. The settings screens store a new value there and pass it
+// to SetMusicVolume or SetSoundEffectsVolume. A name without a record is
+// ignored by every operation.
 
 #include "core/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
-#include "engine/storage/PreferenceStore.h"
 
 #include <map>
 #include <memory>
@@ -38,8 +39,6 @@ class AudioManager : public engine::Behaviour {
   std::shared_ptr<engine::AudioMixer> mixer;
   std::vector<Audio> music;
   std::vector<Audio> soundEffects;
-  // Where the stored volumes are read; none means the defaults (1).
-  engine::PreferenceStore* preferences = nullptr;
 
   std::map<std::string, engine::Ref<engine::AudioSource>, std::less<>> Musics;
   std::map<std::string, engine::Ref<engine::AudioSource>, std::less<>> Sounds;

@@ -1,8 +1,10 @@
 #include "core/audio/AudioManager.h"
 
+#include "core/PlayerPrefsUtility.h"
 #include "core/audio/AudioList.h"
 #include "engine/audio/AudioPlayLog.h"
 #include "engine/core/Log.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +28,12 @@ Audio record(std::string name, float volume, bool loop, double length = 10) {
 
 class AudioManagerTest : public ::testing::Test {
  protected:
-  AudioManager& build(engine::PreferenceStore* preferences = nullptr) {
+  AudioManager& build() {
     engine::Engine::LifecycleBatch batch(t.engine());
     auto& m = GameObject::create("AudioManager").addComponent<AudioManager>();
     m.mixer = Managers::makeAudioMixer();
     m.music = {record("Music - Main", 0.8f, true), record("Music - InGame", 0.6f, true)};
     m.soundEffects = {record("Sfx - Click", 0.5f, false, 0.2), record("Sfx - Click", 0.9f, false)};
-    m.preferences = preferences;
     return m;
   }
   engine::AudioSource& music(AudioManager& m, const char* name) { return *m.Musics.at(name); }
@@ -128,7 +129,9 @@ TEST_F(AudioManagerTest, VolumeLawAndStoredVolumes) {
   engine::PreferenceStore prefs(folder);
   prefs.setFloat("MusicVolume", 0);
   prefs.setFloat("SFXVolume", 0.5f);
-  auto& m = build(&prefs);
+  PlayerPrefsUtility::SetStore(&prefs);
+  auto& m = build();
+  PlayerPrefsUtility::SetStore(nullptr);
   EXPECT_FLOAT_EQ(*m.mixer->getFloat("MusicVolume"), -80.0f);
   EXPECT_NEAR(*m.mixer->getFloat("SfxVolume"), -6.0206f, 1e-3);
 
