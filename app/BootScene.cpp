@@ -67,7 +67,7 @@ void linkNetwork() {
   };
   links.restartApp = [] { Managers::GameManager::RestartAndroid(); };
   links.reportProblem = [] {
-    if (ReportBug* reporter = Managers::MasterManager::bugReporter.get()) reporter->ReportProblem();
+    if (Managers::BugReporter* reporter = Managers::MasterManager::bugReporter.get()) reporter->ReportProblem();
   };
   NotificationSystem::restartApplication = [] { Managers::GameManager::RestartAndroid(); };
   links.setPoorConnection = [](bool active) {

@@ -4,11 +4,11 @@
 // details as its query, and sends the design event "Report" / "Open". It
 // sits on the boot object and works before the manager boot has run.
 
-#include "engine/core/Behaviour.h"
+#include "core/managers/BugReporter.h"
 
 #include <string>
 
-class ReportBug : public engine::Behaviour {
+class ReportBug : public Managers::BugReporter {
  public:
   // The support chat's page (editor data; the boot scene sets it).
   std::string supportUrl;
@@ -16,7 +16,7 @@ class ReportBug : public engine::Behaviour {
   std::string playerName;
   std::string phoneNumber;
 
-  void ReportProblem();
+  void ReportProblem() override;
   // The page with its query (each value percent-encoded).
   std::string ReportUrl() const;
 };

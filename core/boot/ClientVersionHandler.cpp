@@ -6,7 +6,6 @@
 #include "core/notifications/NotificationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "menu/ReportBug.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "platform/http/ClientModule.h"
@@ -164,10 +163,10 @@ void ClientVersionHandler::OpenStorePage() {
 
 void ClientVersionHandler::ReportProblem() {
   // Usable before the manager boot has filled MasterManager::bugReporter.
-  ReportBug* reporter = Managers::MasterManager::bugReporter.get();
+  Managers::BugReporter* reporter = Managers::MasterManager::bugReporter.get();
   if (!reporter) {
     if (Managers::MasterManager* master = Managers::MasterManager::Instance()) {
-      reporter = master->getComponent<ReportBug>();
+      reporter = master->getComponent<Managers::BugReporter>();
     }
   }
   if (reporter) {

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "items/AtlasManager.h"
-#include "menu/ReportBug.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 
@@ -24,7 +23,7 @@ void MasterManager::Init() {
   GameManager = self.getComponent<Managers::GameManager>();
   AtlasManager = self.getComponent<::AtlasManager>();
   LetterManager = self.getComponent<Managers::LetterManager>();
-  bugReporter = self.getComponent<::ReportBug>();
+  bugReporter = self.getComponent<BugReporter>();
   std::vector<Code::Managers::IManager*> list;
   try {
     list = BootList(ClientVersionHandler::ConnectionType, SocketIOHandler.get(), RestHandler.get(), GameManager.get(),

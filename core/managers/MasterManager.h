@@ -11,6 +11,7 @@
 // restarts the app, Cancel opens the problem report).
 
 #include "core/MonoSingleton.h"
+#include "core/managers/BugReporter.h"
 #include "core/managers/ConnectionType.h"
 #include "core/managers/IManager.h"
 #include "engine/events/Event.h"
@@ -18,7 +19,6 @@
 #include <vector>
 
 class AtlasManager;
-class ReportBug;
 namespace Modules::Network::Socket::IO {
 class SocketIOHandler;
 }
@@ -45,7 +45,7 @@ class MasterManager : public Packages::Singleton::MonoSingleton<MasterManager> {
   static inline engine::Ref<Managers::GameManager> GameManager;
   static inline engine::Ref<::AtlasManager> AtlasManager;
   static inline engine::Ref<Managers::LetterManager> LetterManager;
-  static inline engine::Ref<::ReportBug> bugReporter;
+  static inline engine::Ref<BugReporter> bugReporter;
 
   // Raised once, when every manager is Complete.
   engine::Event<> OnComplete;
