@@ -110,6 +110,15 @@ bool validUtf8(const std::string& text) {
   }
 }
 
+TEST(JsonText, DumpToAppendsWhatDumpWrites) {
+  // Invalid UTF-8 in a string is replaced, not thrown, in both.
+  json::Tree tree = json::Tree::array({"BenchEcho", "سلام", 7, json::Tree::object({{"k", "a\xFF"}})});
+  std::string out = "421";
+  json::dumpTo(out, tree);
+  EXPECT_EQ(out, "421" + json::dump(tree));
+  EXPECT_NE(out.find("\xEF\xBF\xBD"), std::string::npos) << out;
+}
+
 TEST(JsonText, ExcerptsCutOnACharacterBoundary) {
   const std::string salam = "سلام";           // four letters of two bytes each
   const std::string mixed = "a\xF0\x9F\x98\x80" "b";  // an emoji of four bytes

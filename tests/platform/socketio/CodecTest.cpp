@@ -160,6 +160,8 @@ TEST(SocketPacketCodec, BinaryPacketsCarryTheirBlocksSeparately) {
   const std::vector<SocketExample> examples = {
       {R"(51-["hello",{"_placeholder":true,"num":0}])", packet(T::Event, "/", {}, Tree::array({"hello", block}))},
       {R"(61-/admin,456[{"_placeholder":true,"num":0}])", packet(T::Ack, "/admin", 456, Tree::array({block}))},
+      {R"(51-["upload","name",{"file":[{"_placeholder":true,"num":0}]}])",
+       packet(T::Event, "/", {}, Tree::array({"upload", "name", Tree::object({{"file", Tree::array({block})}})}))},
   };
   for (const SocketExample& example : examples) {
     SCOPED_TRACE(example.wire);
