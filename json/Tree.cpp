@@ -10,12 +10,13 @@
 
 #include "json/Errors.h"
 #include "json/Text.h"
+#include "json/TextScanner.h"
 
 namespace json {
 
 namespace {
 
-// Builds the tree from nlohmann's parse events. It stands in for the
+// Builds the tree from the parse events (TextScanner.h). It stands in for the
 // library's own builder for two reasons: nesting is limited as it is met,
 // and each object's members are collected first and then moved into a map
 // of the right size in one pass, where the library's builder grows the
@@ -216,7 +217,7 @@ Result<Tree> parse(std::string_view text, const ParseOptions& options, ParseFail
     const std::optional<std::string> repaired = replaceLoneSurrogates(text);
     if (repaired) text = *repaired;
     TreeBuilder builder(options);
-    if (!Tree::sax_parse(text.begin(), text.end(), &builder)) {
+    if (!detail::TextScanner<TreeBuilder>(text, builder).run()) {
       why = builder.failure == ParseFailure::None ? ParseFailure::Malformed : builder.failure;
       return Error{"", builder.error.empty() ? "malformed JSON" : builder.error};
     }

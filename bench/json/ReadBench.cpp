@@ -135,6 +135,25 @@ void BM_Write(benchmark::State& state) {
 }
 BENCHMARK(BM_Write);
 
+// The local game server's sign-in response (the text inside the envelope's
+// "response"), read as the network benchmark's slot handler reads it.
+void BM_ServerSignInResponse(benchmark::State& state) {
+  static const std::string text = [] {
+    std::ifstream file(TW_JSON_SERVER_SIGN_IN);
+    std::stringstream content;
+    content << file.rdbuf();
+    if (content.str().empty()) throw std::runtime_error("missing " TW_JSON_SERVER_SIGN_IN);
+    return content.str();
+  }();
+  for (auto _ : state) {
+    auto reply = json::read<samples::SignInReply>(text);
+    if (!reply || reply->user.cosmetic.empty()) throw std::runtime_error("the sign-in response cannot be read");
+    benchmark::DoNotOptimize(reply);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ServerSignInResponse);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -2,7 +2,9 @@
 // records, lists, maps keyed by enumerations, date-times, a raw member and
 // converters (bound and from settings). Reading must fail cleanly or
 // succeed; what it read must write out and read back to the same text. The
-// bare parse must agree with itself with and without repeated names allowed.
+// bare parse must agree with itself with and without repeated names allowed,
+// and with the library's strict parser wherever the layer does not mean to
+// differ (it reads lone surrogate escapes and limits the nesting).
 
 #include <cstddef>
 #include <cstdint>
@@ -48,5 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (unique.ok() != (failure == json::ParseFailure::None)) __builtin_trap();
   if (unique && (!tree || *unique != *tree)) __builtin_trap();
   if (!unique && tree && failure != json::ParseFailure::RepeatedKey) __builtin_trap();
+
+  if (text.find("\\u") == std::string_view::npos) {
+    json::ParseFailure why = json::ParseFailure::None;
+    const auto ours = json::parse(text, {}, &why);
+    if (why != json::ParseFailure::TooDeep) {
+      const bool accepted = nlohmann::ordered_json::accept(text);
+      if (ours.ok() != accepted) __builtin_trap();
+      if (accepted && json::dump(*ours) != json::dump(nlohmann::ordered_json::parse(text))) __builtin_trap();
+    }
+  }
   return 0;
 }

@@ -97,6 +97,43 @@ TEST(JsonParse, ALoneSurrogateEscapeIsReadAsTheReplacementCharacter) {
   EXPECT_FALSE(json::parse(R"(["\ud83"])"));
 }
 
+// Every text the strict library parser takes is read to the same tree (the
+// same dump and the same kinds of numbers), and every text it refuses is
+// refused.
+TEST(JsonParse, ReadsExactlyWhatTheStrictLibraryParserReads) {
+  const std::string texts[] = {
+      // values and nesting
+      "null", "true", "false", "0", "\"\"", "{}", "[]", " \t\r\n[ 1 , {\"a\" : [ ] } ] \n",
+      R"({"a":{"b":[1,[2,[3,{}]]],"c":null},"d":[true,false]})", "\xEF\xBB\xBF{\"bom\":1}",
+      // numbers
+      "-0", "12", "-12", "9223372036854775807", "-9223372036854775808", "9223372036854775808",
+      "18446744073709551615", "18446744073709551616", "-9223372036854775809", "1.5", "-0.0", "1e3", "1E+3",
+      "2.5e-3", "1e-400", "123456789012345678901234567890", "0.1", "[1.7976931348623157e308]",
+      // strings
+      R"("\"\\\/\b\f\n\r\t")", R"("\u0041\u00e9\u0627\u20ac\ud83d\ude00")", R"("\u0000x")", "\"سلام\"",
+      "\"\xF0\x9F\x98\x80\"", "\"\x7F\"", R"({"\u006b":"v"})",
+      // malformed, and the NUL byte that ends a text
+      "", " ", "nul", "tru", "falsey", "[1,]", "{\"a\":1,}", "{,}", "[,1]", "{\"a\"}", "{\"a\":}", "{1:2}",
+      "[1 2]", "01", "-", "1.", ".5", "1e", "1e+", "+1", "0x10", "1e400", "-1e400", "NaN", "Infinity",
+      "\"abc", "\"a\nb\"", R"("\x")", R"("\u12")", R"("\uZZZZ")", "\"\xC3\x28\"", "\"\xC0\xAF\"",
+      "\"\xE0\x80\xAF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xF8\x88\x80\x80\x80\"",
+      "\"\xE2\x82\"", "\xEF\xBB{}", "[] x", "[]]", "{}}", std::string("[1]\0", 4), std::string("[1] \0 x", 7),
+      std::string("[1\0]", 4), std::string("\0", 1), std::string("\"a\0b\"", 5),
+      "[\"unclosed\"", "{\"a\":1", "[[[", "/* c */ 1",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    const bool accepted = nlohmann::ordered_json::accept(text);
+    const auto ours = json::parse(text);
+    ASSERT_EQ(ours.ok(), accepted) << (ours ? std::string("accepted") : ours.error().message);
+    if (!accepted) continue;
+    const auto theirs = nlohmann::ordered_json::parse(text);
+    EXPECT_EQ(json::dump(*ours), json::dump(theirs));
+    EXPECT_EQ(*ours, theirs);
+    EXPECT_EQ(ours->type(), theirs.type());
+  }
+}
+
 }  // namespace
 
 namespace excerpts {
