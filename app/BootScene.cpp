@@ -28,6 +28,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Widgets.h"
 #include "items/AtlasManager.h"
+#include "match/panels/MatchMakePanel.h"
+#include "menu/FooterButtonsController.h"
 #include "menu/LoadingPanel.h"
 #include "network/ServerAndData/UserData.h"
 #include "menu/ReportBug.h"
@@ -130,6 +132,9 @@ void addWebViewTemplate(engine::Resources& resources) {
 
 void addBootTemplates(const AppSettings& settings) {
   engine::Resources& resources = engine::Resources::current();
+  // Before the loading panel's, which registers least forms of the screens it leads to when none is there.
+  Panels::MatchMakePanel::AddTemplate(resources);
+  FooterButtonsController::AddTemplate(resources);
   LoadingPanel::AddTemplate(resources);
   Modules::Verification::AddTemplates(resources);
   resources.add("PanelStack", [](engine::GameObject* parent) -> engine::GameObject& {

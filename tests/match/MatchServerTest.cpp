@@ -1,0 +1,220 @@
+// Match-making and emoji against the local game server (the CTest fixture
+// match_devserver), in each connection type: a match found by the socket
+// push or the REST poll leads once to the match screen, a cancel leads to the
+// main menu and a refused one leaves the search going; an emoji cast reaches
+// the server and the opponent's emoji shows once although the poll repeats it.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "core/managers/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/panels/Panel.h"
+#include "engine/panels/PanelStack.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/PreferenceStore.h"
+#include "match/emoji/EmojiWidgets.h"
+#include "match/panels/MatchMakePanel.h"
+#include "match/status/MassiveData.h"
+#include "menu/MenuDataHolder.h"
+#include "network/Rest/API/RestHandler.h"
+#include "network/Rest/API/RestRequester.h"
+#include "network/ServerAndData/UserData.h"
+#include "network/Socket/IO/SocketIOHandler.h"
+#include "MatchMakeStack.h"
+#include "tests/network/support/DevserverControl.h"
+#include "tests/network/support/NetworkTest.h"
+#include "tutorials/TutorialMasterManager.h"
+
+#ifndef TW_DEVSERVER_STATE_DIR
+#error "TW_DEVSERVER_STATE_DIR must name the fixture's state folder"
+#endif
+
+namespace {
+
+using Managers::GameManager;
+using Modules::Network::Rest::API::EndPointName;
+using Modules::Network::Rest::API::RestConfig;
+using Modules::Network::Rest::API::RestHandler;
+using Modules::Network::Rest::API::RestRequester;
+using Modules::Network::Socket::IO::SocketConfig;
+using Modules::Network::Socket::IO::SocketIOHandler;
+using Panels::MatchMakePanel;
+
+class MatchOnServer : public network::test::NetworkTest, public testing::WithParamInterface<ConnectionType> {
+ protected:
+  MatchOnServer() {
+    links.connectionType = GetParam();
+    static int next = 0;
+    links.userId = "cafe0000" + std::to_string(::getpid()) + "m" + std::to_string(++next);
+    json::Tree player = json::Tree::object();
+    player["userId"] = links.userId;
+    control.post("player", player);
+    User me;
+    me.userId = links.userId;
+    me.username = "بازیکن";
+    ServerAndData::UserData::LatestUserData = me;
+    MenuDataHolder::data.clear();
+    GameManager::ActiveGameMode = GameMode::PVP_TURN_BASE;
+    auto& tutorials = engine::GameObject::create("Tutorials").addComponent<TutorialMasterManager>();
+    tutorials.preferences = &prefs_;
+    prefs_.setInt(TutorialMasterManager::ThirdGamePlayTutorialKey, 1);
+    bootTransports(GetParam(), control.port());
+  }
+  ~MatchOnServer() override {
+    GameManager::CancelMatchMakeRequest();
+    stopTransports();
+    ServerAndData::UserData::LatestUserData.reset();
+    MenuDataHolder::data.clear();
+  }
+
+  bool socketOn() const { return GetParam() != ConnectionType::Rest; }
+  bool restOn() const { return GetParam() != ConnectionType::Socket; }
+
+  void matchSettings(int matchDelayMs) {
+    json::Tree settings = json::Tree::object();
+    settings["matchDelayMs"] = matchDelayMs;
+    settings["botDelayMs"] = 60000;
+    settings["turnMs"] = 60000;
+    control.post("games", settings);
+  }
+
+  // The match-making screen on a panel stack, with stand-ins for the screens it leads to.
+  MatchMakePanel& showMatchMaking() {
+    GameManager::SendMatchMakeRequest();
+    MatchMakePanel& panel = stack_.push();
+    t.step(0);
+    return panel;
+  }
+  std::string top() const { return stack_.top(); }
+  int onStack(const std::string& name) const { return stack_.count(name); }
+  // Frames of game time until `done`, each serving the network.
+  bool advanceUntil(const std::function<bool()>& done, double maxSeconds) {
+    for (double s = 0; s < maxSeconds; s += 0.1) {
+      if (done()) return true;
+      advance(0.1);
+      waitForNetwork();
+    }
+    return done();
+  }
+
+  json::Tree game() {
+    const json::Tree games = control.get("games");
+    for (const auto& g : games["games"]) {
+      for (const auto& p : g["players"]) {
+        if (p["userId"] == links.userId && !g["finished"].get<bool>()) return g;
+      }
+    }
+    return json::Tree();
+  }
+  std::string botId() {
+    const json::Tree g = game();
+    if (g.is_null()) return "";
+    for (const auto& p : g["players"]) {
+      if (p["userId"] != links.userId) return p["userId"].get<std::string>();
+    }
+    return "";
+  }
+  void fault(const char* transport, const char* name) {
+    json::Tree rule = json::Tree::object();
+    rule["transport"] = transport;
+    rule["name"] = name;
+    rule["action"] = "status";
+    rule["statusCode"] = 500;
+    rule["userId"] = links.userId;
+    rule["count"] = 1;
+    control.post("faults", rule);
+  }
+
+  network::test::DevserverControl control{TW_DEVSERVER_STATE_DIR};
+  engine::PreferenceStore prefs_;
+  matchtest::MatchMakeStack stack_;
+};
+
+TEST_P(MatchOnServer, AMatchFoundLeadsOnceToTheMatchScreenWithTheOpponentsRecord) {
+  matchSettings(0);
+  MatchMakePanel& panel = showMatchMaking();
+  ASSERT_TRUE(advanceUntil([&] { return panel.IsGameCreatedResponseCollected; }, 5));
+  const std::string bot = botId();
+  ASSERT_FALSE(bot.empty());
+  ASSERT_TRUE(advanceUntil([&] { return top() == MatchMakePanel::GamePanelTemplate; }, 4));
+  // The other transport's answers (a repeated push, further polls) change nothing.
+  advance(4);
+  drain(200);
+  EXPECT_EQ(onStack(MatchMakePanel::GamePanelTemplate), 1);
+  auto opponent = MenuDataHolder::Take<User>(MatchMakePanel::OpponentInfoKey);
+  ASSERT_TRUE(opponent.has_value());
+  EXPECT_EQ(opponent->userId, bot);
+  EXPECT_FALSE(opponent->username.empty());
+  EXPECT_FALSE(panel.Polling());
+}
+
+TEST_P(MatchOnServer, ACancelLeadsToTheMainMenuAndARefusedOneLeavesTheSearchGoing) {
+  matchSettings(60000);
+  MatchMakePanel& panel = showMatchMaking();
+  drain(200);
+  // The first cancel is refused on every transport in use.
+  if (socketOn()) fault("socket", "CancelMatchMake");
+  if (restOn()) fault("rest", "cancel_match_make");
+  panel.cancelMatchMakeButton->onClick();
+  EXPECT_FALSE(panel.cancelMatchMakeButton->interactable());
+  ASSERT_TRUE(advanceUntil([&] { return panel.cancelMatchMakeButton->interactable(); }, 5));
+  EXPECT_EQ(top(), MatchMakePanel::TemplateName);
+
+  panel.cancelMatchMakeButton->onClick();
+  ASSERT_TRUE(advanceUntil([&] { return top() == MatchMakePanel::MainMenuTemplate; }, 5));
+  advance(1);
+  drain(200);
+  EXPECT_EQ(onStack(MatchMakePanel::MainMenuTemplate), 1);
+  EXPECT_FALSE(panel.Polling());
+}
+
+TEST_P(MatchOnServer, EmojiGoToTheServerAndTheOpponentsShowOnceThoughThePollRepeatsIt) {
+  matchSettings(0);
+  GameManager::SendMatchMakeRequest();
+  ASSERT_TRUE(advanceUntil([&] { return !botId().empty(); }, 5));
+  GameManager::CancelMatchMakeRequest();
+  EmojiWidgets w;
+  {
+    engine::Engine::LifecycleBatch batch(t.engine());
+    w = createEmojiSystem(engine::GameObject::create("GamePanel"));
+  }
+  t.step(0);
+  // The match screen's poll, as it dispatches the batched reply.
+  engine::ScopedConnection poll = RestHandler::GamePlayMassiveData().add(&Panels::DispatchGamePlayMassiveData);
+  auto opponentShown = [&] { return w.opponentViewer->displayPosition->childCount(); };
+
+  const EmojiCard card = w.catalogue->GetEmojis().at(0);
+  w.selector->OnEmojiClick(card);
+  const std::size_t casts = (socketOn() ? 1 : 0) + (restOn() ? 1 : 0);
+  ASSERT_TRUE(settle([&] { return game()["emojis"].size() == casts; }));
+  const json::Tree casts_ = game();
+  for (const auto& cast : casts_["emojis"]) {
+    EXPECT_EQ(cast["emojiId"], card.emojiID);
+    EXPECT_EQ(cast["userId"], links.userId);
+  }
+  EXPECT_EQ(w.playerViewer->displayPosition->childCount(), 1u);
+  EXPECT_EQ(opponentShown(), 0u) << "the own cast is not the opponent's";
+
+  json::Tree botCast = json::Tree::object();
+  botCast["userId"] = links.userId;
+  botCast["emojiId"] = w.catalogue->GetEmojis().at(1).emojiID;
+  control.post("games/cast-emoji", botCast);
+  for (int i = 0; i < 3; ++i) {
+    RestRequester::Create(EndPointName::game_play_massive_data, RestRequester::Method::Get)->Send();
+    drain(150);
+  }
+  ASSERT_TRUE(settle([&] { return opponentShown() >= 1; }));
+  drain(200);
+  EXPECT_EQ(opponentShown(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachConnectionType, MatchOnServer,
+                         testing::Values(ConnectionType::Socket, ConnectionType::Rest, ConnectionType::RestAndSocket),
+                         [](const testing::TestParamInfo<ConnectionType>& info) {
+                           return std::string(json::enumName(info.param).value_or("Unknown"));
+                         });
+
+}  // namespace
