@@ -10,4 +10,6 @@ struct PowerUpDefinition {
   PowerUpAbility ability = PowerUpAbility::KEY_LIMITER;
   std::string name;
   std::optional<engine::ui::Sprite> iconSprite;
+  // The strength the card's use asks for.
+  PowerUpRarity rarity = PowerUpRarity::COMMON;
 };

@@ -1,0 +1,197 @@
+#include "powerups/PowerUpDeckController.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "network/Rest/API/RestHandler.h"
+#include "network/Rest/API/RestRequester.h"
+#include "network/Socket/IO/SocketEmitter.h"
+#include "network/Socket/IO/SocketIOHandler.h"
+#include "powerups/PowerUpApplier.h"
+
+using Modules::Network::Rest::API::EndPointName;
+using Modules::Network::Rest::API::RestHandler;
+using Modules::Network::Rest::API::RestRequester;
+using Modules::Network::Socket::IO::EventName;
+using Modules::Network::Socket::IO::SocketEmitter;
+using Modules::Network::Socket::IO::SocketIOHandler;
+
+void PowerUpCardView::start() {
+  if (auto* b = button.get()) {
+    b->onClick.add([this] {
+      if (auto* deck = PowerUpDeckController::Instance()) deck->UsePowerUp(config.ability, config.rarity);
+    });
+  }
+}
+
+void PowerUpDeckController::awake() {
+  MonoSingleton::awake();
+  subscribe();
+}
+
+void PowerUpDeckController::onDestroy() {
+  unsubscribe();
+  MonoSingleton::onDestroy();
+}
+
+void PowerUpDeckController::subscribe() {
+  if (subscribed_) return;
+  subscribed_ = true;
+  using Socket = void (PowerUpDeckController::*)(const SocketIO3Response&);
+  using Rest = void (PowerUpDeckController::*)(const RestResponse&);
+  SocketIOHandler::UsePowerUp().add(this, static_cast<Socket>(&PowerUpDeckController::OnUsePowerUp));
+  RestHandler::UsePowerUp().add(this, static_cast<Rest>(&PowerUpDeckController::OnUsePowerUp));
+  SocketIOHandler::GetUserPowerUp().add(this, static_cast<Socket>(&PowerUpDeckController::OnUserPowerUp));
+  RestHandler::GetUserPowerUp().add(this, static_cast<Rest>(&PowerUpDeckController::OnUserPowerUp));
+  SocketIOHandler::OpponentUsedPowerUp().add(this, &PowerUpDeckController::OnOpponentUsedPowerUp);
+  RestHandler::GetOpponentUsedPowerUps().add(this, &PowerUpDeckController::OnOpponentUsedPowerUps);
+}
+
+void PowerUpDeckController::unsubscribe() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  using Socket = void (PowerUpDeckController::*)(const SocketIO3Response&);
+  using Rest = void (PowerUpDeckController::*)(const RestResponse&);
+  SocketIOHandler::UsePowerUp().remove(this, static_cast<Socket>(&PowerUpDeckController::OnUsePowerUp));
+  RestHandler::UsePowerUp().remove(this, static_cast<Rest>(&PowerUpDeckController::OnUsePowerUp));
+  SocketIOHandler::GetUserPowerUp().remove(this, static_cast<Socket>(&PowerUpDeckController::OnUserPowerUp));
+  RestHandler::GetUserPowerUp().remove(this, static_cast<Rest>(&PowerUpDeckController::OnUserPowerUp));
+  SocketIOHandler::OpponentUsedPowerUp().remove(this, &PowerUpDeckController::OnOpponentUsedPowerUp);
+  RestHandler::GetOpponentUsedPowerUps().remove(this, &PowerUpDeckController::OnOpponentUsedPowerUps);
+}
+
+void PowerUpDeckController::refreshCards() {
+  for (const auto& ref : cards) {
+    PowerUpCardView* card = ref.get();
+    if (!card) continue;
+    card->SetInteractable(!locked_ && !card->soldOut && !card->InCooldown(round_));
+  }
+}
+
+void PowerUpDeckController::NextRound() {
+  ++round_;
+  refreshCards();
+}
+
+void PowerUpDeckController::EnableAllCards() {
+  locked_ = false;
+  refreshCards();
+}
+
+void PowerUpDeckController::DisableAllCards() {
+  locked_ = true;
+  for (const auto& card : cards) {
+    if (card) card->SetInteractable(false);
+  }
+}
+
+void PowerUpDeckController::ResetCooldownsAndDisableUntilNextRound() {
+  for (const auto& card : cards) {
+    if (card) card->StartCooldown(round_, 0);
+  }
+  refreshCards();
+}
+
+void PowerUpDeckController::ApplyLatestServerState() {
+  round_ = TurnNumberSource ? TurnNumberSource() : round_;
+  if (state_) {
+    for (const auto& ref : cards) {
+      PowerUpCardView* card = ref.get();
+      if (!card) continue;
+      card->usedCount = 0;
+      card->lastUsedTurn = 0;
+      for (const auto& use : state_->UsedPowers) {
+        if (!use || use->Ability() != card->config.ability) continue;
+        ++card->usedCount;
+        card->lastUsedTurn = std::max(card->lastUsedTurn, use->TurnNumber());
+      }
+    }
+  }
+  refreshCards();
+}
+
+void PowerUpDeckController::ResetUsed() {
+  round_ = 0;
+  ownUsesRaised_ = 0;
+  opponentUsesRaised_.clear();
+  state_.reset();
+  for (const auto& ref : cards) {
+    PowerUpCardView* card = ref.get();
+    if (!card) continue;
+    card->usedCount = 0;
+    card->lastUsedTurn = 0;
+    card->cooldownStartRound.reset();
+    card->cooldownLength = 0;
+    card->soldOut = false;
+  }
+  refreshCards();
+}
+
+engine::GameObject& PowerUpDeckController::GetPowerUp(PowerUpAbility ability) const {
+  for (const auto& card : cards) {
+    if (card && card->config.ability == ability) return card->gameObject();
+  }
+  throw std::out_of_range("Sequence contains no matching element");
+}
+
+void PowerUpDeckController::UsePowerUp(PowerUpAbility ability, PowerUpRarity rarity) {
+  const std::string body =
+      fmt::format(R"({{"ability":{},"rarity":{}}})", static_cast<int>(ability), static_cast<int>(rarity));
+  SocketEmitter(EventName::UsePowerUp).SetBody(body).Emit();
+  RestRequester::Create(EndPointName::use_power_up, platform::http::Method::Post)->SetBody(body).Send();
+}
+
+void PowerUpDeckController::SetVisible(bool visible) {
+  gameObject().setActive(visible);
+  if (auto* b = board.get()) b->setActive(visible);
+}
+
+void PowerUpDeckController::ownUseReply(const std::optional<std::string>& response) {
+  if (!response) return;
+  auto state = LiveUserPowerUp::Read(*response);
+  if (!state) return;
+  state_ = *state;
+  // With both transports the same reply comes twice; its use is shown once.
+  if (state->UsedPowers.size() > ownUsesRaised_) {
+    ownUsesRaised_ = state->UsedPowers.size();
+    PowerUpApplier::RaiseUsed(state->UsedPowers.back(), false);
+  }
+  PowerUpApplier::RaiseModified(*state);
+}
+
+void PowerUpDeckController::stateReply(const std::optional<std::string>& response) {
+  if (!response) return;
+  auto state = LiveUserPowerUp::Read(*response);
+  if (!state) return;
+  state_ = *state;
+  PowerUpApplier::RaiseModified(*state);
+}
+
+void PowerUpDeckController::opponentUses(const std::optional<std::string>& response) {
+  if (!response || response->empty()) return;
+  auto uses = ReadUsedPowerUps(*response);
+  if (!uses) return;
+  // The poll repeats the whole list: a use is new when this list holds more
+  // copies of it than were raised so far.
+  std::map<std::string, int> counts;
+  for (const auto& use : *uses) {
+    const std::string key = UsedPowerUpKey(*use);
+    const int seen = ++counts[key];
+    int& raised = opponentUsesRaised_[key];
+    if (seen > raised) {
+      raised = seen;
+      PowerUpApplier::RaiseUsed(use, true);
+    }
+  }
+}
+
+void PowerUpDeckController::OnUsePowerUp(const SocketIO3Response& reply) { ownUseReply(reply.Response); }
+void PowerUpDeckController::OnUsePowerUp(const RestResponse& reply) { ownUseReply(reply.Response()); }
+void PowerUpDeckController::OnUserPowerUp(const SocketIO3Response& reply) { stateReply(reply.Response); }
+void PowerUpDeckController::OnUserPowerUp(const RestResponse& reply) { stateReply(reply.Response()); }
+void PowerUpDeckController::OnOpponentUsedPowerUp(const SocketIO3Response& reply) { opponentUses(reply.Response); }
+void PowerUpDeckController::OnOpponentUsedPowerUps(const RestResponse& reply) { opponentUses(reply.Response()); }
