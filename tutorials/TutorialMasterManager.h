@@ -1,8 +1,17 @@
 #pragma once
-// Starts the tutorials from the panel hooks. For now it keeps the stored
-// tutorial flags that the start-up reads; the tutorials themselves come later.
+// Knows the tutorials as a whole: whether each has been passed (the stored
+// flags), and, once StartTutorials() has run, creates each gameplay
+// tutorial's manager when the match screen announces it on the event bus
+// ("GamePanelStartEvent", "GamePanelStartForSecondGamePlayTutorialEvent",
+// "GamePanelStartForThirdGamePlayTutorialEvent"): once per run, with the
+// handlers of the hosting screen (found in the scene) on its three events,
+// and starts it.
+
+#include <memory>
 
 #include "core/MonoSingleton.h"
+#include "engine/events/Connection.h"
+#include "tutorials/GamePlayTutorialManagers.h"
 
 namespace engine {
 class PreferenceStore;
@@ -13,11 +22,19 @@ class TutorialMasterManager : public Packages::Singleton::MonoSingleton<Tutorial
   static constexpr const char* FirstGamePlayTutorialKey = "FirstGamePlayTutorialUniqueKey_IsPassed";
   static constexpr const char* SecondGamePlayTutorialKey = "SecondGamePlayTutorialUniqueKey_IsPassed";
   static constexpr const char* ThirdGamePlayTutorialKey = "ThirdGamePlayTutorialUniqueKey_IsPassed";
+  static constexpr const char* GamePanelStartEvent = "GamePanelStartEvent";
+  static constexpr const char* SecondGamePlayTutorialStartEvent = "GamePanelStartForSecondGamePlayTutorialEvent";
+  static constexpr const char* ThirdGamePlayTutorialStartEvent = "GamePanelStartForThirdGamePlayTutorialEvent";
 
   // The player's preferences (set by the boot scene); none: the application's store.
   engine::PreferenceStore* preferences = nullptr;
 
-  // Registers the tutorials' panel hooks and starts the tutorial flow.
+  std::unique_ptr<FirstGamePlayTutorialManager> firstGamePlayTutorialManager;
+  std::unique_ptr<SecondGamePlayTutorialManager> secondGamePlayTutorialManager;
+  std::unique_ptr<ThirdGamePlayTutorialManager> thirdGamePlayTutorialManager;
+
+  // Registers the tutorials' panel hooks and starts the tutorial flow; a
+  // second call changes nothing.
   void StartTutorials();
   bool started() const { return started_; }
 
@@ -26,7 +43,16 @@ class TutorialMasterManager : public Packages::Singleton::MonoSingleton<Tutorial
   bool IsSecondGamePlayTutorialPassed() const;
   bool IsThirdGamePlayTutorialPassed() const;
 
+  void CreateFirstGamePlayTutorialManager();
+  void CreateSecondGamePlayTutorialManager();
+  void CreateThirdGamePlayTutorialManager();
+
+ protected:
+  void onDestroy() override;
+
  private:
   bool passed(const char* key) const;
+  engine::PreferenceStore* store() const;
   bool started_ = false;
+  engine::Connection GamePanelStartEventHook, SecondGamePlayTutorialStartEventHook, ThirdGamePlayTutorialStartEventHook;
 };
