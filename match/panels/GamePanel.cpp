@@ -23,6 +23,7 @@
 #include "network/ServerAndData/UserData.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameAnalyticsManager.h"
+#include "tutorials/GamePlayTutorialManagers.h"
 
 namespace Panels {
 
@@ -167,6 +168,8 @@ void GamePanel::onDestroy() {
 }
 
 void GamePanel::onCloned(const engine::CloneMap& map) {
+  resolvePowerUpReferences(map);
+  resolveTutorialReferences(map);
   userInfoBuilder = map.resolve(userInfoBuilder);
   opponentInfoBuilder = map.resolve(opponentInfoBuilder);
   keyboard = map.resolve(keyboard);
@@ -208,6 +211,8 @@ void GamePanel::onEnable() {
     keys->submitWordButton->gameObject().setActive(true);
   }
   subscribe();
+  subscribePowerUps();
+  subscribeTutorial();
   sendStatusRequest(false);
   CreateVirtualKeyboards();
   StartCheckingStatus();
@@ -216,6 +221,8 @@ void GamePanel::onEnable() {
 void GamePanel::onDisable() {
   if (instance != this) return;
   unsubscribe();
+  unsubscribePowerUps();
+  unsubscribeTutorial();
   // The row animations and delayed calls of this match end with it.
   engine::tween::killAll(*this);
   pendingOpponentTurns_ = 0;
@@ -286,18 +293,19 @@ engine::Routine GamePanel::CheckStatusRecord() {
 }
 
 void GamePanel::OnGameStatus(const SocketIO3Response& reply) {
-  if (reply.Response) HandleGameStatus(*reply.Response);
+  if (reply.Response) HandleGameStatus(*reply.Response, nullptr, &reply);
 }
 
 void GamePanel::OnGameStatus(const RestResponse& reply) {
   if (reply.StatusCode() != 200 && reply.StatusCode() != 410) return;
-  if (reply.Response()) HandleGameStatus(*reply.Response());
+  if (reply.Response()) HandleGameStatus(*reply.Response(), &reply, nullptr);
   if (reply.StatusCode() == 410 && !ended_) RestRequester::Create(EndPointName::game_has_ended, Method::Get)->Send();
 }
 
 void GamePanel::OnGamePlayMassiveData(const RestResponse& reply) { DispatchGamePlayMassiveData(reply); }
 
-void GamePanel::HandleGameStatus(const std::string& response) {
+void GamePanel::HandleGameStatus(const std::string& response, const RestResponse* restResult,
+                                 const SocketIO3Response* socketResult) {
   if (blank(response)) return;
   auto parsed = json::read<GameStatus>(response);
   if (!parsed) {
@@ -316,6 +324,8 @@ void GamePanel::HandleGameStatus(const std::string& response) {
   const bool finished = IsGameFinished(status);
   const bool applied = StatusRecord.contains(turnNumber);
   if (applied && !finished) return;
+  clearPowerUpLeftovers();
+  if (holdTutorialOpponentStatus(status, response, restResult, socketResult)) return;
   if (finished) {
     // The same finished status again: draw it, but without its effects.
     const std::string signature = finishedSignature(status);
@@ -333,6 +343,7 @@ void GamePanel::applyStatus(const GameStatus& status, bool finished, bool repeat
     CurrentGameID = status.gameId;
     GameTimer::TotalTurnTime = static_cast<float>(status.turnTimer / 1000.0);
     if (auto* keys = keyboard.get()) keys->CreateKeyboardKeys(status.league, status.activeKeys);
+    raiseTutorialStartHook();
     SendAnalytic(&status, "STARTED Game");
   }
   const std::string me = mainUserId();
@@ -349,6 +360,7 @@ void GamePanel::applyStatus(const GameStatus& status, bool finished, bool repeat
     mainUserHealth_ = mainUser->health;
     CurrentInGameMainUser = *mainUser;
   }
+  progressTutorials(status);
   finished_ = finished;
   const InGameUser* opponent = nullptr;
   for (const auto& user : status.users) {
@@ -380,6 +392,7 @@ void GamePanel::handleCurrentTurnRule(const GameStatus& status, bool newTurn, bo
   const auto& turnUser = status.currentTurn ? status.currentTurn->user : std::nullopt;
   const bool myTurn = !finished && turnUser && turnUser->userId == mainUserId();
   playerTurn_ = myTurn;
+  applyPowerUpTurn(myTurn);
   auto* audio = Managers::AudioManager::Instance();
   if (myTurn) {
     if (newTurn) {
@@ -527,6 +540,7 @@ void GamePanel::HandleEndGame(const std::string& text) {
 
   switch (CurrentGameType) {
     case GameMode::First_GamePlay_TUTORIAL:
+      if (auto* tutorial = FirstGamePlayTutorialManager::Instance()) tutorial->FinishTutorial(true);
       AnalyticsManager::SendSingleAnalyticEvent("FTUE_FirstGameTurns", "TotalTurns",
                                                 StatusRecord.empty() ? 0 : std::prev(StatusRecord.end())->first);
       SendFTUEAnalytic(2, "First Game Won", 0);

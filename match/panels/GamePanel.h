@@ -28,6 +28,7 @@
 #include "engine/events/Event.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "items/InfoBuilder.h"
 #include "match/effects/PlayerTurnJucifier.h"
 #include "match/hud/WordOutlineHandler.h"
@@ -41,6 +42,11 @@
 #include "network/dto/GameResult.h"
 #include "network/content/PowerUpValue.h"
 #include "network/dto/GameStatus.h"
+#include "match/powerups/InGamePowerUpAnimator.h"
+#include "match/powerups/OuterGlowColorSetter.h"
+#include "powerups/IUsedPowerUp.h"
+#include "powerups/LiveUserPowerUp.h"
+#include "tutorials/IGamePlayTutorialHost.h"
 
 namespace engine {
 class Resources;
@@ -48,7 +54,7 @@ class Resources;
 
 namespace Panels {
 
-class GamePanel : public engine::Behaviour {
+class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
  public:
   using RestResponse = Modules::Network::Rest::API::RestResponse;
   using SocketIO3Response = Modules::Network::Socket::IO::SocketIO3Response;
@@ -115,7 +121,10 @@ class GamePanel : public engine::Behaviour {
   void OnEndGame(const SocketIO3Response& reply);
   void OnEndGame(const RestResponse& reply);
 
-  void HandleGameStatus(const std::string& response);
+  // The reply record of the transport that brought the status, when there
+  // is one (a held tutorial status is kept as it came).
+  void HandleGameStatus(const std::string& response, const RestResponse* restResult = nullptr,
+                        const SocketIO3Response* socketResult = nullptr);
   // The two cards: name, avatar, hearts and the current-turn mark.
   void FillUserInfo(const InGameUser& mainUser, const std::optional<InGameUser>& currentTurnUser);
   void FillOpponentInfo(const InGameUser& opponent, const std::optional<InGameUser>& currentTurnUser);
@@ -210,6 +219,105 @@ class GamePanel : public engine::Behaviour {
   int mainUserHealth_ = -1;
   std::optional<GameResult> ended_;
   std::optional<std::pair<int, engine::UtcTime>> pauseCachedTimeAndTurn_;
+
+  // ---- Power-up effects (GamePanelPowerUps.cpp) --------------------------
+  // While shown the screen listens to PowerUpApplier and makes each use
+  // visible: hearts, disabled keys, the held and frozen timer, the hidden
+  // word's look and clouds, with their sounds and icon animations. The
+  // server has applied the effect already; the screen only shows it.
+ public:
+  engine::Ref<OuterGlowColorSetter> outerGlowColor;
+  engine::Ref<InGamePowerUpAnimator> powerUpAnimator;
+  // The player's last power-up state received.
+  std::optional<LiveUserPowerUp> liveUserPowerUp;
+  engine::RoutineHandle freezeEffectCo;
+
+  void OnPowerUpUsed(const UsedPowerUpPtr& usedPowerUp, bool isUsedByOpponent);
+  void OnLiveUserPowerUpModified(const LiveUserPowerUp& state);
+  // Once, for the first state after the screen is shown: the deck takes it.
+  void ApplyDeckSnapshot(const LiveUserPowerUp& state);
+  void EnableHideWordEffect();
+  void PlayHealAnimation(const IUsedPowerUp& use, bool isUsedByOpponent);
+  void PlayLimiterAnimation(const IUsedPowerUp& use, bool isUsedByOpponent);
+  void PlayFreezeAnimations(const IUsedPowerUp& use, bool isUsedByOpponent);
+  void PlayHideWordAnimation(const IUsedPowerUp& use, bool isUsedByOpponent);
+  void FreezeFadeEffects();
+  engine::Routine DisableFreezeEffectsAfterSeconds(float sec);
+  void ApplyKeyLimiterEffects(const LiveUserPowerUp& state);
+  void ApplyHiddenSubmitEffects(const LiveUserPowerUp& state);
+
+ private:
+  void subscribePowerUps();
+  void resolvePowerUpReferences(const engine::CloneMap& map);
+  void unsubscribePowerUps();
+  // A new status: the freeze look, glow and power-up sounds of the last turn end.
+  void clearPowerUpLeftovers();
+  // Whose turn it is, for the deck: a round and its cards, or a locked deck.
+  void applyPowerUpTurn(bool playerTurn);
+  void playUseLook(const IUsedPowerUp& use, bool isUsedByOpponent, std::string_view sound);
+  bool powerUpsSubscribed_ = false;
+  bool deckSnapshotPending_ = false;
+  // ---- end of power-up effects -------------------------------------------
+
+  // ---- Tutorial hooks (GamePanelTutorial.cpp) -----------------------------
+  // The three tutorial matches (modes 2, 3 and 5): the screen starts each
+  // tutorial on the event bus, answers its steps with set-up, highlight
+  // targets, timer pauses and onboarding events, holds back the opponent's
+  // first word until the tutorial is ready to show it, and tells the server
+  // when the player is busy reading.
+ public:
+  // Screen elements hidden in the first two tutorials; "Emoji-BTN" among them.
+  std::vector<engine::Ref<engine::GameObject>> tutorialExtraObjects;
+  engine::Ref<engine::ui::Button> InfoButton;
+  engine::Ref<engine::ui::CanvasGroup> userHearts;
+  // An opponent status held back for the tutorial, as a socket record.
+  std::optional<SocketIO3Response> tutorialOponentResponse;
+  bool secondIsCompleted = false;
+  bool isSecondGPTutorialFinalStepProcessed = false;
+
+  void HandleFirstGamePlayTutorialStepChanged(int stepIndex) override;
+  void HandleFirstGamePlayTutorialStepCompleted(int) override {}
+  void HandleFirstGamePlayTutorialFinished() override {}
+  void HandleSecondGamePLayTutorialStepChanged(int stepIndex) override;
+  void HandleSecondGamePlayTutorialStepCompleted(int stepIndex) override;
+  void HandleSecondGamePlayTutorialFinished() override {}
+  void HandleThirdGamePLayTutorialStepChanged(int stepIndex) override;
+  void HandleThirdGamePlayTutorialStepCompleted(int stepIndex) override;
+  void HandleThirdGamePlayTutorialFinished() override {}
+
+  engine::GameObject* GetFirstGamePlayTutorialTarget(int state) const;
+  engine::GameObject* GetSecondGamePlayTutorialTarget(int state) const;
+  engine::GameObject* GetThirdGamePlayTutorialTarget(int state) const;
+  void SetupFirstGameplayTutorial();
+  void SetupSecondGameplayTutorial();
+  void SetupThirdGameplayTutorial();
+
+  void OnEmojiCasted(const SocketIO3Response& reply);
+  void OnEmojiCasted(const RestResponse& reply);
+  void OnTutorialBusy(const RestResponse&) {}
+  void OnTutorialProceed(const RestResponse&) {}
+
+ private:
+  void subscribeTutorial();
+  void resolveTutorialReferences(const engine::CloneMap& map);
+  void unsubscribeTutorial();
+  // The first status of a tutorial match announces the tutorial.
+  void raiseTutorialStartHook();
+  // True when the status is held back for the tutorial (and not drawn).
+  bool holdTutorialOpponentStatus(const GameStatus& status, const std::string& response, const RestResponse* rest,
+                                  const SocketIO3Response* socket);
+  // Each applied status moves the second and third tutorials on.
+  void progressTutorials(const GameStatus& status);
+  void releaseHeldStatus();
+  void onSecondTutorialStepCompleted(int stepIndex);
+  engine::Routine proceedWithHeldStatus();
+  void setTutorialExtrasActive(bool active);
+  void hideTutorialOnlyExtras();
+  bool tutorialSubscribed_ = false;
+  engine::Connection secondStepWatcher_;
+  engine::RoutineHandle proceedRoutine_;
+  engine::tween::Tween busyCall_;
+  // ---- end of tutorial hooks ---------------------------------------------
 };
 
 }  // namespace Panels
