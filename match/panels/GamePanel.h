@@ -255,6 +255,9 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   // Whose turn it is, for the deck: a round and its cards, or a locked deck.
   void applyPowerUpTurn(bool playerTurn);
   void playUseLook(const IUsedPowerUp& use, bool isUsedByOpponent, std::string_view sound);
+  // The end of the player's newest-word animation: a word hidden in the
+  // turn just over takes its clouds, animated.
+  void cloudsAfterNewestWord(VirtualKeyboard& row);
   bool powerUpsSubscribed_ = false;
   bool deckSnapshotPending_ = false;
   // ---- end of power-up effects -------------------------------------------

@@ -196,4 +196,13 @@ void GamePanel::ApplyHiddenSubmitEffects(const LiveUserPowerUp& state) {
   }
 }
 
+void GamePanel::cloudsAfterNewestWord(VirtualKeyboard& row) {
+  if (!liveUserPowerUp) return;
+  const IUsedPowerUp* lastHidden = nullptr;
+  for (const auto& use : liveUserPowerUp->UsedPowers) {
+    if (use && use->Ability() == PowerUpAbility::HIDE_WORD) lastHidden = use.get();
+  }
+  if (lastHidden && lastHidden->TurnNumber() + 1 == currentTurnCache) row.EnableCloudEffect(false);
+}
+
 }  // namespace Panels

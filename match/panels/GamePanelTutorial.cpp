@@ -1,6 +1,7 @@
 // The match screen's side of the three tutorial matches.
 #include <fmt/format.h>
 
+#include "core/utils/Utils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/events/EventBus.h"
@@ -41,22 +42,9 @@ Manager* running() {
   return manager && !manager->isPassed ? manager : nullptr;
 }
 
-const InGameUser* opponentOf(const GameStatus& status) {
-  const auto& links = Modules::Network::Common::GameLinks::Get();
-  const std::string me = links.userId ? links.userId() : std::string();
-  bool mainSeen = false;
-  for (const auto& user : status.users) {
-    if (user.userId == me && !mainSeen) {
-      mainSeen = true;
-    } else {
-      return &user;
-    }
-  }
-  return nullptr;
-}
-
 std::size_t opponentWords(const GameStatus& status) {
-  const InGameUser* opponent = opponentOf(status);
+  const auto& links = Modules::Network::Common::GameLinks::Get();
+  const auto [mainUser, opponent] = Utils::ExtractUsers(status.users, links.userId ? links.userId() : std::string());
   return opponent ? opponent->submittedWords.size() : 0;
 }
 

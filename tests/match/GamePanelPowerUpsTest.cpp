@@ -127,6 +127,20 @@ TEST_F(PowerUpEffects, AHiddenWordShowsItsCloudsOnceItsTurnIsOver) {
   EXPECT_TRUE(clouds(2));
 }
 
+TEST_F(PowerUpEffects, AWordHiddenInTheTurnJustOverTakesItsCloudsAtTheEndOfItsAnimation) {
+  panel->HandleGameStatus(status(3, "me", 1, 1));
+  PowerUpApplier::RaiseModified(state({use(3, 3, "null")}));
+  panel->HandleGameStatus(status(4, "bot", 2, 1));
+  EXPECT_FALSE(clouds(1));  // the newest word is still on its way
+  t.runFor(4);
+  EXPECT_TRUE(clouds(1));
+  // The next word, not hidden, keeps its row clear.
+  panel->HandleGameStatus(status(5, "me", 2, 2));
+  panel->HandleGameStatus(status(6, "bot", 3, 2));
+  t.runFor(4);
+  EXPECT_FALSE(clouds(2));
+}
+
 TEST_F(PowerUpEffects, ThePlayersHideWordGivesTheSubmitKeyItsLookAndAMagentaOutline) {
   panel->HandleGameStatus(status(1, "me"));
   PowerUpApplier::RaiseUsed(use(3, 1, "null"), true);
