@@ -30,38 +30,32 @@ void PowerUpCardView::start() {
 
 void PowerUpDeckController::awake() {
   MonoSingleton::awake();
-  subscribe();
+  setSubscribed(true);
 }
 
 void PowerUpDeckController::onDestroy() {
-  unsubscribe();
+  setSubscribed(false);
   MonoSingleton::onDestroy();
 }
 
-void PowerUpDeckController::subscribe() {
-  if (subscribed_) return;
-  subscribed_ = true;
+void PowerUpDeckController::setSubscribed(bool on) {
+  if (subscribed_ == on) return;
+  subscribed_ = on;
   using Socket = void (PowerUpDeckController::*)(const SocketIO3Response&);
   using Rest = void (PowerUpDeckController::*)(const RestResponse&);
-  SocketIOHandler::UsePowerUp().add(this, static_cast<Socket>(&PowerUpDeckController::OnUsePowerUp));
-  RestHandler::UsePowerUp().add(this, static_cast<Rest>(&PowerUpDeckController::OnUsePowerUp));
-  SocketIOHandler::GetUserPowerUp().add(this, static_cast<Socket>(&PowerUpDeckController::OnUserPowerUp));
-  RestHandler::GetUserPowerUp().add(this, static_cast<Rest>(&PowerUpDeckController::OnUserPowerUp));
-  SocketIOHandler::OpponentUsedPowerUp().add(this, &PowerUpDeckController::OnOpponentUsedPowerUp);
-  RestHandler::GetOpponentUsedPowerUps().add(this, &PowerUpDeckController::OnOpponentUsedPowerUps);
-}
-
-void PowerUpDeckController::unsubscribe() {
-  if (!subscribed_) return;
-  subscribed_ = false;
-  using Socket = void (PowerUpDeckController::*)(const SocketIO3Response&);
-  using Rest = void (PowerUpDeckController::*)(const RestResponse&);
-  SocketIOHandler::UsePowerUp().remove(this, static_cast<Socket>(&PowerUpDeckController::OnUsePowerUp));
-  RestHandler::UsePowerUp().remove(this, static_cast<Rest>(&PowerUpDeckController::OnUsePowerUp));
-  SocketIOHandler::GetUserPowerUp().remove(this, static_cast<Socket>(&PowerUpDeckController::OnUserPowerUp));
-  RestHandler::GetUserPowerUp().remove(this, static_cast<Rest>(&PowerUpDeckController::OnUserPowerUp));
-  SocketIOHandler::OpponentUsedPowerUp().remove(this, &PowerUpDeckController::OnOpponentUsedPowerUp);
-  RestHandler::GetOpponentUsedPowerUps().remove(this, &PowerUpDeckController::OnOpponentUsedPowerUps);
+  auto hook = [this, on](auto& slot, auto method) {
+    if (on) {
+      slot.add(this, method);
+    } else {
+      slot.remove(this, method);
+    }
+  };
+  hook(SocketIOHandler::UsePowerUp(), static_cast<Socket>(&PowerUpDeckController::OnUsePowerUp));
+  hook(RestHandler::UsePowerUp(), static_cast<Rest>(&PowerUpDeckController::OnUsePowerUp));
+  hook(SocketIOHandler::GetUserPowerUp(), static_cast<Socket>(&PowerUpDeckController::OnUserPowerUp));
+  hook(RestHandler::GetUserPowerUp(), static_cast<Rest>(&PowerUpDeckController::OnUserPowerUp));
+  hook(SocketIOHandler::OpponentUsedPowerUp(), &PowerUpDeckController::OnOpponentUsedPowerUp);
+  hook(RestHandler::GetOpponentUsedPowerUps(), &PowerUpDeckController::OnOpponentUsedPowerUps);
 }
 
 void PowerUpDeckController::refreshCards() {

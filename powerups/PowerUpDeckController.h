@@ -66,8 +66,7 @@ class PowerUpDeckController : public Packages::Singleton::MonoSingleton<PowerUpD
   void onDestroy() override;
 
  private:
-  void subscribe();
-  void unsubscribe();
+  void setSubscribed(bool on);
   void refreshCards();
   void ownUseReply(const std::optional<std::string>& response);
   void stateReply(const std::optional<std::string>& response);

@@ -304,6 +304,7 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   void subscribeTutorial();
   void resolveTutorialReferences(const engine::CloneMap& map);
   void unsubscribeTutorial();
+  void setTutorialSlots(bool on);
   // The first status of a tutorial match announces the tutorial.
   void raiseTutorialStartHook();
   // True when the status is held back for the tutorial (and not drawn).

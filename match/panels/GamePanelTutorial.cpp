@@ -67,13 +67,7 @@ void GamePanel::subscribeTutorial() {
   if (tutorialSubscribed_) return;
   tutorialSubscribed_ = true;
   tutorialOponentResponse.reset();
-  using SocketSlot = void (GamePanel::*)(const SocketIO3Response&);
-  using RestSlot = void (GamePanel::*)(const RestResponse&);
-  SocketIOHandler::CastEmoji().add(this, static_cast<SocketSlot>(&GamePanel::OnEmojiCasted));
-  RestHandler::CastEmoji().add(this, static_cast<RestSlot>(&GamePanel::OnEmojiCasted));
-  RestHandler::GetLatestCastedEmoji().add(this, static_cast<RestSlot>(&GamePanel::OnEmojiCasted));
-  RestHandler::OnTutorialBusy().add(this, &GamePanel::OnTutorialBusy);
-  RestHandler::OnTutorialProceed().add(this, &GamePanel::OnTutorialProceed);
+  setTutorialSlots(true);
 
   auto* master = TutorialMasterManager::Instance();
   if (master && master->IsSecondGamePlayTutorialPassed()) {
@@ -90,18 +84,29 @@ void GamePanel::subscribeTutorial() {
 void GamePanel::unsubscribeTutorial() {
   if (!tutorialSubscribed_) return;
   tutorialSubscribed_ = false;
-  using SocketSlot = void (GamePanel::*)(const SocketIO3Response&);
-  using RestSlot = void (GamePanel::*)(const RestResponse&);
-  SocketIOHandler::CastEmoji().remove(this, static_cast<SocketSlot>(&GamePanel::OnEmojiCasted));
-  RestHandler::CastEmoji().remove(this, static_cast<RestSlot>(&GamePanel::OnEmojiCasted));
-  RestHandler::GetLatestCastedEmoji().remove(this, static_cast<RestSlot>(&GamePanel::OnEmojiCasted));
-  RestHandler::OnTutorialBusy().remove(this, &GamePanel::OnTutorialBusy);
-  RestHandler::OnTutorialProceed().remove(this, &GamePanel::OnTutorialProceed);
+  setTutorialSlots(false);
   tutorialOponentResponse.reset();
   busyCall_.kill();
   secondStepWatcher_.disconnect();
   if (proceedRoutine_) stopRoutine(proceedRoutine_);
   proceedRoutine_ = {};
+}
+
+void GamePanel::setTutorialSlots(bool on) {
+  using SocketSlot = void (GamePanel::*)(const SocketIO3Response&);
+  using RestSlot = void (GamePanel::*)(const RestResponse&);
+  auto hook = [this, on](auto& slot, auto method) {
+    if (on) {
+      slot.add(this, method);
+    } else {
+      slot.remove(this, method);
+    }
+  };
+  hook(SocketIOHandler::CastEmoji(), static_cast<SocketSlot>(&GamePanel::OnEmojiCasted));
+  hook(RestHandler::CastEmoji(), static_cast<RestSlot>(&GamePanel::OnEmojiCasted));
+  hook(RestHandler::GetLatestCastedEmoji(), static_cast<RestSlot>(&GamePanel::OnEmojiCasted));
+  hook(RestHandler::OnTutorialBusy(), &GamePanel::OnTutorialBusy);
+  hook(RestHandler::OnTutorialProceed(), &GamePanel::OnTutorialProceed);
 }
 
 void GamePanel::raiseTutorialStartHook() {
