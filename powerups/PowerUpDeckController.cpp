@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/events/EventToggle.h"
 #include "engine/core/Log.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/Rest/API/RestRequester.h"
@@ -43,19 +44,17 @@ void PowerUpDeckController::setSubscribed(bool on) {
   subscribed_ = on;
   using Socket = void (PowerUpDeckController::*)(const SocketIO3Response&);
   using Rest = void (PowerUpDeckController::*)(const RestResponse&);
-  auto hook = [this, on](auto& slot, auto method) {
-    if (on) {
-      slot.add(this, method);
-    } else {
-      slot.remove(this, method);
-    }
-  };
-  hook(SocketIOHandler::UsePowerUp(), static_cast<Socket>(&PowerUpDeckController::OnUsePowerUp));
-  hook(RestHandler::UsePowerUp(), static_cast<Rest>(&PowerUpDeckController::OnUsePowerUp));
-  hook(SocketIOHandler::GetUserPowerUp(), static_cast<Socket>(&PowerUpDeckController::OnUserPowerUp));
-  hook(RestHandler::GetUserPowerUp(), static_cast<Rest>(&PowerUpDeckController::OnUserPowerUp));
-  hook(SocketIOHandler::OpponentUsedPowerUp(), &PowerUpDeckController::OnOpponentUsedPowerUp);
-  hook(RestHandler::GetOpponentUsedPowerUps(), &PowerUpDeckController::OnOpponentUsedPowerUps);
+  engine::toggleHandler(SocketIOHandler::UsePowerUp(), this, static_cast<Socket>(&PowerUpDeckController::OnUsePowerUp),
+                        on);
+  engine::toggleHandler(RestHandler::UsePowerUp(), this, static_cast<Rest>(&PowerUpDeckController::OnUsePowerUp), on);
+  engine::toggleHandler(SocketIOHandler::GetUserPowerUp(), this,
+                        static_cast<Socket>(&PowerUpDeckController::OnUserPowerUp), on);
+  engine::toggleHandler(RestHandler::GetUserPowerUp(), this, static_cast<Rest>(&PowerUpDeckController::OnUserPowerUp),
+                        on);
+  engine::toggleHandler(SocketIOHandler::OpponentUsedPowerUp(), this, &PowerUpDeckController::OnOpponentUsedPowerUp,
+                        on);
+  engine::toggleHandler(RestHandler::GetOpponentUsedPowerUps(), this, &PowerUpDeckController::OnOpponentUsedPowerUps,
+                        on);
 }
 
 void PowerUpDeckController::refreshCards() {

@@ -3,6 +3,7 @@
 
 #include "core/utils/Utils.h"
 #include "engine/core/GameObject.h"
+#include "engine/events/EventToggle.h"
 #include "engine/core/Log.h"
 #include "engine/events/EventBus.h"
 #include "engine/tween/Tweens.h"
@@ -95,18 +96,12 @@ void GamePanel::unsubscribeTutorial() {
 void GamePanel::setTutorialSlots(bool on) {
   using SocketSlot = void (GamePanel::*)(const SocketIO3Response&);
   using RestSlot = void (GamePanel::*)(const RestResponse&);
-  auto hook = [this, on](auto& slot, auto method) {
-    if (on) {
-      slot.add(this, method);
-    } else {
-      slot.remove(this, method);
-    }
-  };
-  hook(SocketIOHandler::CastEmoji(), static_cast<SocketSlot>(&GamePanel::OnEmojiCasted));
-  hook(RestHandler::CastEmoji(), static_cast<RestSlot>(&GamePanel::OnEmojiCasted));
-  hook(RestHandler::GetLatestCastedEmoji(), static_cast<RestSlot>(&GamePanel::OnEmojiCasted));
-  hook(RestHandler::OnTutorialBusy(), &GamePanel::OnTutorialBusy);
-  hook(RestHandler::OnTutorialProceed(), &GamePanel::OnTutorialProceed);
+  engine::toggleHandler(SocketIOHandler::CastEmoji(), this, static_cast<SocketSlot>(&GamePanel::OnEmojiCasted), on);
+  engine::toggleHandler(RestHandler::CastEmoji(), this, static_cast<RestSlot>(&GamePanel::OnEmojiCasted), on);
+  engine::toggleHandler(RestHandler::GetLatestCastedEmoji(), this, static_cast<RestSlot>(&GamePanel::OnEmojiCasted),
+                        on);
+  engine::toggleHandler(RestHandler::OnTutorialBusy(), this, &GamePanel::OnTutorialBusy, on);
+  engine::toggleHandler(RestHandler::OnTutorialProceed(), this, &GamePanel::OnTutorialProceed, on);
 }
 
 void GamePanel::raiseTutorialStartHook() {
