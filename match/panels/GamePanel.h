@@ -232,6 +232,8 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   std::optional<LiveUserPowerUp> liveUserPowerUp;
   engine::RoutineHandle freezeEffectCo;
 
+  // Adds `amount` hearts on that card.
+  static void HealEffect(InfoBuilder* infoBuilder, int amount);
   void OnPowerUpUsed(const UsedPowerUpPtr& usedPowerUp, bool isUsedByOpponent);
   void OnLiveUserPowerUpModified(const LiveUserPowerUp& state);
   // Once, for the first state after the screen is shown: the deck takes it.

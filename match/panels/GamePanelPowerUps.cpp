@@ -119,8 +119,14 @@ void GamePanel::playUseLook(const IUsedPowerUp& use, bool isUsedByOpponent, std:
   if (auto* animator = powerUpAnimator.get()) animator->AnimatePowerUpIcon(use.Ability(), use.Rarity(), isUsedByOpponent);
 }
 
+void GamePanel::HealEffect(InfoBuilder* infoBuilder, int amount) {
+  if (infoBuilder) infoBuilder->IncreaseHealth(amount, CurrentGameType);
+}
+
 void GamePanel::PlayHealAnimation(const IUsedPowerUp& use, bool isUsedByOpponent) {
-  if (!use.EffectAsWholeNumber()) {
+  if (auto hearts = use.EffectAsWholeNumber()) {
+    HealEffect(isUsedByOpponent ? opponentInfoBuilder.get() : userInfoBuilder.get(), *hearts);
+  } else {
     engine::Log::warning("A heal without a whole number of hearts changes no hearts: {}", json::dump(use.Effect()));
   }
   playUseLook(use, isUsedByOpponent, kHealSound);

@@ -54,6 +54,24 @@ TEST_F(PowerUpEffects, EachUsePlaysItsSoundAndOnlyThePlayersUseSendsAnAnalytic) 
   PowerUpApplier::RaiseUsed(nullptr, false);
 }
 
+TEST_F(PowerUpEffects, AHealAddsItsHeartsOnTheCardOfWhoeverUsedIt) {
+  panel->HandleGameStatus(status(2, "bot", 1, 0, 2));
+  InfoBuilder& mine = *panel->userInfoBuilder;
+  InfoBuilder& theirs = *panel->opponentInfoBuilder;
+  ASSERT_EQ(theirs.InGameUser()->health, 3);
+
+  PowerUpApplier::RaiseUsed(use(2, 2, "1"), true);
+  EXPECT_EQ(theirs.InGameUser()->health, 4);
+  EXPECT_EQ(mine.InGameUser()->health, 2);
+  PowerUpApplier::RaiseUsed(use(2, 3, "2"), false);
+  EXPECT_EQ(mine.InGameUser()->health, 4);
+  // Hearts that are not a whole number change nothing.
+  PowerUpApplier::RaiseUsed(use(2, 3, "0.5"), false);
+  PowerUpApplier::RaiseUsed(use(2, 3, "\"1\""), true);
+  EXPECT_EQ(mine.InGameUser()->health, 4);
+  EXPECT_EQ(theirs.InGameUser()->health, 4);
+}
+
 TEST_F(PowerUpEffects, ThePlayersKeyLimiterTakesItsLettersOffAndTheOpponentsTakesNone) {
   panel->HandleGameStatus(status(1, "me"));
   PowerUpApplier::RaiseUsed(use(0, 1, R"(["ک","ب"])"), true);
