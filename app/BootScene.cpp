@@ -36,7 +36,7 @@
 #include "network/Common/GameLinks.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/Socket/IO/SocketIOHandler.h"
-#include "network/verification/VerificationTemplates.h"
+#include "menu/verification/VerificationTemplates.h"
 #include "platform/catalogue/HttpCatalogueFetcher.h"
 #include "platform/http/ClientModule.h"
 #include "shop/MarketplaceManager.h"

@@ -15,8 +15,8 @@
 #include "items/Timer.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/Socket/IO/SocketIOHandler.h"
-#include "network/verification/PhoneNumberCheck.h"
-#include "tests/network/verification/VerificationFixture.h"
+#include "menu/verification/PhoneNumberCheck.h"
+#include "tests/menu/verification/VerificationFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "network/verification/VerificationTemplates.h"
+#include "menu/verification/VerificationTemplates.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/panels/Panel.h"
@@ -8,9 +8,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Widgets.h"
 #include "items/Timer.h"
-#include "network/verification/NeedToVerify.h"
-#include "network/verification/SendPhoneNumber.h"
-#include "network/verification/VerificationUser.h"
+#include "menu/verification/NeedToVerify.h"
+#include "menu/verification/SendPhoneNumber.h"
+#include "menu/verification/VerificationUser.h"
 
 namespace Modules::Verification {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/events/Connection.h"
-#include "network/verification/ScreenParts.h"
+#include "menu/verification/ScreenParts.h"
 
 namespace engine {
 class PanelPopper;

@@ -1,9 +1,9 @@
-#include "network/verification/ScreenParts.h"
+#include "menu/verification/ScreenParts.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "network/verification/SendPhoneNumber.h"
+#include "menu/verification/SendPhoneNumber.h"
 
 namespace Modules::Verification {
 

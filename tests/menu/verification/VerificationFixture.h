@@ -18,10 +18,10 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/ui/Canvas.h"
-#include "network/verification/NeedToVerify.h"
-#include "network/verification/SendPhoneNumber.h"
-#include "network/verification/VerificationTemplates.h"
-#include "network/verification/VerificationUser.h"
+#include "menu/verification/NeedToVerify.h"
+#include "menu/verification/SendPhoneNumber.h"
+#include "menu/verification/VerificationTemplates.h"
+#include "menu/verification/VerificationUser.h"
 #include "tests/network/support/NetworkTest.h"
 
 namespace network::test {

@@ -1,4 +1,4 @@
-#include "network/verification/SendPhoneNumber.h"
+#include "menu/verification/SendPhoneNumber.h"
 
 #include "core/SaveFileUtility.h"
 #include "engine/core/GameObject.h"
@@ -10,8 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "network/verification/PhoneNumberCheck.h"
-#include "network/verification/ScreenParts.h"
+#include "menu/verification/PhoneNumberCheck.h"
+#include "menu/verification/ScreenParts.h"
 
 namespace Modules::Verification {
 

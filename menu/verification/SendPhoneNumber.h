@@ -9,7 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/events/Connection.h"
-#include "network/verification/ScreenParts.h"
+#include "menu/verification/ScreenParts.h"
 #include "engine/panels/PanelListener.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "network/verification/NeedToVerify.h"
+#include "menu/verification/NeedToVerify.h"
 
 #include <chrono>
 #include <date/date.h>
@@ -14,10 +14,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "network/verification/PhoneNumberCheck.h"
-#include "network/verification/ScreenParts.h"
-#include "network/verification/SendPhoneNumber.h"
-#include "network/verification/VerificationUser.h"
+#include "menu/verification/PhoneNumberCheck.h"
+#include "menu/verification/ScreenParts.h"
+#include "menu/verification/SendPhoneNumber.h"
+#include "menu/verification/VerificationUser.h"
 
 namespace Modules::Verification {
 

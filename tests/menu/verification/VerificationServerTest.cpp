@@ -20,7 +20,7 @@
 #include "network/Rest/API/RestHandler.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "tests/network/support/DevserverControl.h"
-#include "tests/network/verification/VerificationFixture.h"
+#include "tests/menu/verification/VerificationFixture.h"
 
 #ifndef TW_DEVSERVER_STATE_DIR
 #error "TW_DEVSERVER_STATE_DIR must name the fixture's state folder"

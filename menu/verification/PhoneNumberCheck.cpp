@@ -1,4 +1,4 @@
-#include "network/verification/PhoneNumberCheck.h"
+#include "menu/verification/PhoneNumberCheck.h"
 
 #include "engine/ui/Digits.h"
 #include "json/Tree.h"

@@ -1,4 +1,4 @@
-#include "network/verification/VerificationUser.h"
+#include "menu/verification/VerificationUser.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -23,9 +23,9 @@
 #include "network/Rest/API/RestRequester.h"
 #include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
-#include "network/verification/PhoneNumberCheck.h"
-#include "network/verification/ScreenParts.h"
-#include "network/verification/SendPhoneNumber.h"
+#include "menu/verification/PhoneNumberCheck.h"
+#include "menu/verification/ScreenParts.h"
+#include "menu/verification/SendPhoneNumber.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameAnalyticsManager.h"
 
