@@ -9,6 +9,7 @@ const { createLog } = require('./log');
 const { EnvironmentDocument } = require('./environment');
 const { FaultTable, applyHttpFault } = require('./faults');
 const { RequestLog } = require('./request-log');
+const { OperationLog } = require('./operation-log');
 const { Players } = require('./players');
 const { RestApi } = require('./rest');
 const { attachSocketIo, SOCKET_IO_PATH } = require('./sockets');
@@ -32,6 +33,7 @@ class DevServer {
     this.environment = new EnvironmentDocument({ apiPath: this.config.apiPath });
     this.faults = new FaultTable();
     this.requests = new RequestLog();
+    this.operations = new OperationLog();
     this.players = new Players();
     this.accounts = new Accounts();
     this.games = new Games({ accounts: this.accounts, players: this.players, log: this.log, autoMatch: this.config.autoMatch });
@@ -48,6 +50,7 @@ class DevServer {
       log: this.log,
       maxPayload: this.config.maxPayload,
       connectionId: (socket) => this.connectionId(socket),
+      operations: this.operations,
     });
     this.control = new ControlApi({
       environment: this.environment,
@@ -56,6 +59,7 @@ class DevServer {
       games: this.games,
       faults: this.faults,
       requests: this.requests,
+      operations: this.operations,
       log: this.log,
       port: () => this.boundPort,
       restart: (downMs) => this.restart(downMs).catch((err) => this.fatal(`restart failed: ${err.message}`)),
@@ -76,6 +80,7 @@ class DevServer {
       faults: this.faults,
       players: this.players,
       log: this.log,
+      operations: this.operations,
     });
     // Socket.IO takes over its own path's requests; logging first sees them all.
     this.httpServer.prependListener('request', (req) => this.record(req, kindOf(req.url, this.config)));

@@ -63,6 +63,17 @@ class ControlApi {
         app.requests.clear();
         return { ok: true };
       },
+      // Operations called on either transport, with their bodies.
+      'GET operations': () => ({ operations: app.operations.list() }),
+      'POST operations': (body) => ({ operations: app.operations.list(playerOf(parseJson(body, {}))) }),
+      'DELETE operations': () => {
+        app.operations.clear();
+        return { ok: true };
+      },
+      'POST operations/clear': (body) => {
+        app.operations.clear(playerOf(parseJson(body, {})));
+        return { ok: true };
+      },
       'GET faults': () => ({ faults: app.faults.list() }),
       'POST faults': (body) => ({ fault: app.faults.add(parseJson(body)) }),
       'DELETE faults': () => {
@@ -235,6 +246,13 @@ class ControlApi {
     if (!Number.isInteger(code) || code < 0 || code > 255) throw new ControlError(400, '"code" must be from 0 to 255');
     return { exiting: true, code, after: () => this.app.exit(code) };
   }
+}
+
+// The "userId" of a body that selects one player's entries (absent: all).
+function playerOf(body) {
+  if (!('userId' in body)) return undefined;
+  if (typeof body.userId !== 'string') throw new ControlError(400, '"userId" must be a text');
+  return body.userId;
 }
 
 function parseJson(body, fallback) {

@@ -6,8 +6,9 @@ const { BodyTooLarge, readBody, sendJson, headerPairs } = require('./http-util')
 const { applyHttpFault, applyStatusFault } = require('./faults');
 
 class RestApi {
-  constructor({ table, faults, log, maxPayload, connectionId }) {
+  constructor({ table, faults, log, maxPayload, connectionId, operations }) {
     this.table = table;
+    this.operations = operations;
     this.faults = faults;
     this.log = log;
     this.maxPayload = maxPayload;
@@ -25,6 +26,13 @@ class RestApi {
       }
       throw err;
     }
+    this.operations?.record({
+      transport: 'rest',
+      name: endpoint,
+      method: req.method,
+      userId: req.headers.userid ?? null,
+      body: body.toString('utf8'),
+    });
     const fault = this.faults.take('rest', endpoint, req.headers.userid ?? null);
     if (await applyHttpFault(fault, req, res)) return;
 

@@ -10,7 +10,7 @@ const { userIdOf } = require('./players');
 
 const SOCKET_IO_PATH = '/socket.io/';
 
-function attachSocketIo(httpServer, { config, table, faults, players, log }) {
+function attachSocketIo(httpServer, { config, table, faults, players, log, operations }) {
   const io = new Server(httpServer, {
     path: SOCKET_IO_PATH,
     serveClient: false,
@@ -25,7 +25,7 @@ function attachSocketIo(httpServer, { config, table, faults, players, log }) {
     players.add(socket);
     log.info(`socket ${socket.id} connected: userId=${userIdOf(socket)} gameversion=${socket.handshake.headers.gameversion ?? '-'} transport=${socket.conn.transport.name}`);
     socket.onAny((event, ...args) => {
-      dispatch({ socket, event, args, table, faults, log }).catch((err) => log.error(`socket event "${event}": ${err.stack ?? err}`));
+      dispatch({ socket, event, args, table, faults, log, operations }).catch((err) => log.error(`socket event "${event}": ${err.stack ?? err}`));
     });
     socket.on('disconnect', (reason) => {
       players.remove(socket);
@@ -38,8 +38,15 @@ function attachSocketIo(httpServer, { config, table, faults, players, log }) {
   return io;
 }
 
-async function dispatch({ socket, event, args, table, faults, log }) {
+async function dispatch({ socket, event, args, table, faults, log, operations }) {
   const ack = args.length > 0 && typeof args[args.length - 1] === 'function' ? args.pop() : null;
+  operations?.record({
+    transport: 'socket',
+    name: event,
+    method: null,
+    userId: userIdOf(socket),
+    body: typeof args[0] === 'string' ? args[0] : args.length > 0 ? JSON.stringify(args[0]) : null,
+  });
   const entry = table.get(event);
   if (!entry) {
     log.warn(`unknown socket event "${event}" from ${socket.id}`);

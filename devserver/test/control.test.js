@@ -1,7 +1,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { startServer, clientOpener, once, eventually, call } = require('./helpers');
+const { startServer, clientOpener, once, eventually, call, rest, ask } = require('./helpers');
 
 test('control API', async (t) => {
   const s = await startServer();
@@ -32,6 +32,27 @@ test('control API', async (t) => {
 
     assert.equal((await s.control('POST', 'push', { userId: 'p1' })).status, 400);
     assert.equal((await s.control('POST', 'push', { event: 'EndGame', envelope })).status, 400);
+  });
+
+  await t.test('the operation log keeps each player\'s calls on both transports with their bodies', async () => {
+    await s.control('DELETE', 'operations');
+    const socket = await open({ userId: 'op-1' });
+    await ask(socket, 'Echo', ['ک', 'ت']);
+    await rest(s, 'echo', { userId: 'op-1', method: 'POST', body: ['ا', 'ب'] });
+    await rest(s, 'ping', { userId: 'op-2' });
+    const mine = (await s.control('POST', 'operations', { userId: 'op-1' })).body.operations;
+    assert.deepEqual(
+      mine.map(({ transport, name, method, body }) => ({ transport, name, method, body })),
+      [
+        { transport: 'socket', name: 'Echo', method: null, body: '["ک","ت"]' },
+        { transport: 'rest', name: 'echo', method: 'POST', body: '["ا","ب"]' },
+      ],
+    );
+    assert.equal((await s.control('GET', 'operations')).body.operations.length, 3);
+    await s.control('POST', 'operations/clear', { userId: 'op-1' });
+    assert.deepEqual((await s.control('POST', 'operations', { userId: 'op-1' })).body.operations, []);
+    assert.equal((await s.control('POST', 'operations', { userId: 'op-2' })).body.operations.length, 1);
+    assert.equal((await s.control('POST', 'operations', { userId: 7 })).status, 400);
   });
 
   await t.test('disconnect modes give the client its reasons', async () => {
