@@ -6,16 +6,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "core/PlayerPrefsUtility.h"
-#include "core/SaveFileUtility.h"
 #include "core/managers/GameManager.h"
-#include "core/services/ServiceLocator.h"
 #include "engine/core/GameObject.h"
-#include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFile.h"
 #include "menu/LoadingPanel.h"
 #include "network/Common/GameLinks.h"
@@ -24,6 +19,7 @@
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "tests/network/support/DevserverControl.h"
 #include "tests/network/support/NetworkTest.h"
+#include "tests/support/PlayerStores.h"
 
 #ifndef TW_DEVSERVER_STATE_DIR
 #error "TW_DEVSERVER_STATE_DIR must name the fixture's state folder"
@@ -43,15 +39,7 @@ using ServerAndData::UserData;
 class LoadingPanelOnServer : public network::test::NetworkTest,
                              public testing::WithParamInterface<ConnectionType> {
  protected:
-  LoadingPanelOnServer()
-      : dir_(std::filesystem::temp_directory_path() / ("loading-server-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    save_ = std::make_unique<engine::SaveFile>(dir_);
-    UserData::RegisterSaveTypes(*save_);
-    prefs_ = std::make_unique<engine::PreferenceStore>(dir_);
-    SaveFileUtility::SetFile(save_.get());
-    PlayerPrefsUtility::SetStore(prefs_.get());
+  LoadingPanelOnServer() {
     links.connectionType = GetParam();
     // The transports read the player id the save file holds, as in the game.
     Modules::Network::Common::GameLinks::Get().userId = [] { return UserData::LoadUserId(); };
@@ -63,10 +51,6 @@ class LoadingPanelOnServer : public network::test::NetworkTest,
   ~LoadingPanelOnServer() override {
     GameManager::CancelMatchMakeRequest();
     stopRun();
-    Modules::Utilities::TarnwickServices::Scripts::ServiceLocator::Clear();
-    SaveFileUtility::SetFile(nullptr);
-    PlayerPrefsUtility::SetStore(nullptr);
-    std::filesystem::remove_all(dir_);
   }
 
   bool socketOn() const { return GetParam() != ConnectionType::Rest; }
@@ -103,9 +87,8 @@ class LoadingPanelOnServer : public network::test::NetworkTest,
   }
 
   network::test::DevserverControl control{TW_DEVSERVER_STATE_DIR};
-  std::filesystem::path dir_;
-  std::unique_ptr<engine::SaveFile> save_;
-  std::unique_ptr<engine::PreferenceStore> prefs_;
+  ::test::PlayerStores stores_{"loading-server"};
+  engine::SaveFile* save_ = &stores_.save();
   LoadingPanel* panel_ = nullptr;
 };
 

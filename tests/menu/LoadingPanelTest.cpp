@@ -4,18 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "core/PlayerPrefsUtility.h"
-#include "core/SaveFileUtility.h"
 #include "core/managers/GameManager.h"
-#include "core/services/ServiceLocator.h"
 #include "engine/core/GameObject.h"
-#include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/testing/TestEngine.h"
 #include "menu/LoadingPanel.h"
 #include "network/ServerAndData/UserData.h"
+#include "tests/support/PlayerStores.h"
 
 namespace {
 
@@ -25,31 +22,14 @@ constexpr const char* kUser = R"({"userId":"u-new-0001","username":"مهمان",
 
 class LoadingPanelTest : public testing::Test {
  protected:
-  LoadingPanelTest() : dir_(std::filesystem::temp_directory_path() / ("loading-panel-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    save_ = std::make_unique<engine::SaveFile>(dir_);
-    UserData::RegisterSaveTypes(*save_);
-    prefs_ = std::make_unique<engine::PreferenceStore>(dir_);
-    SaveFileUtility::SetFile(save_.get());
-    PlayerPrefsUtility::SetStore(prefs_.get());
-  }
-  ~LoadingPanelTest() override {
-    Modules::Utilities::TarnwickServices::Scripts::ServiceLocator::Clear();
-    SaveFileUtility::SetFile(nullptr);
-    PlayerPrefsUtility::SetStore(nullptr);
-    std::filesystem::remove_all(dir_);
-  }
-
   LoadingPanel& panel() {
     auto& go = engine::GameObject::create("LoadingPanel");
     return go.addComponent<LoadingPanel>();
   }
 
   engine::testing::TestEngine t;
-  std::filesystem::path dir_;
-  std::unique_ptr<engine::SaveFile> save_;
-  std::unique_ptr<engine::PreferenceStore> prefs_;
+  ::test::PlayerStores stores_{"loading-panel"};
+  engine::SaveFile* save_ = &stores_.save();
 };
 
 TEST_F(LoadingPanelTest, OnlyTheSignUpOfItsOwnPendingSignInWipesTheStores) {
