@@ -1,0 +1,148 @@
+// Faults during a match against the local game server: the socket cut and
+// restored, replies duplicated, late and out of order, a 410 status while
+// the match runs, and end replies that are not a result. Each match must go
+// on to its one end with every word sent once on each transport.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioPlayLog.h"
+#include "tests/match/support/MatchPlay.h"
+
+namespace {
+
+using matchtest::kHidden;
+
+class MatchFaults : public matchtest::MatchPlay {
+ protected:
+  // A fault rule for this player's replies only, used up after `count`.
+  void fault(json::Tree rule) {
+    rule["userId"] = userId();
+    control.post("faults", rule);
+  }
+
+  // The socket ids the server holds for the player now.
+  std::vector<std::string> socketIds() {
+    std::vector<std::string> ids;
+    const json::Tree reply = control.get("players");
+    for (const auto& p : reply["players"]) {
+      if (p["userId"] == userId()) ids.push_back(p["socketId"].get<std::string>());
+    }
+    return ids;
+  }
+
+  int soundsNamed(const std::string& name) {
+    int n = 0;
+    for (const auto& play : engine::AudioPlayLog::current().plays()) n += play.source.ends_with(name);
+    return n;
+  }
+
+  // A won match: "دریا", the bot's "بهار", "کمان", the bot's "شمال", then
+  // the hidden word; `onTurn` brings the fault in.
+  void playAWin(const std::function<void(int)>& onTurn = {}) {
+    const std::vector<std::string> mine{"دریا", "کمان", kHidden};
+    playMatch(mine, {"بهار", "شمال"}, -1, onTurn);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(wonBy(userId()));
+    expectWordsSent(mine);
+    expectOneEnd();
+  }
+};
+
+class MatchFaultsOnSocket : public MatchFaults {};
+class MatchFaultsOnRest : public MatchFaults {};
+
+TEST_P(MatchFaultsOnSocket, TheSocketCutAndRestoredMidMatchLosesNoWordAndSendsNoneTwice) {
+  setUpMatch(kHidden, json::Tree::array({"بهار", "شمال"}));
+  start();
+  playAWin([&](int turn) {
+    if (turn != 2) return;
+    // Cut during the opponent's turn: the bot plays meanwhile.
+    const std::vector<std::string> before = socketIds();
+    ASSERT_EQ(before.size(), 1u);
+    control.post("disconnect", {{"userId", userId()}, {"mode", "cut"}});
+    ASSERT_TRUE(play([&] {
+      const auto now = socketIds();
+      return now.size() == 1 && now[0] != before[0];
+    })) << "the socket did not come back";
+  });
+}
+
+TEST_P(MatchFaults, DuplicatedLateAndReorderedRepliesApplyEachTurnOnce) {
+  setUpMatch(kHidden, json::Tree::array({"بهار", "شمال"}));
+  start();
+  // Every socket status and submit reply twice; REST statuses late, so that
+  // later polls overtake earlier ones.
+  fault({{"transport", "socket"}, {"name", "GameCurrentStatus"}, {"action", "duplicate"}, {"count", 200}});
+  fault({{"transport", "socket"}, {"name", "SubmitWord"}, {"action", "duplicate"}, {"count", 10}});
+  fault({{"transport", "rest"}, {"name", "game_play_massive_data"}, {"action", "delay"}, {"ms", 900}, {"count", 6}});
+  fault({{"transport", "rest"}, {"name", "game_current_status"}, {"action", "delay"}, {"ms", 400}, {"count", 4}});
+  engine::AudioPlayLog::current().clear();
+  playAWin();
+  // One turn sound per own turn (turns 1, 3 and 5).
+  EXPECT_EQ(soundsNamed("Sfx - Change Turn"), 3);
+}
+
+TEST_P(MatchFaultsOnRest, A410WhileTheMatchRunsAsksForTheEndOnceAndPlaysOn) {
+  setUpMatch(kHidden, json::Tree::array({"بهار", "شمال"}));
+  start();
+  playAWin([&](int turn) {
+    if (turn == 1) {
+      clearOperations();
+      // The submit's reply asks for the status: a 410 while the match runs.
+      fault({{"transport", "rest"}, {"name", "game_current_status"}, {"action", "status"}, {"statusCode", 410}, {"count", 1}});
+    }
+    if (turn == 2) {
+      ASSERT_TRUE(play([&] { return !operationsNamed("", "game_has_ended").empty(); })) << "no end asked for";
+    }
+    if (turn == 3) {
+      EXPECT_EQ(operationsNamed("", "game_has_ended").size(), 1u);
+      EXPECT_FALSE(panel().MatchEnded()) << "the server's 404 to game_has_ended is no end";
+    }
+  });
+}
+
+TEST_P(MatchFaults, EndRepliesThatAreNoResultDoNotEndTheMatch) {
+  setUpMatch(kHidden, json::Tree::array({"بهار", "شمال"}));
+  start();
+  playAWin([&](int turn) {
+    if (turn == 1 && socketOn()) {
+      for (const char* response : {"not a result", "", "[1,2]"}) {
+        control.post("push", {{"userId", userId()},
+                              {"event", "EndGame"},
+                              {"envelope", {{"statusCode", 200}, {"eventName", "EndGame"}, {"response", response}}}});
+      }
+      control.post("push",
+                   {{"userId", userId()},
+                    {"event", "EndGame"},
+                    {"envelope", {{"statusCode", 500}, {"eventName", "EndGame"}, {"response", "{\"gameId\":\"x\"}"}}}});
+    }
+    if (turn == 1 && restOn()) {
+      // A 410 makes the client ask for the end; that reply is not a result.
+      fault({{"transport", "rest"}, {"name", "game_current_status"}, {"action", "status"}, {"statusCode", 410}, {"count", 1}});
+      fault({{"transport", "rest"},
+             {"name", "game_has_ended"},
+             {"action", "status"},
+             {"statusCode", 200},
+             {"response", "{\"gameId\":"},
+             {"count", 1}});
+    }
+    if (turn == 3) {
+      EXPECT_FALSE(panel().MatchEnded());
+      EXPECT_EQ(ends(), 0);
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(EachConnectionType, MatchFaults,
+                         testing::Values(ConnectionType::Socket, ConnectionType::Rest, ConnectionType::RestAndSocket),
+                         matchtest::connectionName);
+INSTANTIATE_TEST_SUITE_P(WithSocket, MatchFaultsOnSocket,
+                         testing::Values(ConnectionType::Socket, ConnectionType::RestAndSocket), matchtest::connectionName);
+INSTANTIATE_TEST_SUITE_P(WithRest, MatchFaultsOnRest,
+                         testing::Values(ConnectionType::Rest, ConnectionType::RestAndSocket), matchtest::connectionName);
+
+}  // namespace
