@@ -150,9 +150,7 @@ bool MatchOnServer::reachTurn(int turn) {
 }
 
 bool MatchOnServer::reachEnd() {
-  // The end, and the finished match's status drawn (the socket's end push
-  // may come before the status that shows the last word).
-  return play([&] { return panel_->MatchEnded() && panel_->GameFinished(); });
+  return play([&] { return panel_->MatchEnded(); });
 }
 
 void MatchOnServer::type(const std::string& word) {

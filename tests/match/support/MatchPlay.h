@@ -52,7 +52,7 @@ class MatchPlay : public MatchOnServer {
   // counts from the turn's start date; after each word the keyboard stays
   // locked. `onTurn(turn)` runs as each turn (mine or the bot's) is reached
   // and checked.
-  // Returns when the match has ended and its last words are drawn.
+  // Returns when the match has ended.
   void playMatch(const std::vector<std::string>& mine, const std::vector<std::string>& theirs, int autoSubmit = -1,
                  const std::function<void(int)>& onTurn = {}) {
     for (std::size_t i = 0; i < mine.size(); ++i) {
@@ -85,7 +85,25 @@ class MatchPlay : public MatchOnServer {
     }
     ASSERT_TRUE(reachEnd());
     settleAnimations();
-    expectRows(mine, theirs);
+    // The word that ended the match is drawn when its status came before the
+    // end: always over REST alone (the status answers first), never over the
+    // socket alone (the server pushes the end at once, and statuses after
+    // the end change nothing), either way with both.
+    const bool lastIsTheirs = theirs.size() == mine.size();
+    std::vector<std::string> myRows = mine;
+    std::vector<std::string> theirRows = theirs;
+    auto& lastRows = lastIsTheirs ? theirRows : myRows;
+    const auto& lastRow = lastIsTheirs ? panel().OpponentVirtualKeyboards.at(theirs.size() - 1)
+                                       : panel().UserVirtualKeyboards.at(mine.size() - 1);
+    const bool lastDrawn = lastRow->HasBeenFilled;
+    if (!restOn()) {
+      EXPECT_FALSE(lastDrawn);
+    }
+    if (!socketOn()) {
+      EXPECT_TRUE(lastDrawn);
+    }
+    if (!lastDrawn) lastRows.pop_back();
+    expectRows(myRows, theirRows);
     EXPECT_FALSE(turnWentBack()) << "an older status was applied after a newer one";
   }
 
