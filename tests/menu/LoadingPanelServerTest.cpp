@@ -8,7 +8,9 @@
 
 #include <string>
 
+#include "app/PlayerStores.h"
 #include "core/PlayerPrefsUtility.h"
+#include "core/services/ServiceLocator.h"
 #include "core/managers/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/SaveFile.h"
@@ -19,7 +21,6 @@
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "tests/network/support/DevserverControl.h"
 #include "tests/network/support/NetworkTest.h"
-#include "tests/support/PlayerStores.h"
 
 #ifndef TW_DEVSERVER_STATE_DIR
 #error "TW_DEVSERVER_STATE_DIR must name the fixture's state folder"
@@ -51,6 +52,7 @@ class LoadingPanelOnServer : public network::test::NetworkTest,
   ~LoadingPanelOnServer() override {
     GameManager::CancelMatchMakeRequest();
     stopRun();
+    Modules::Utilities::TarnwickServices::Scripts::ServiceLocator::Clear();
   }
 
   bool socketOn() const { return GetParam() != ConnectionType::Rest; }
@@ -87,8 +89,8 @@ class LoadingPanelOnServer : public network::test::NetworkTest,
   }
 
   network::test::DevserverControl control{TW_DEVSERVER_STATE_DIR};
-  ::test::PlayerStores stores_{"loading-server"};
-  engine::SaveFile* save_ = &stores_.save();
+  app::PlayerStores stores_{t.engine()};
+  engine::SaveFile* save_ = &stores_.saveFile;
   LoadingPanel* panel_ = nullptr;
 };
 

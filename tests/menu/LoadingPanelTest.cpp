@@ -5,14 +5,15 @@
 #include <gtest/gtest.h>
 
 
+#include "app/PlayerStores.h"
 #include "core/PlayerPrefsUtility.h"
+#include "core/services/ServiceLocator.h"
 #include "core/managers/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/testing/TestEngine.h"
 #include "menu/LoadingPanel.h"
 #include "network/ServerAndData/UserData.h"
-#include "tests/support/PlayerStores.h"
 
 namespace {
 
@@ -22,14 +23,16 @@ constexpr const char* kUser = R"({"userId":"u-new-0001","username":"مهمان",
 
 class LoadingPanelTest : public testing::Test {
  protected:
+  ~LoadingPanelTest() override { Modules::Utilities::TarnwickServices::Scripts::ServiceLocator::Clear(); }
+
   LoadingPanel& panel() {
     auto& go = engine::GameObject::create("LoadingPanel");
     return go.addComponent<LoadingPanel>();
   }
 
   engine::testing::TestEngine t;
-  ::test::PlayerStores stores_{"loading-panel"};
-  engine::SaveFile* save_ = &stores_.save();
+  app::PlayerStores stores_{t.engine()};
+  engine::SaveFile* save_ = &stores_.saveFile;
 };
 
 TEST_F(LoadingPanelTest, OnlyTheSignUpOfItsOwnPendingSignInWipesTheStores) {

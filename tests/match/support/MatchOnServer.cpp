@@ -8,6 +8,7 @@
 
 #include "core/managers/GameManager.h"
 #include "core/managers/LetterManager.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/DataAsset.h"
@@ -55,6 +56,7 @@ MatchOnServer::~MatchOnServer() {
   if (loading_) engine::destroy(loading_->gameObject());
   stopTransports();
   Managers::LetterManager::Letters.clear();
+  Modules::Utilities::TarnwickServices::Scripts::ServiceLocator::Clear();
 }
 
 void MatchOnServer::setUpMatch(const std::string& word, const json::Tree& botWords) {
@@ -71,7 +73,7 @@ std::string MatchOnServer::signIn() {
   static int next = 0;
   userId_ = "feed0000" + std::to_string(::getpid()) + "m" + std::to_string(++next);
   control.post("player", {{"userId", userId_}, {"coin", 1000}});
-  stores_.save().set(UserData::UserIdKey, userId_);
+  stores_.saveFile.set(UserData::UserIdKey, userId_);
   bootTransports(GetParam(), control.port());
   loading_ = &engine::GameObject::create("LoadingPanel").addComponent<LoadingPanel>();
   t.step(0);

@@ -18,9 +18,9 @@
 #include "match/panels/GamePanel.h"
 #include "network/Common/GameLinks.h"
 #include "network/dto/GameResult.h"
+#include "app/PlayerStores.h"
 #include "tests/network/support/DevserverControl.h"
 #include "tests/network/support/NetworkTest.h"
-#include "tests/support/PlayerStores.h"
 
 namespace engine {
 class GameObject;
@@ -102,7 +102,7 @@ class MatchOnServer : public network::test::NetworkTest, public testing::WithPar
   void resyncWallClock();
   void noteTurnApplied();
 
-  ::test::PlayerStores stores_{"match-server"};
+  app::PlayerStores stores_{t.engine()};
   LoadingPanel* loading_ = nullptr;
   engine::GameObject* canvas_ = nullptr;
   engine::GameObject* panelObject_ = nullptr;
