@@ -38,8 +38,8 @@ struct BootScene {
 BootScene buildBootScene(const AppSettings& settings, const BootServices& services);
 
 // The templates the catalogue names ("PanelStack" with its first panel, the
-// loading panel, and the app-wide templates) and "WebViewManager", registered
-// with the engine's resources.
+// loading panel, and the app-wide templates), "WebViewManager" and the
+// match's screens ("GamePanel"), registered with the engine's resources.
 void addBootTemplates(const AppSettings& settings);
 
 }  // namespace app

@@ -7,6 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
+#include "engine/events/Connection.h"
+#include "engine/panels/Panel.h"
+#include "engine/panels/PanelEvents.h"
 #include "engine/render/PanelScreenshots.h"
 #include "platform/android/DesktopDevice.h"
 #include "platform/webview/BrowserWebView.h"
@@ -38,7 +41,11 @@ int run(const CommandLine& line, const AppSettings& settings, const std::vector<
     if (!line.headless && platform::window::Window::displayAvailable()) {
       window = platform::window::Window::open(engine, "Tarnwick");
     }
-    // Before the scene, so that a panel it shows at once is taken too.
+    // Before the scene, so that a panel it shows at once is taken too. The
+    // log names each screen shown, for outside tools that follow the flow.
+    engine::ScopedConnection panelLog = engine.module<engine::PanelEvents>().shown += [](engine::Panel& panel) {
+      engine::Log::info("Panel shown: {}", panel.gameObject().name());
+    };
     std::optional<engine::render::PanelScreenshots> screenshots;
     if (line.screenshots) screenshots.emplace(engine, *line.screenshots);
     PlayerStores stores(engine);
