@@ -23,3 +23,23 @@ void GameAnalyticsManager::TrackDesignEvent(const std::string& eventName, const 
     engine::Log::info("Design event: {}", id);
   }
 }
+
+namespace {
+
+const char* label(GAResourceFlowType flow) { return flow == GAResourceFlowType::Source ? "Source" : "Sink"; }
+const char* label(ResourceEventItemType type) {
+  return type == ResourceEventItemType::GameModeFee ? "GameModeFee" : "GameEndResults";
+}
+const char* label(ResourceEventCurrency currency) {
+  return currency == ResourceEventCurrency::Coin ? "Coin" : "RankPoint";
+}
+
+}  // namespace
+
+void GameAnalyticsManager::TrackResourceEvent(GAResourceFlowType flow, ResourceEventItemType itemType,
+                                              const std::string& itemId, ResourceEventCurrency currency,
+                                              int amount) {
+  // No analytics service is linked into this build: the event is logged.
+  engine::Log::info("Resource Event: {}, {}, {}, {}, Amount: {}", label(flow), label(currency), label(itemType), itemId,
+                    amount);
+}

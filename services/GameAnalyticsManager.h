@@ -6,12 +6,20 @@
 
 #include <string>
 
+enum class GAResourceFlowType { Source = 1, Sink = 2 };
+enum class ResourceEventItemType { GameModeFee = 16, GameEndResults = 17 };
+enum class ResourceEventCurrency { Coin = 0, RankPoint = 2 };
+
 class GameAnalyticsManager : public Packages::Singleton::MonoSingleton<GameAnalyticsManager> {
  public:
   // `value` is attached only when it is above 0.
   void TrackDesignEvent(const std::string& eventName, const std::string& level2 = "", const std::string& level3 = "",
                         const std::string& level4 = "", const std::string& level5 = "", int value = 0);
 
+  // A resource gained (Source) or spent (Sink): logged as "Resource Event:
+  // flow, currency, item type, item id, Amount: n".
+  void TrackResourceEvent(GAResourceFlowType flow, ResourceEventItemType itemType, const std::string& itemId,
+                          ResourceEventCurrency currency, int amount);
   static std::string DesignEventId(const std::string& eventName, const std::string& level2,
                                    const std::string& level3, const std::string& level4,
                                    const std::string& level5);

@@ -13,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "json/Enum.h"
 #include "json/Json.h"
+#include "match/panels/EndGameModalPanel.h"
 #include "match/status/MassiveData.h"
 #include "network/Common/GameLinks.h"
 #include "network/Rest/API/RestHandler.h"
@@ -561,6 +562,7 @@ void GamePanel::InitGameResultModalPanel(const GameResult& gameResult) {
   PhysicalKeyboard* keys = keyboard.get();
   if (auto* submit = keys ? keys->submitWordButton.get() : nullptr) submit->gameObject().setActive(false);
   OnMatchEnded(gameResult);
+  EndGameModalPanel::Init(gameResult);
 }
 
 }  // namespace Panels

@@ -4,12 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "json/Enum.h"
 #include "json/Record.h"
 #include "network/content/RewardList.h"
 #include "network/converters/RewardConverter.h"
 #include "network/dto/GameMode.h"
 #include "network/dto/Users.h"
 #include "tournaments/UserTournament.h"
+
+// How a finished match went for the player (stored by number).
+enum class GameResultEnum { Win = 0, Lose = 1, Equal = 2 };
+TW_JSON_ENUM(GameResultEnum, Win, Lose, Equal)
 
 struct GameResultUser : UserForReward {
   int oldScore = 0;

@@ -1,0 +1,352 @@
+// The results panel over in-process stores and a headless panel stack: the
+// win/lose/draw table with both cards, coins and the knockout view, the
+// played-games record across matches, the rewarded-ad claim, one panel per
+// match and OK to the main menu.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/PlayerPrefsUtility.h"
+#include "core/SaveFileUtility.h"
+#include "core/managers/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/panels/PanelStack.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/testing/TestEngine.h"
+#include "engine/ui/Canvas.h"
+#include "match/panels/EndGameModalPanel.h"
+#include "match/panels/GamePanel.h"
+#include "menu/MainMenuPanel.h"
+#include "network/Rest/API/RestHandler.h"
+#include "network/ServerAndData/UserData.h"
+#include "network/Socket/IO/SocketIOHandler.h"
+#include "network/content/Rewards.h"
+#include "tutorials/TutorialMasterManager.h"
+
+namespace {
+
+using Managers::GameManager;
+using Modules::Network::Rest::API::RestHandler;
+using Modules::Network::Rest::API::RestResponse;
+using Modules::Network::Socket::IO::SocketIO3Response;
+using Modules::Network::Socket::IO::SocketIOHandler;
+using Panels::EndGameModalPanel;
+using Panels::PlayedGames;
+using Panels::StatisticEvent;
+using ServerAndData::UserData;
+using Result = EndGameModalPanel::GameResultEnum;
+
+constexpr const char* kMe = "me";
+constexpr const char* kThem = "them";
+
+GameResultUser entry(const char* id, int oldScore, int newScore, std::vector<int> coins = {}) {
+  GameResultUser user;
+  user.userId = id;
+  user.username = id;
+  user.oldScore = oldScore;
+  user.newScore = newScore;
+  for (int c : coins) user.earnedRewards.push_back(std::make_shared<CoinReward>(c));
+  return user;
+}
+
+KnockOutGameResultUser knockout(const char* id, int oldStreak, int newStreak) {
+  KnockOutGameResultUser user;
+  user.userId = id;
+  user.oldWinStreak = oldStreak;
+  user.newWinStreak = newStreak;
+  user.oldTotalPlayedTurns = 4;
+  user.newTotalPlayedTurns = 5;
+  return user;
+}
+
+class EndGameModalPanelTest : public testing::Test {
+ protected:
+  EndGameModalPanelTest() {
+    save_ = std::make_unique<engine::SaveFile>(dir_.path());
+    UserData::RegisterSaveTypes(*save_);
+    prefs_ = std::make_unique<engine::PreferenceStore>(dir_.path());
+    SaveFileUtility::SetFile(save_.get());
+    PlayerPrefsUtility::SetStore(prefs_.get());
+    User me;
+    me.userId = kMe;
+    me.username = "من";
+    UserData::SetUserData(me);
+    GameManager::ChangeActiveGameMode(GameMode::PVP_TURN_BASE);
+    auto& resources = engine::Resources::current();
+    EndGameModalPanel::AddTemplate(resources);
+    MainMenuPanel::AddTemplate(resources);
+    resources.add("Match", [](engine::GameObject* parent) -> engine::GameObject& {
+      return engine::GameObject::create("Match", parent);
+    });
+    auto& canvas = engine::ui::Canvas::createRoot("Canvas");
+    stack = &canvas.gameObject().addComponent<engine::PanelStack>();
+    stack->push("Match");
+    MainMenuPanel::GameModeEntranceFees.clear();
+  }
+  ~EndGameModalPanelTest() override {
+    SaveFileUtility::SetFile(nullptr);
+    PlayerPrefsUtility::SetStore(nullptr);
+  }
+
+  static GameResult result(std::string gameId, std::vector<GameResultUser> winners, std::vector<GameResultUser> losers,
+                           GameMode mode = GameMode::PVP_TURN_BASE) {
+    GameResult r;
+    r.gameId = std::move(gameId);
+    r.winners = std::move(winners);
+    r.losers = std::move(losers);
+    r.mainWord = {"ک", "ت", "ا", "ب"};
+    r.gameMode = mode;
+    return r;
+  }
+
+  // The results panel on top, or null.
+  EndGameModalPanel* shown() const {
+    engine::Panel* top = stack->top();
+    return top ? top->getComponent<EndGameModalPanel>() : nullptr;
+  }
+  int panelsOf(std::string_view templateName) const {
+    int n = 0;
+    for (std::size_t i = 0; i < stack->size(); ++i) n += stack->panel(i)->templateName() == templateName;
+    return n;
+  }
+  void passThirdTutorial() {
+    PlayerPrefsUtility::SetInt(TutorialMasterManager::ThirdGamePlayTutorialKey, 1);
+  }
+
+  engine::testing::TestEngine t;
+  engine::testing::ScratchFolder dir_;
+  std::unique_ptr<engine::SaveFile> save_;
+  std::unique_ptr<engine::PreferenceStore> prefs_;
+  engine::PanelStack* stack = nullptr;
+};
+
+TEST(EndGameOutcome, TheListsDecideWinLoseOrDraw) {
+  const GameResultUser me = entry(kMe, 0, 0), them = entry(kThem, 0, 0);
+  struct Case {
+    const GameResultUser *meLoser, *themLoser, *meWinner, *themWinner;
+    bool win, lose, draw;
+  };
+  for (const Case& c : {
+           Case{nullptr, &them, &me, nullptr, true, false, false},
+           Case{&me, nullptr, nullptr, &them, false, true, false},
+           Case{&me, &them, nullptr, nullptr, false, false, true},
+           Case{nullptr, nullptr, &me, &them, false, false, false},  // both winners
+           Case{&me, &them, &me, nullptr, false, false, false},      // the player in both lists
+           Case{nullptr, nullptr, nullptr, nullptr, false, false, false},
+       }) {
+    EXPECT_EQ(EndGameModalPanel::IsWin(c.meLoser, c.themLoser, c.meWinner, c.themWinner), c.win);
+    EXPECT_EQ(EndGameModalPanel::IsLose(c.meLoser, c.themLoser, c.meWinner, c.themWinner), c.lose);
+    EXPECT_EQ(EndGameModalPanel::IsDraw(c.meLoser, c.themLoser, c.meWinner, c.themWinner), c.draw);
+  }
+}
+
+TEST_F(EndGameModalPanelTest, EachOutcomeShowsItsCardsCoinsAndKnockoutView) {
+  struct Case {
+    const char* name;
+    GameResult result;
+    std::optional<Result> outcome;
+    bool meCrowned, themCrowned;
+    std::string sprite;
+    bool rewardArea;
+    std::string coins;  // empty: the coin counter hidden
+    bool knockoutShown;
+  };
+  GameResult cupWin = result("cup-win", {entry(kMe, 0, 0, {40})}, {entry(kThem, 0, 0)},
+                             GameMode::PVP_TURN_BASE_KNOCKOUT_CUP);
+  cupWin.KnockOutWinners = {knockout(kThem, 0, 0), knockout(kMe, 2, 3)};
+  GameResult cupWithoutEntry = result("cup-lose", {entry(kThem, 0, 0)}, {entry(kMe, 0, 0)},
+                                      GameMode::PVP_TURN_BASE_KNOCKOUT_CUP);
+  const std::vector<Case> cases{
+      {"win", result("g-win", {entry(kMe, 100, 130, {30, 50})}, {entry(kThem, 90, 70)}), Result::Win, true, false,
+       "Win", true, "50", false},
+      {"lose", result("g-lose", {entry(kThem, 90, 110)}, {entry(kMe, 100, 80, {20})}), Result::Lose, false, true,
+       "Lose", false, "", false},
+      {"draw", result("g-draw", {}, {entry(kThem, 90, 95), entry(kMe, 100, 105, {15})}), Result::Equal, false, false,
+       "Draw", true, "15", false},
+      {"draw without rewards", result("g-draw-0", {}, {entry(kMe, 10, 10), entry(kThem, 5, 5)}), Result::Equal,
+       false, false, "Draw", false, "", false},
+      {"knockout win", cupWin, Result::Win, true, false, "Win", false, "40", true},
+      {"knockout without the player's entry", cupWithoutEntry, Result::Lose, false, true, "Lose", false, "", false},
+      {"player in no list", result("g-none", {entry(kThem, 0, 0)}, {entry("other", 0, 0)}), std::nullopt, false,
+       false, "", false, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EndGameModalPanel::ShowEndGameRewards = false;
+    EndGameModalPanel::Init(c.result);
+    EndGameModalPanel* panel = shown();
+    ASSERT_NE(panel, nullptr);
+    t.step();
+    EXPECT_EQ(panel->Result(), c.outcome);
+    EXPECT_EQ(panel->mainWordText->text(), "کتاب");
+    EXPECT_EQ(panel->EndGameReward->activeSelf(), c.rewardArea);
+    EXPECT_EQ(panel->coinRewardItem->gameObject().activeSelf(), !c.coins.empty());
+    if (!c.coins.empty()) {
+      EXPECT_EQ(panel->coinRewardItem->coinAmount->valueText->text(), c.coins);
+    }
+    EXPECT_EQ(panel->knockoutCupEndGameResult->gameObject().activeSelf(), c.knockoutShown);
+    if (c.knockoutShown) {
+      EXPECT_TRUE(panel->knockoutCupEndGameResult->winsStatusHandler->activeSelf());
+      EXPECT_EQ(panel->knockoutCupEndGameResult->winStreakText->text(), "3");
+    }
+    const auto* sprite = panel->resultImage->sprite() ? &*panel->resultImage->sprite() : nullptr;
+    EXPECT_EQ(sprite ? sprite->name : "", c.sprite);
+    if (c.outcome) {
+      EXPECT_EQ(panel->UserInfoBuilder()->crown->activeSelf(), c.meCrowned);
+      EXPECT_EQ(panel->OpponentInfoBuilder()->crown->activeSelf(), c.themCrowned);
+      EXPECT_EQ(panel->UserInfoBuilder()->usernameText->text(), kMe);
+      EXPECT_EQ(panel->OpponentInfoBuilder()->usernameText->text(), kThem);
+    }
+    panel->okButton->onClick();
+    t.step();
+  }
+}
+
+TEST_F(EndGameModalPanelTest, TheScoreCountsAndItsChangeIsReportedWithTheFee) {
+  engine::LogCapture log;
+  MainMenuPanel::GameModeEntranceFees[GameMode::PVP_TURN_BASE][GameManager::ActiveDifficulty].Value = "25";
+  EndGameModalPanel::Init(result("g-score", {entry(kMe, 100, 130, {30})}, {entry(kThem, 90, 70)}));
+  EndGameModalPanel* panel = shown();
+  ASSERT_NE(panel, nullptr);
+  const auto& score = panel->UserInfoBuilder()->rankHandler->rankText;
+  EXPECT_EQ(score->text(), "100");
+  t.runFor(5.0);
+  EXPECT_EQ(score->text(), "130");
+  EXPECT_TRUE(log.contains("Resource Event: Source, Coin, GameEndResults, GameEndResults-InGameReward_Normal_7days, Amount: 30"));
+  EXPECT_TRUE(log.contains("Resource Event: Source, RankPoint, GameEndResults, GameEndResults-InGameReward_Normal_7days, Amount: 30"));
+  EXPECT_TRUE(log.contains("Resource Event: Sink, Coin, GameModeFee, InGameReward_Normal_7days, Amount: 25"));
+}
+
+TEST_F(EndGameModalPanelTest, FinishedGamesAreRecordedOnceInOrderInTheSaveFile) {
+  EndGameModalPanel::Init(result("g-1", {entry(kMe, 0, 0)}, {entry(kThem, 0, 0)}));
+  shown()->okButton->onClick();
+  t.step();
+  EndGameModalPanel::Init(result("g-2", {entry(kThem, 0, 0)}, {entry(kMe, 0, 0)}));
+  shown()->okButton->onClick();
+  t.step();
+  EndGameModalPanel::UpdatePlayedGames("g-1", Result::Lose);  // counted once: stays a win
+
+  engine::SaveFile reopened(dir_.path());
+  auto stored = reopened.get<PlayedGames>(EndGameModalPanel::TotalPlayedGamesKey);
+  ASSERT_TRUE(stored) << stored.message();
+  std::vector<std::pair<std::string, int>> games(stored.value().begin(), stored.value().end());
+  EXPECT_EQ(games, (std::vector<std::pair<std::string, int>>{{"g-1", 0}, {"g-2", 1}}));
+}
+
+TEST(PlayedGamesEvents, RatesOverAllGamesAndEveryTwentiethTheLastTwenty) {
+  PlayedGames four;
+  for (int r : {0, 0, 1, 0}) four.insert_or_assign("g" + std::to_string(four.size()), r);
+  EXPECT_EQ(Panels::PlayedGamesEvents(four),
+            (std::vector<StatisticEvent>{{"WinRate_Total", "Total", 75}, {"LoseRate_Total", "Total", 25}}));
+
+  // Games 1-20 all wins, 21-40: 5 wins, 5 draws, 10 losses.
+  PlayedGames forty;
+  for (int i = 0; i < 40; ++i) {
+    const int r = i < 20 ? 0 : i < 25 ? 0 : i < 30 ? 2 : 1;
+    forty.insert_or_assign("g" + std::to_string(i), r);
+    if (i == 38) {
+      EXPECT_EQ(Panels::PlayedGamesEvents(forty).size(), 2u) << "the 39th sends only the rates";
+    }
+  }
+  EXPECT_EQ(Panels::PlayedGamesEvents(forty), (std::vector<StatisticEvent>{
+                                                  {"WinRate_Total", "Total", 62},
+                                                  {"LoseRate_Total", "Total", 25},
+                                                  {"Wins_Last20Games", "Total", 5},
+                                                  {"Draws_Last20Games", "Total", 5},
+                                                  {"Losses_Last20Games", "Total", 10},
+                                                  {"WinRate_Last20Games", "Total", 25},
+                                                  {"LoseRate_Last20Games", "Total", 50},
+                                              }));
+}
+
+TEST_F(EndGameModalPanelTest, TheAdClaimSaysReceivedOnlyAfterTheServerAccepts) {
+  passThirdTutorial();
+  Panels::GamePanel::CurrentGameID = "g-ad";
+  EndGameModalPanel::Init(result("g-ad", {entry(kMe, 0, 0)}, {entry(kThem, 0, 0)}));
+  EndGameModalPanel* panel = shown();
+  ASSERT_NE(panel, nullptr);
+  RewardedAdButton& ad = *panel->rewardedAdButton;
+  ASSERT_TRUE(ad.gameObject().activeSelf());
+  EXPECT_TRUE(ad.Interactable());
+  EXPECT_EQ(panel->rewardedAdText->text(), EndGameModalPanel::ClaimText);
+
+  panel->OnRewardAdClicked();
+  EXPECT_FALSE(ad.Interactable());
+  t.runFor(1.1);
+  EXPECT_TRUE(ad.Interactable()) << "the click guard ends after 1 s";
+
+  ad.successCallBackActions();
+  EXPECT_FALSE(ad.Interactable());
+  EXPECT_EQ(panel->rewardedAdText->text(), EndGameModalPanel::ClaimText) << "nothing received yet";
+  RestHandler::ClaimWatchVideoCoin()(RestResponse(500, "claim_watch_video_coin", std::nullopt));
+  EXPECT_EQ(panel->rewardedAdText->text(), EndGameModalPanel::ClaimText);
+  EXPECT_TRUE(ad.Interactable()) << "a refused claim lets the player try again";
+
+  panel->OnRewardAdClicked();
+  ad.successCallBackActions();
+  SocketIOHandler::ClaimWatchVideoCoin()(SocketIO3Response{200, "ClaimWatchVideoCoin", "{}"});
+  EXPECT_EQ(panel->rewardedAdText->text(), EndGameModalPanel::ClaimedText);
+  EXPECT_TRUE(panel->AdClaimed());
+  RestHandler::ClaimWatchVideoCoin()(RestResponse(500, "claim_watch_video_coin", std::nullopt));
+  t.runFor(1.5);
+  EXPECT_FALSE(ad.Interactable()) << "disabled for the rest of this showing";
+  EXPECT_EQ(panel->rewardedAdText->text(), EndGameModalPanel::ClaimedText);
+}
+
+TEST_F(EndGameModalPanelTest, NoAdBeforeTheThirdTutorialOrInTheKnockoutCup) {
+  EndGameModalPanel::Init(result("g-no-ad", {entry(kMe, 0, 0)}, {entry(kThem, 0, 0)}));
+  EXPECT_FALSE(shown()->rewardedAdButton->gameObject().activeSelf());
+  shown()->okButton->onClick();
+  t.step();
+  passThirdTutorial();
+  GameManager::ChangeActiveGameMode(GameMode::PVP_TURN_BASE_KNOCKOUT_CUP);
+  EndGameModalPanel::Init(result("g-no-ad-cup", {entry(kMe, 0, 0)}, {entry(kThem, 0, 0)}));
+  EXPECT_FALSE(shown()->rewardedAdButton->gameObject().activeSelf());
+}
+
+TEST_F(EndGameModalPanelTest, OnePanelPerMatch) {
+  const GameResult end = result("g-once", {entry(kMe, 0, 0)}, {entry(kThem, 0, 0)});
+  EndGameModalPanel::Init(end);
+  EndGameModalPanel::Init(end);  // the same end by another path
+  EndGameModalPanel::Init(result("g-other", {entry(kMe, 0, 0)}, {entry(kThem, 0, 0)}));  // while one is shown
+  EXPECT_EQ(panelsOf(EndGameModalPanel::TemplateName), 1);
+  EXPECT_EQ(EndGameModalPanel::TotalPlayedGames().size(), 1u);
+  shown()->okButton->onClick();
+  t.step();
+  EndGameModalPanel::Init(end);  // a late end of the finished match
+  EXPECT_EQ(panelsOf(EndGameModalPanel::TemplateName), 0);
+  EXPECT_EQ(stack->top()->templateName(), "MainMenuPanel");
+}
+
+TEST_F(EndGameModalPanelTest, OkComesAfterItsDelayAndLeadsToTheMainMenu) {
+  EndGameModalPanel::Init(result("g-ok", {entry(kMe, 0, 0)}, {entry(kThem, 0, 0)}));
+  EndGameModalPanel* panel = shown();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->okButton->interactable());
+  EXPECT_FLOAT_EQ(panel->acceptButton->alpha(), 0);
+  t.runFor(1.5);
+  EXPECT_FALSE(panel->okButton->interactable()) << "fading in";
+  t.runFor(0.6);
+  EXPECT_TRUE(panel->okButton->interactable());
+  EXPECT_FLOAT_EQ(panel->acceptButton->alpha(), 1);
+
+  panel->okButton->onClick();
+  t.step();
+  ASSERT_EQ(stack->size(), 1u) << "the main menu is the root page";
+  EXPECT_EQ(stack->top()->templateName(), "MainMenuPanel");
+}
+
+TEST_F(EndGameModalPanelTest, TheShopRefreshStoresTheWalletFromEitherTransport) {
+  EndGameModalPanel::Init(result("g-shop", {entry(kMe, 0, 0)}, {entry(kThem, 0, 0)}));
+  SocketIOHandler::GetUserShop()(SocketIO3Response{200, "GetUserShop", "not json"});
+  EXPECT_FALSE(UserData::GetUserShop()) << "a bad reply stores nothing";
+  RestHandler::GetUserShop()(RestResponse(200, "get_user_shop", R"({"coin": 640, "key": 2, "inventory": []})"));
+  ASSERT_TRUE(UserData::GetUserShop());
+  EXPECT_EQ(UserData::GetUserShop()->coin, 640);
+}
+
+}  // namespace
