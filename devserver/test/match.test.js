@@ -97,6 +97,13 @@ test('a match over REST to a win, with the status, scoring and the batched reply
   assert.equal(JSON.parse(final.data.game_has_ended.response).gameId, result.gameId);
   const account = (await s.control('GET', 'accounts')).body.accounts.find((a) => a.userId === userId);
   assert.equal(account.ongoingGame, null);
+
+  const claim = (gameId) => rest(s, 'claim_watch_video_coin', { userId, method: 'POST', body: { GameId: gameId } });
+  assert.equal((await claim('another-game')).statusCode, 400);
+  const paid = await claim(result.gameId);
+  assert.equal(paid.statusCode, 200);
+  assert.equal(paid.data.coin, account.coin + 30);
+  assert.equal((await claim(result.gameId)).statusCode, 409, 'the ad pays once per match');
 });
 
 test('a match on the socket: "GameCreated" and "EndGame" pushes, a loss to the bot', async (t) => {

@@ -4,6 +4,8 @@
 
 const DIFFICULTIES = ['VERY_EASY', 'EASY', 'MEDIUM', 'HARD', 'VERY_HARD', 'EXPERT'];
 const PHONE_REWARD_COINS = 200;
+// The coins of the rewarded ad watched at the end of a match.
+const END_GAME_AD_COINS = 30;
 const COIN = 0;
 const KEY = 1;
 const CHEST = 2;
@@ -136,7 +138,7 @@ function entranceFees() {
   }
   return {
     gameEntranceFee,
-    watchVideoAtTheEndOfTheGameRewards: [coinReward(30)],
+    watchVideoAtTheEndOfTheGameRewards: [coinReward(END_GAME_AD_COINS)],
     difficultyKeyboardNumber: Object.fromEntries(DIFFICULTIES.map((name, index) => [name, 32 - index * 3])),
     comingSoonGameMode: [8],
     defaultGameMode: 1,
@@ -163,6 +165,7 @@ function nextMidnightUtc() {
 
 module.exports = {
   PHONE_REWARD_COINS,
+  END_GAME_AD_COINS,
   user,
   userShop,
   shopItems,

@@ -6,11 +6,13 @@
 // games.js.
 const { result, envelope } = require('../envelope');
 const { parseBody } = require('../http-util');
+const { END_GAME_AD_COINS } = require('./catalogue');
 
 const STATUS_FOUND = 302;
 const STATUS_BAD_REQUEST = 400;
 const STATUS_UNKNOWN_PLAYER = 401;
 const STATUS_NO_MATCH = 404;
+const STATUS_CLAIMED = 409;
 const STATUS_ENDED = 410;
 
 function createMatchOperations({ accounts, games }) {
@@ -77,6 +79,19 @@ function createMatchOperations({ accounts, games }) {
     games.castEmoji(game, player.userId, emojiId);
     // The sender's own reply carries no "emojiId": its screen showed it already.
     return result({ cast: true });
+  });
+
+  // The rewarded ad at the end of a match pays its coins once per player and
+  // finished match, named by "GameId".
+  both('ClaimWatchVideoCoin', 'claim_watch_video_coin', 'POST', ({ player, game, body }) => {
+    if (!game.finished || body?.GameId !== game.gameId) {
+      return result({ error: '"GameId" must name the player\'s finished match' }, STATUS_BAD_REQUEST);
+    }
+    game.adClaims ??= new Set();
+    if (game.adClaims.has(player.userId)) return result({ error: 'claimed already' }, STATUS_CLAIMED);
+    game.adClaims.add(player.userId);
+    player.coin += END_GAME_AD_COINS;
+    return result({ coin: player.coin });
   });
 
   // The power-up state of a match: nothing owned, nothing used yet.
