@@ -1,6 +1,7 @@
 #include "core/services/RewardsInfoManagerService.h"
 
 #include "core/managers/MainThreadDispatcher.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "json/Json.h"
 #include "network/Rest/API/RestHandler.h"
@@ -20,6 +21,9 @@ using Network::Socket::IO::SocketIO3Response;
 using Network::Socket::IO::SocketIOHandler;
 
 RewardsInfoManagerService::~RewardsInfoManagerService() {
+  // The service locator can outlive the engine (it is emptied at exit); the
+  // reply slots went with the engine, so there is nothing left to leave.
+  if (!engine::Engine::exists()) return;
   SocketIOHandler::GetChestInfo().remove(socketReply_);
   RestHandler::GetChestInfo().remove(restReply_);
 }
