@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Widgets.h"
 #include "items/AtlasManager.h"
+#include "match/panels/EndGameModalPanel.h"
 #include "match/panels/GamePanel.h"
 #include "match/panels/MatchMakePanel.h"
 #include "menu/FooterButtonsController.h"
@@ -134,9 +135,10 @@ void addWebViewTemplate(engine::Resources& resources) {
 void addBootTemplates(const AppSettings& settings) {
   engine::Resources& resources = engine::Resources::current();
   // Before the loading panel's, which registers least forms of the screens it leads to when none is there.
-  // The screens of a match are pushed by name: match-making pushes the match screen.
+  // The screens of a match are pushed by name: match-making pushes the match screen, which pushes the results.
   Panels::MatchMakePanel::AddTemplate(resources);
   Panels::GamePanel::AddTemplate(resources);
+  Panels::EndGameModalPanel::AddTemplate(resources);
   FooterButtonsController::AddTemplate(resources);
   LoadingPanel::AddTemplate(resources);
   Modules::Verification::AddTemplates(resources);
