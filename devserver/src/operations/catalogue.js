@@ -34,6 +34,16 @@ function shopItem(id, category, price, reward, extra = {}) {
   return { Id: id, Category: category, MarketPlace: price.Currency === CURRENCY.SKU ? 1 : 0, Price: price, Discount: 0, ResetDate: null, Reward: reward, ...extra };
 }
 
+// What each chest kind holds: a coin range, and how many cosmetics and
+// power-ups of each rarity.
+function chestInformation() {
+  return {
+    coinInChest: { COMMON: { min: 20, max: 50 }, RARE: { min: 60, max: 120 }, LEGENDARY: { min: 150, max: 300 } },
+    cosmeticNumberInChest: { COMMON: { Common: 1 }, RARE: { Common: 1, Rare: 1 }, LEGENDARY: { Rare: 1, Legendary: 1 } },
+    powerUpNumberInChest: { COMMON: { COMMON: 1 }, RARE: { COMMON: 1, RARE: 1 }, LEGENDARY: { RARE: 2, LEGENDARY: 1 } },
+  };
+}
+
 function shopItems() {
   return [
     shopItem('coin-pack-small', 4, { Currency: CURRENCY.SKU, Value: 'tarnwick_coin_500' }, coinReward(500)),
@@ -168,6 +178,7 @@ module.exports = {
   END_GAME_AD_COINS,
   user,
   userShop,
+  chestInformation,
   shopItems,
   activeTournaments,
   userTournament,

@@ -95,7 +95,7 @@ function createMatchOperations({ accounts, games }) {
   });
 
   // The power-up state of a match: nothing owned, nothing used yet.
-  const livePowerUp = (player) => ({ userId: player.userId, ownedPowerUps: [], liveOwnedPowerUps: [], usedPowers: [] });
+  const livePowerUp = (player) => ({ userId: player.userId, ownedPowerUps: {}, liveOwnedPowerUps: {}, usedPowers: [] });
   both('GetUserPowerUp', 'get_user_power_up', 'GET', ({ player }) => result(livePowerUp(player)), { anyGame: true });
 
   // The batched poll: each member is that endpoint's own envelope.
