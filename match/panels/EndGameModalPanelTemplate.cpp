@@ -88,7 +88,10 @@ GameObject& build(GameObject* parent) {
   auto& panel = root.addComponent<EndGameModalPanel>();
 
   GameObject& card = placed(root, "Modal", {0, 0}, {960, 1500});
-  card.addComponent<ui::Image>().setSprite(sprite("ModalBackground"));
+  // Dark, as the match screen: the labels are light.
+  ui::Image& cardImage = card.addComponent<ui::Image>();
+  cardImage.setSprite(sprite("ModalBackground"));
+  cardImage.setColor({0.16f, 0.18f, 0.26f, 1});
 
   panel.resultImage = &ui::createImage(root, "ResultImage");
   panel.resultImage->gameObject().transform().setAnchoredPosition({0, 620});
@@ -104,7 +107,9 @@ GameObject& build(GameObject* parent) {
   }
 
   GameObject& word = placed(root, "MainWord", {0, -30}, {600, 120});
-  word.addComponent<ui::Image>().setSprite(sprite("WordBackground"));
+  ui::Image& wordImage = word.addComponent<ui::Image>();
+  wordImage.setSprite(sprite("WordBackground"));
+  wordImage.setColor({0.12f, 0.13f, 0.19f, 1});
   panel.mainWordText = &label(word, "Text", {0, 0}, {560, 110}, 72);
 
   GameObject& reward = placed(root, "EndGameReward", {0, -200}, {600, 120});
