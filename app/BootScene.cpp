@@ -198,11 +198,15 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   engine::ui::Image& back = engine::ui::createImage(canvas, "Back");
   back.transform().stretch();
   game.earlyBackground = &back.gameObject();
-  engine::ui::Text& status = statusText(canvas, "Status", {0, -500});
-  engine::ui::Slider& progress = engine::ui::createSlider(canvas, "ProgressBar");
+  // The status line, the progress display and the loading notice belong to
+  // the boot background: hidden with it once the panel stack is in place,
+  // they never draw over the panels.
+  engine::GameObject& backObject = back.gameObject();
+  engine::ui::Text& status = statusText(backObject, "Status", {0, -500});
+  engine::ui::Slider& progress = engine::ui::createSlider(backObject, "ProgressBar");
   progress.transform().setAnchoredPosition({0, -650});
-  engine::ui::Text& progressText = statusText(canvas, "ProgressText", {0, -750});
-  engine::ui::Text& loadingAlert = statusText(canvas, "LoadingAlert", {0, -650});
+  engine::ui::Text& progressText = statusText(backObject, "ProgressText", {0, -750});
+  engine::ui::Text& loadingAlert = statusText(backObject, "LoadingAlert", {0, -650});
   auto& overlay = engine::GameObject::create("Overlay", &canvas);
   overlay.transform().stretch();
   scene.overlay = &overlay;

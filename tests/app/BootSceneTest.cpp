@@ -4,13 +4,18 @@
 
 #include "app/BootScene.h"
 
+#include "core/boot/AddressableInitializer.h"
 #include "core/managers/MasterManager.h"
 #include "core/notifications/NotificationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/panels/PanelStack.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/testing/UiTesting.h"
 #include "menu/LoadingPanel.h"
 #include "platform/net/LoopModule.h"
 
@@ -59,21 +64,26 @@ class BootRoad : public ::testing::TestWithParam<ConnectionType> {
     }
     return true;
   }
+
+  // Builds the boot scene against the local game server, in this test's connection type.
+  void boot(engine::PreferenceStore& preferences, engine::SaveFile& saveFile) {
+    const std::string url = serverUrl();
+    ASSERT_FALSE(url.empty()) << "the local game server's fixture is not running";
+    app::AppSettings settings;
+    settings.ClientVersionHandler.jsonURL = url + "/environment.json";
+    settings.ClientVersionHandler.buildEnvironment = BuildEnvironment::Local;
+    settings.ClientVersionHandler.connectionType = GetParam();
+    t.engine().application().version = settings.version;
+    t.engine().application().dataPath = data;
+    app::buildBootScene(settings, {.preferences = &preferences, .saveFile = &saveFile});
+  }
 };
 
 TEST_P(BootRoad, ReachesTheFirstPanel) {
-  const std::string url = serverUrl();
-  ASSERT_FALSE(url.empty()) << "the local game server's fixture is not running";
-  app::AppSettings settings;
-  settings.ClientVersionHandler.jsonURL = url + "/environment.json";
-  settings.ClientVersionHandler.buildEnvironment = BuildEnvironment::Local;
-  settings.ClientVersionHandler.connectionType = GetParam();
-  t.engine().application().version = settings.version;
-  t.engine().application().dataPath = data;
   engine::PreferenceStore preferences(data);
   engine::SaveFile saveFile(data);
   engine::LogCapture log(engine::LogLevel::Warning);
-  app::buildBootScene(settings, {.preferences = &preferences, .saveFile = &saveFile});
+  ASSERT_NO_FATAL_FAILURE(boot(preferences, saveFile));
 
   ASSERT_TRUE(runUntil([&] { return firstPanelPushed(); })) << engine::testing::dumpScene(t.engine());
   Managers::MasterManager* master = Managers::MasterManager::Instance();
@@ -83,6 +93,60 @@ TEST_P(BootRoad, ReachesTheFirstPanel) {
   EXPECT_TRUE(NotificationSystem::ActiveNotifications().empty());
   EXPECT_FALSE(log.contains("Failed to load", engine::LogLevel::Error));
 }
+
+// The boot screen's status line, progress display and loading notice are
+// the boot's own: once the first panel shows (and the progress has run to
+// its end) none of them draws over it, while a popup still draws over the
+// panels. The boot labels are painted a colour no screen uses, so any pixel
+// of that colour is one of them showing.
+using BootScreen = BootRoad;
+
+TEST_P(BootScreen, ItsStatusLineNeverDrawsOverThePanelsButPopupsDo) {
+  engine::PreferenceStore preferences(data);
+  engine::SaveFile saveFile(data);
+  ASSERT_NO_FATAL_FAILURE(boot(preferences, saveFile));
+  ASSERT_TRUE(runUntil([&] { return firstPanelPushed(); })) << engine::testing::dumpScene(t.engine());
+  t.runFor(3.0);  // the progress animation is over: "100%"
+
+  auto* loader = t.engine().findObjectOfType<AddressableInitializer>();
+  ASSERT_NE(loader, nullptr);
+  const engine::Color marker{1, 0, 1, 1};
+  std::vector<engine::ui::Graphic*> bootGraphics;
+  for (engine::GameObject* object : {loader->status ? &loader->status->gameObject() : nullptr,
+                                     loader->downloadProgressText ? &loader->downloadProgressText->gameObject() : nullptr,
+                                     loader->progressBar ? &loader->progressBar->gameObject() : nullptr,
+                                     loader->loadingAlert.get()}) {
+    ASSERT_NE(object, nullptr);
+    for (engine::ui::Graphic* g : object->getComponentsInChildren<engine::ui::Graphic>(true)) bootGraphics.push_back(g);
+  }
+  for (engine::ui::Graphic* g : bootGraphics) g->setColor(marker);
+  loader->loadingAlert->getComponent<engine::ui::Text>()->setText("در حال بارگذاری");
+
+  engine::render::Renderer renderer(540, 960);
+  renderer.renderScreen(t.engine());
+  int markerPixels = 0;
+  for (int y = 0; y < renderer.bitmap().height(); ++y) {
+    for (int x = 0; x < renderer.bitmap().width(); ++x) {
+      const engine::render::Rgba p = renderer.bitmap().pixel(x, y);
+      if (p.r > 200 && p.g < 60 && p.b > 200) ++markerPixels;
+    }
+  }
+  EXPECT_EQ(markerPixels, 0) << "the boot screen's labels draw over the first panel";
+
+  NotificationSystem* notifications = NotificationSystem::Instance();
+  ASSERT_NE(notifications, nullptr);
+  bool pressed = false;
+  notifications->ShowNotification("connectionError", [&](const auto& close) { pressed = true; close(); }, {});
+  t.runFor(1.0);
+  const auto popup = NotificationSystem::ActiveNotificationObjects().find("connectionError");
+  ASSERT_NE(popup, NotificationSystem::ActiveNotificationObjects().end());
+  ASSERT_TRUE(popup->second && popup->second->okButton);
+  EXPECT_TRUE(engine::ui::testing::click(t, *popup->second->okButton)) << "the popup is under the panels";
+  EXPECT_TRUE(pressed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Socket, BootScreen, ::testing::Values(ConnectionType::Socket),
+                         [](const auto& info) { return std::string(json::enumName(info.param).value_or("x")); });
 
 INSTANTIATE_TEST_SUITE_P(EachConnectionType, BootRoad,
                          ::testing::Values(ConnectionType::Socket, ConnectionType::Rest, ConnectionType::RestAndSocket),
