@@ -1,4 +1,5 @@
 #include "match/keyboard/CharacterPlaceholder.h"
+#include "core/audio/PlaySound.h"
 
 #include "core/audio/AudioManager.h"
 #include "core/managers/GameManager.h"
@@ -8,9 +9,7 @@
 
 namespace {
 
-void playSound(std::string_view name) {
-  if (auto* audio = Managers::AudioManager::Instance()) audio->PlaySound(name);
-}
+using Managers::playSound;
 
 bool contains(const CharacterPlaceholder::CharList& list, std::string_view c) {
   return std::find(list.begin(), list.end(), c) != list.end();

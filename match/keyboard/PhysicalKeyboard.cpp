@@ -1,4 +1,5 @@
 #include "match/keyboard/PhysicalKeyboard.h"
+#include "core/audio/PlaySound.h"
 
 #include "core/audio/AudioManager.h"
 #include "core/managers/GameManager.h"
@@ -27,9 +28,7 @@ using Modules::Network::Socket::IO::SocketEmitter;
 using Modules::Network::Socket::IO::SocketIO3Response;
 using Modules::Network::Socket::IO::SocketIOHandler;
 
-void playSound(std::string_view name) {
-  if (auto* audio = Managers::AudioManager::Instance()) audio->PlaySound(name);
-}
+using Managers::playSound;
 
 bool has(const std::vector<std::string>& list, std::string_view c) {
   return std::find(list.begin(), list.end(), c) != list.end();

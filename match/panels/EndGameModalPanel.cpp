@@ -1,4 +1,5 @@
 #include "match/panels/EndGameModalPanel.h"
+#include "core/audio/PlaySound.h"
 
 #include <algorithm>
 #include <charconv>
@@ -48,9 +49,7 @@ namespace {
 using RestSlot = void (EndGameModalPanel::*)(const EndGameModalPanel::RestResponse&);
 using SocketSlot = void (EndGameModalPanel::*)(const EndGameModalPanel::SocketIO3Response&);
 
-void playSound(std::string_view name) {
-  if (auto* audio = Managers::AudioManager::Instance()) audio->PlaySound(name);
-}
+using Managers::playSound;
 
 const GameResultUser* entryOf(const std::vector<GameResultUser>& list, const std::string& userId) {
   auto it = std::find_if(list.begin(), list.end(), [&](const GameResultUser& u) { return u.userId == userId; });

@@ -1,4 +1,5 @@
 #include "match/panels/GamePanel.h"
+#include "core/audio/PlaySound.h"
 
 #include <algorithm>
 #include <chrono>
@@ -57,13 +58,9 @@ std::string finishedSignature(const GameStatus& status) {
   return signature;
 }
 
-void playSound(std::string_view name) {
-  if (auto* audio = Managers::AudioManager::Instance()) audio->PlaySound(name);
-}
+using Managers::playSound;
 
-void playMusic(std::string_view name, float fadeSeconds) {
-  if (auto* audio = Managers::AudioManager::Instance()) audio->PlayMusic(name, fadeSeconds);
-}
+using Managers::playMusic;
 
 // The analytics label of a game mode; none for the modes that send no match events.
 const char* modeLabel(GameMode mode) {

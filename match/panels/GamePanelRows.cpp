@@ -2,6 +2,7 @@
 // status, the newest-word animations, the typed word moving down to the
 // player's next empty row, the turn banners and the empty-word flash.
 #include <algorithm>
+#include "core/audio/PlaySound.h"
 
 #include "core/audio/AudioManager.h"
 #include "engine/core/Engine.h"
@@ -19,9 +20,7 @@ using tw::Ease;
 
 namespace {
 
-void playSound(std::string_view name) {
-  if (auto* audio = Managers::AudioManager::Instance()) audio->PlaySound(name);
-}
+using Managers::playSound;
 
 // A row's tiles in child order (layout order).
 std::vector<CharRepresent*> tilesOf(const VirtualKeyboard& row) {

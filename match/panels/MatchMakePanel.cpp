@@ -1,4 +1,5 @@
 #include "match/panels/MatchMakePanel.h"
+#include "core/audio/PlaySound.h"
 
 #include <algorithm>
 
@@ -44,9 +45,7 @@ std::string mainUserId() {
   return links.userId ? links.userId() : std::string();
 }
 
-void playSound(std::string_view name) {
-  if (auto* audio = Managers::AudioManager::Instance()) audio->PlaySound(name);
-}
+using Managers::playSound;
 
 void designEvent(const std::string& a, const std::string& b, const std::string& c = "") {
   if (auto* analytics = GameAnalyticsManager::Instance()) analytics->TrackDesignEvent(a, b, c);

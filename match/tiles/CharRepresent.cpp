@@ -1,11 +1,10 @@
 #include "match/tiles/CharRepresent.h"
+#include "core/audio/PlaySound.h"
 
 #include "core/audio/AudioManager.h"
 
 namespace {
-void playSound(std::string_view name) {
-  if (auto* audio = Managers::AudioManager::Instance()) audio->PlaySound(name);
-}
+using Managers::playSound;
 }  // namespace
 
 void CharRepresent::onCloned(const engine::CloneMap& map) {
