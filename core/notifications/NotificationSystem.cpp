@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/panels/PanelEvents.h"
 #include "services/GameAnalyticsManager.h"
 
 #include <algorithm>
@@ -106,6 +107,7 @@ void NotificationSystem::ShowNotification(const std::string& notificationKey, Bu
   activeObjects()[notificationKey] = shown;
   keys.push_back(notificationKey);
   HandleEvents(notificationKey);
+  if (auto* events = engine().findModule<engine::PanelEvents>()) events->popupShown(copy, notificationKey);
 
   if (totalSecondsUntilFinish) startCountdown(*shown, *totalSecondsUntilFinish);
 }

@@ -1,15 +1,20 @@
 #pragma once
 // Engine-wide news of panels, for code that watches every stack at once (the
 // screenshot writer). A panel's own components hear of it through
-// PanelListener; this is raised after them.
+// PanelListener; this is raised after them. Popups that are not panels (the
+// keyed notifications) are announced here too, by whoever shows them.
 //
 //   engine.module<PanelEvents>().shown += [](Panel& p) { ... };
+//   if (auto* events = engine.findModule<PanelEvents>()) events->popupShown(popupObject, "connectionError");
 
 #include "engine/core/Engine.h"
 #include "engine/events/Event.h"
 
+#include <string>
+
 namespace engine {
 
+class GameObject;
 class Panel;
 
 class PanelEvents final : public EngineModule {
@@ -18,6 +23,9 @@ class PanelEvents final : public EngineModule {
 
   // A panel became visible on its stack (see PanelStack.h).
   Event<Panel&> shown;
+  // A popup that is not a panel became visible: its object and a name that
+  // says which one it is (a notification's key).
+  Event<GameObject&, const std::string&> popupShown;
 };
 
 }  // namespace engine

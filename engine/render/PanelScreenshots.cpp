@@ -23,7 +23,13 @@ PanelScreenshots::PanelScreenshots(Engine& engine, std::filesystem::path folder)
                error ? error.message() : "not a folder");
     return;
   }
-  shown_ = engine.module<PanelEvents>().shown += [this](Panel& panel) { pending_.emplace_back(&panel); };
+  PanelEvents& events = engine.module<PanelEvents>();
+  shown_ = events.shown += [this](Panel& panel) {
+    pending_.push_back({&panel, {}, panel.templateName().empty() ? panel.gameObject().name() : panel.templateName()});
+  };
+  popupShown_ = events.popupShown += [this](GameObject& popup, const std::string& name) {
+    pending_.push_back({{}, &popup, "Popup-" + name});
+  };
 }
 
 std::string PanelScreenshots::fileName(int n, std::string_view templateName) {
@@ -40,21 +46,22 @@ void PanelScreenshots::afterFrame() {
   if (pending_.empty()) return;
   bool ready = false;
   for (auto it = pending_.begin(); it != pending_.end();) {
-    Panel* panel = it->get();
-    if (panel == nullptr || !panel->shown()) {
+    Panel* panel = it->panel.get();
+    GameObject* popup = it->popup.get();
+    const bool visible = panel != nullptr ? panel->shown() : popup != nullptr && popup->activeInHierarchy();
+    if (!visible) {
       it = pending_.erase(it);  // gone or hidden again before it could be seen
       continue;
     }
-    const PanelStack* stack = panel->stack();
+    const PanelStack* stack = panel != nullptr ? panel->stack() : nullptr;
     if (stack != nullptr && stack->inTransition()) return;  // wait until it has come in
     ready = true;
     ++it;
   }
   if (!ready) return;
-  // One picture of the screen serves every panel shown in the same frame;
+  // One picture of the screen serves everything shown in the same frame;
   // it is named after the last of them, the one on top.
-  const std::string name = pending_.back()->templateName().empty() ? pending_.back()->gameObject().name()
-                                                                   : pending_.back()->templateName();
+  const std::string name = pending_.back().name;
   pending_.clear();
   renderer_.renderScreen(engine_);
   const std::filesystem::path path = folder_ / fileName(static_cast<int>(written_.size()) + 1, name);

@@ -1,8 +1,9 @@
 #pragma once
-// Writes a PNG of the whole screen each time a panel is shown, into one
-// folder, numbered in the order they were taken: "001-MainMenu.png". A
-// picture is taken after the frame in which the panel was shown (once the
-// frame's layout is done), or after its transition in has ended.
+// Writes a PNG of the whole screen each time a panel or a popup is shown,
+// into one folder, numbered in the order they were taken: "001-MainMenu.png",
+// "002-Popup-connectionError.png". A picture is taken after the frame in
+// which the panel or popup was shown (once the frame's layout is done), or
+// after a panel's transition in has ended.
 //
 //   render::PanelScreenshots shots(engine, "screens");
 //   ... each frame: engine.step(); shots.afterFrame();
@@ -18,6 +19,7 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Panel;
 }
 
@@ -36,9 +38,9 @@ class PanelScreenshots {
   // The files written so far, in order.
   const std::vector<std::filesystem::path>& written() const { return written_; }
 
-  // The file name for the n-th picture, of the panel built from `templateName`:
-  // only letters, digits, '-' and '_' are kept, so that a name never leaves
-  // the folder.
+  // The file name for the n-th picture, of the panel built from `templateName`
+  // (of a popup: "Popup-" and its name): only letters, digits, '-' and '_'
+  // are kept, so that a name never leaves the folder.
   static std::string fileName(int n, std::string_view templateName);
 
  private:
@@ -46,8 +48,14 @@ class PanelScreenshots {
   std::filesystem::path folder_;
   bool usable_ = false;
   Renderer renderer_{kWidth, kHeight};
-  ScopedConnection shown_;
-  std::vector<Ref<Panel>> pending_;
+  // A panel or a popup shown and not yet taken.
+  struct Pending {
+    Ref<Panel> panel;
+    Ref<GameObject> popup;
+    std::string name;
+  };
+  ScopedConnection shown_, popupShown_;
+  std::vector<Pending> pending_;
   std::vector<std::filesystem::path> written_;
 };
 

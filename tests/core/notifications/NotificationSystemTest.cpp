@@ -1,6 +1,8 @@
 #include "NotificationFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/events/Connection.h"
+#include "engine/panels/PanelEvents.h"
 
 namespace ui = engine::ui;
 using ui::testing::click;
@@ -120,6 +122,22 @@ TEST_F(NotificationFixture, AKeyShowsOnceUntilASecondAfterItsPopupClosed) {
   show("shopBuyFailed");
   ASSERT_NE(popup("shopBuyFailed"), nullptr);
   EXPECT_TRUE(popup("shopBuyFailed")->gameObject().activeInHierarchy());
+}
+
+// Each popup that appears is announced once, with its object and key, for
+// the watchers of every screen (the screenshots); a key already showing or
+// without a card shows nothing and announces nothing.
+TEST_F(NotificationFixture, EachPopupThatAppearsIsAnnouncedWithItsKey) {
+  std::vector<std::pair<engine::GameObject*, std::string>> announced;
+  engine::ScopedConnection listening = t.engine().module<engine::PanelEvents>().popupShown +=
+      [&](engine::GameObject& popupObject, const std::string& key) { announced.emplace_back(&popupObject, key); };
+  show("shopBuyFailed");
+  show("shopBuyFailed");
+  show("noSuchKey");
+  ASSERT_EQ(announced.size(), 1u);
+  ASSERT_NE(popup("shopBuyFailed"), nullptr);
+  EXPECT_EQ(announced[0].first, &popup("shopBuyFailed")->gameObject());
+  EXPECT_EQ(announced[0].second, "shopBuyFailed");
 }
 
 TEST_F(NotificationFixture, AKeyWithoutACardLogsAndShowsNothing) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/panels/Panel.h"
+#include "engine/panels/PanelEvents.h"
 #include "engine/panels/PanelStack.h"
 #include "engine/render/PanelScreenshots.h"
 #include "engine/resources/Resources.h"
@@ -90,6 +91,30 @@ TEST(PanelScreenshotsTest, OnePictureEachTimeAPanelIsShown) {
 
   EXPECT_EQ(pixelIn(shots.written()[1], 270, 800), (Rgba{0, 0, 153, 255}));  // the popup, on the lower half
   EXPECT_EQ(pixelIn(shots.written()[1], 270, 100), (Rgba{0, 153, 0, 255}));  // the menu still seen above it
+}
+
+// A popup that is not a panel is taken too, named after it; one hidden
+// again before its frame ended is not.
+TEST(PanelScreenshotsTest, APopupShownIsTakenUnderItsName) {
+  Screens s;
+  PanelScreenshots shots(s.t.engine(), s.folder);
+  s.stack.push("Menu");
+  s.frame(shots);
+  auto popup = [&](const std::string& name) -> GameObject& {
+    GameObject& root = GameObject::create(name, &s.canvas.gameObject());
+    root.transform().stretch(200, 700, 200, 700);
+    root.addComponent<ui::Image>().setColor({0.6f, 0, 0.6f, 1});
+    s.t.engine().module<PanelEvents>().popupShown(root, name);
+    return root;
+  };
+  popup("connectionError");
+  s.frame(shots);
+  popup("gone").setActive(false);
+  s.frame(shots);
+  ASSERT_EQ(shots.written().size(), 2u);
+  EXPECT_EQ(shots.written()[1], s.folder / "002-Popup-connectionError.png");
+  EXPECT_EQ(pixelIn(shots.written()[1], 270, 480), (Rgba{153, 0, 153, 255}));  // the popup, over the menu
+  EXPECT_EQ(pixelIn(shots.written()[1], 10, 480), (Rgba{0, 153, 0, 255}));
 }
 
 TEST(PanelScreenshotsTest, APanelComingInIsTakenOnceInPlace) {
