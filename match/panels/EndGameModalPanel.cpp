@@ -369,11 +369,11 @@ void EndGameModalPanel::showAcceptButton() {
 }
 
 void EndGameModalPanel::fillCards(const GameResultUser& player, const GameResultUser& opponent, GameMode mode) {
-  bool fillPlayer = true;
+  // The player's card is always filled: without the client's tournament copy
+  // only its score entry is left alone (a card left unfilled would show the
+  // template's blank name and score on the player's own result).
   auto& tournament = UserData::userTournament;
-  if (!tournament || !tournament->ActiveTournament) {
-    fillPlayer = !thirdTutorialPassed();
-  } else {
+  if (tournament && tournament->ActiveTournament) {
     for (auto& entry : *tournament->ActiveTournament) {
       if (entry.GameMode == mode) {
         entry.Score = player.newScore;
@@ -394,7 +394,7 @@ void EndGameModalPanel::fillCards(const GameResultUser& player, const GameResult
       }
     });
   };
-  if (fillPlayer) build(userInfoBuilder.get(), player);
+  build(userInfoBuilder.get(), player);
   build(opponentInfoBuilder.get(), opponent);
 }
 

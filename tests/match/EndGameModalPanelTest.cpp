@@ -221,6 +221,42 @@ TEST_F(EndGameModalPanelTest, TheScoreCountsAndItsChangeIsReportedWithTheFee) {
   EXPECT_TRUE(log.contains("Resource Event: Sink, Coin, GameModeFee, InGameReward_Normal_7days, Amount: 25"));
 }
 
+// A player past the tutorials sees their own card filled whether or not the
+// client holds a tournament copy; a copy's entry for the result's mode (and
+// only that one) takes the new score.
+TEST_F(EndGameModalPanelTest, ThePlayersOwnCardIsFilledWithOrWithoutATournamentCopy) {
+  passThirdTutorial();
+  UserActiveTournamentData classic, other;
+  classic.GameMode = GameMode::PVP_TURN_BASE;
+  classic.Score = 100;
+  other.GameMode = GameMode::PVP_TURN_BASE_REAL_REWARD;
+  other.Score = 7;
+  UserTournament copy;
+  copy.ActiveTournament = std::vector{other, classic};
+  for (const std::optional<UserTournament>& tournament : {std::optional<UserTournament>{}, std::optional{copy}}) {
+    SCOPED_TRACE(tournament ? "with a tournament copy" : "without a tournament copy");
+    UserData::userTournament = tournament;
+    const std::string gameId = tournament ? "g-with" : "g-without";
+    EndGameModalPanel::Init(result(gameId, {entry(kMe, 100, 130)}, {entry(kThem, 90, 70)}));
+    EndGameModalPanel* panel = shown();
+    ASSERT_NE(panel, nullptr);
+    InfoBuilder& mine = *panel->UserInfoBuilder();
+    EXPECT_EQ(mine.usernameText->text(), kMe);
+    EXPECT_EQ(mine.rankHandler->rankText->text(), "100");
+    EXPECT_TRUE(mine.crown->activeSelf());
+    t.runFor(5.0);
+    EXPECT_EQ(mine.rankHandler->rankText->text(), "130");
+    if (tournament) {
+      ASSERT_TRUE(UserData::userTournament && UserData::userTournament->ActiveTournament);
+      EXPECT_EQ((*UserData::userTournament->ActiveTournament)[0].Score, 7);
+      EXPECT_EQ((*UserData::userTournament->ActiveTournament)[1].Score, 130);
+    }
+    panel->okButton->onClick();
+    t.step();
+  }
+  UserData::userTournament.reset();
+}
+
 TEST_F(EndGameModalPanelTest, FinishedGamesAreRecordedOnceInOrderInTheSaveFile) {
   EndGameModalPanel::Init(result("g-1", {entry(kMe, 0, 0)}, {entry(kThem, 0, 0)}));
   shown()->okButton->onClick();
