@@ -85,4 +85,17 @@ TEST(Program, ScreenshotsGoIntoTheFolderItNames) {
   EXPECT_TRUE(made) << run.output;
 }
 
+// A popup is pictured like a panel: with no server to reach (nothing listens
+// on port 1), the boot shows its connection error and the picture is named
+// after it.
+TEST(Program, APopupShownIsPicturedToo) {
+  const fs::path data = fs::temp_directory_path() / ("tw-program-popup-" + std::to_string(::getpid()));
+  const auto run = runProgram({"--headless", "--frames", "240", "--env-url", "http://127.0.0.1:1/environment.json",
+                               "--data-dir", (data / "data").string(), "--screenshots", (data / "shots").string()});
+  const bool pictured = fs::is_regular_file(data / "shots" / "001-Popup-connectionError.png");
+  fs::remove_all(data);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(pictured) << run.output;
+}
+
 }  // namespace
