@@ -8,6 +8,9 @@
 #include <fmt/format.h>
 
 #include "core/audio/AudioManager.h"
+#include "core/backbutton/BackButtonHandler.h"
+#include "core/managers/GameManager.h"
+#include "core/managers/MasterManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,6 +26,7 @@
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "menu/MenuDataHolder.h"
 #include "network/ServerAndData/UserData.h"
+#include "powerups/PowerUpDeckController.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameAnalyticsManager.h"
 #include "tutorials/GamePlayTutorialManagers.h"
@@ -168,6 +172,7 @@ void GamePanel::onDestroy() {
 void GamePanel::onCloned(const engine::CloneMap& map) {
   resolvePowerUpReferences(map);
   resolveTutorialReferences(map);
+  resolveEntranceReferences(map);
   userInfoBuilder = map.resolve(userInfoBuilder);
   opponentInfoBuilder = map.resolve(opponentInfoBuilder);
   keyboard = map.resolve(keyboard);
@@ -187,6 +192,10 @@ void GamePanel::onCloned(const engine::CloneMap& map) {
 
 void GamePanel::onEnable() {
   if (instance != this) return;
+  const auto& game = Managers::MasterManager::GameManager;
+  isMock = game && game->IsKnockoutMock();
+  if (BackButtonHandler* back = BackButtonHandler::Instance()) back->SetInGame(true);
+  ApplyEarlyJuice();
   CurrentInGameMainUser.reset();
   CurrentTurnInGameUserID.clear();
   CurrentGameID.clear();
@@ -211,8 +220,10 @@ void GamePanel::onEnable() {
   subscribe();
   subscribePowerUps();
   subscribeTutorial();
+  if (isMock) startMockEnd();
   sendStatusRequest(false);
   CreateVirtualKeyboards();
+  HideInfoPage();
   StartCheckingStatus();
 }
 
@@ -221,12 +232,17 @@ void GamePanel::onDisable() {
   unsubscribe();
   unsubscribePowerUps();
   unsubscribeTutorial();
-  // The row animations and delayed calls of this match end with it.
+  // The row animations, the entrance animation and the delayed calls
+  // (the results, the simulated end) of this match end with it.
   engine::tween::killAll(*this);
   pendingOpponentTurns_ = 0;
   _isShowingError = false;
   DestroyExtraObjectsInWordPlaceHolder();
   ClearVirtualKeyboards();
+  if (auto* border = powerUpBorder.get()) border->setAlpha(0);
+  // A page left open takes its Back action with it.
+  HideInfoPage();
+  if (BackButtonHandler* back = BackButtonHandler::Instance()) back->SetInGame(false);
   if (auto* outline = wordOutlineHandler.get()) outline->HideOutlines(0);
   for (auto* card : {userInfoBuilder.get(), opponentInfoBuilder.get()}) {
     if (card) card->Reset();
@@ -243,9 +259,12 @@ void GamePanel::subscribe() {
   SocketIOHandler::GameCurrentStatus().add(this, static_cast<SocketSlot>(&GamePanel::OnGameStatus));
   RestHandler::GameCurrentStatus().add(this, static_cast<RestSlot>(&GamePanel::OnGameStatus));
   RestHandler::GamePlayMassiveData().add(this, &GamePanel::OnGamePlayMassiveData);
-  SocketIOHandler::EndGame().add(this, static_cast<SocketSlot>(&GamePanel::OnEndGame));
-  RestHandler::GameHasEnded().add(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
-  RestHandler::EndGame().add(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
+  // The simulated end stands in for the server's.
+  if (!isMock) {
+    SocketIOHandler::EndGame().add(this, static_cast<SocketSlot>(&GamePanel::OnEndGame));
+    RestHandler::GameHasEnded().add(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
+    RestHandler::EndGame().add(this, static_cast<RestSlot>(&GamePanel::OnEndGame));
+  }
   if (auto* keys = keyboard.get()) {
     emptyWord_ = keys->OnEmptyWordSubmitted.add([] { ShowWordRedOutlineError(0.3f); });
     wordSubmitted_ = keys->OnWordSubmitted.add([] { SendAnalytic(nullptr, "FINISHED Turn"); });
@@ -497,13 +516,16 @@ void GamePanel::removeTransportHandlers(bool rest) {
   }
 }
 
-void GamePanel::HandleEndGame(const std::string& text) {
+void GamePanel::HandleEndGame(const std::string& text) { endMatch(text, false); }
+
+void GamePanel::endMatch(const std::string& text, bool simulated) {
   auto result = json::read<GameResult>(text);
   if (!result) {
     engine::Log::error("An end of the match could not be read: {}", result.error().describe());
     return;
   }
-  if (!CurrentGameID.empty() && result->gameId != CurrentGameID) {
+  // A simulated result comes from a file that knows no match.
+  if (!simulated && !CurrentGameID.empty() && result->gameId != CurrentGameID) {
     engine::Log::warning("The end of another match ({}) was ignored", result->gameId);
     return;
   }
@@ -511,6 +533,17 @@ void GamePanel::HandleEndGame(const std::string& text) {
   if (auto* outline = wordOutlineHandler.get()) outline->HideOutlines(0);
   ::GameTimer* timer = gameTimer.get();
   if (timer) timer->PauseTimerProgress();
+  if (auto* deck = PowerUpDeckController::Instance()) {
+    deck->DisableAllCards();
+    if (simulated) {
+      deck->ResetUsed();
+    } else {
+      engine::tween::delayedCall(DeckResetSeconds, [] {
+        if (auto* cards = PowerUpDeckController::Instance()) cards->ResetUsed();
+      }).setTarget(this);
+    }
+  }
+  if (auto* info = InfoButton.get()) info->setInteractable(false);
   if (auto* del = deleteLetterButton.get()) del->setInteractable(false);
   if (auto* audio = Managers::AudioManager::Instance()) {
     audio->StopSound(GameTimer::kTimeRunsOut);

@@ -16,6 +16,7 @@
 // finished status redraws without repeating its sounds and analytics; hiding
 // the screen stops the poll and every delayed call it started.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutGroup.h"
 #include "items/InfoBuilder.h"
 #include "match/effects/PlayerTurnJucifier.h"
 #include "match/hud/WordOutlineHandler.h"
@@ -77,6 +79,8 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   // after the end arrived).
   static inline engine::Event<const GameResult&> OnMatchEnded;
   static constexpr double ResultsDelaySeconds = 3.0;
+  // The power-up deck's use counts are reset this long after the end.
+  static constexpr double DeckResetSeconds = 1.0;
 
   // Editor settings.
   engine::Ref<InfoBuilder> userInfoBuilder;
@@ -199,6 +203,9 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   void finishSubmittedWordAnimation(VirtualKeyboard& row, const std::function<void()>& onComplete);
   void acceptEnd(const std::optional<std::string>& response, int statusCode, bool rest);
   void removeTransportHandlers(bool rest);
+  // HandleEndGame; a simulated end takes a result of any match and resets
+  // the deck's use counts at once.
+  void endMatch(const std::string& result, bool simulated);
   bool wordSent() const;
   void updateKeyboard(bool newTurn, const CharList& statusHints);
 
@@ -263,6 +270,45 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   bool powerUpsSubscribed_ = false;
   bool deckSnapshotPending_ = false;
   // ---- end of power-up effects -------------------------------------------
+
+  // ---- Entrance animation and information page (GamePanelEntrance.cpp) ---
+  // The header shrinks into place and the cards move apart, then the hearts
+  // and the power-up border fade in. The information page opens from its
+  // button and closes from its own button or with Back.
+ public:
+  static constexpr const char* GameResultAsWinnerAsset = "match/GameResultAsWinner.json";
+  static constexpr const char* GameResultAsLooserAsset = "match/GameResultAsLooser.json";
+  static constexpr double MockEndDelaySeconds = 5.0;
+
+  engine::Ref<engine::GameObject> InfoPage;
+  engine::Ref<engine::Transform> header;
+  engine::Ref<engine::ui::HorizontalLayoutGroup> userInfosLayoutGroup;
+  engine::Ref<engine::ui::CanvasGroup> opponentHearts;
+  engine::Ref<engine::ui::CanvasGroup> powerUpBorder;
+  // The development switch GameManager::isKnockoutMock as it was when the
+  // screen was shown: no end replies are listened to, and a result from a
+  // local file ends the match 5 s after showing (GamePanelMockEnd.cpp).
+  bool isMock = false;
+
+  void ApplyEarlyJuice();
+  void ShowInfoPage();
+  void InfoBackButtonAction();
+  void HideInfoPageBackButton();
+  void HideInfoPage();
+  // The simulated end: the same as HandleEndGame, the deck's use counts reset at once.
+  void MockOnEndGame(const SocketIO3Response& reply);
+
+ private:
+  void resolveEntranceReferences(const engine::CloneMap& map);
+  // Stores the test knockout-cup settings and schedules the simulated end.
+  void startMockEnd();
+  // The simulated end's reply: the result file for the outcome, the player's id put in.
+  static std::optional<SocketIO3Response> mockEndReply(int outcome);
+  engine::tween::Sequence earlyJuice_;
+  engine::tween::Tween mockEnd_;
+  // The Back action pushed for the open information page; 0 when none.
+  std::uint64_t infoBackAction_ = 0;
+  // ---- end of entrance animation and information page --------------------
 
   // ---- Tutorial hooks (GamePanelTutorial.cpp) -----------------------------
   // The three tutorial matches (modes 2, 3 and 5): the screen starts each

@@ -11,6 +11,9 @@
 #include "engine/ui/Widgets.h"
 #include "match/emoji/EmojiWidgets.h"
 #include "match/hud/InGameSettings.h"
+#include "match/powerups/AnimatedPowerUpUse.h"
+#include "match/powerups/PowerUpTitleAnimator.h"
+#include "powerups/PowerUpDeckController.h"
 #include "match/tiles/ReplayRowWidgets.h"
 #include "match/timer/TimerWidgets.h"
 
@@ -38,17 +41,31 @@ GameObject& place(GameObject& parent, std::string name, Vec2 anchor, Vec2 positi
   return object;
 }
 
-// A player's card (name, avatar, hearts) at the top of the screen.
-InfoBuilder& card(GameObject& root, const char* name, float x) {
-  InfoBuilder& info = InfoBuilder::Create(&root, name);
+// A player's card (name, avatar, hearts) in the row of cards at the top;
+// its hearts fade in with the entrance animation.
+InfoBuilder& card(GameObject& cards, const char* name, engine::Ref<ui::CanvasGroup>& hearts) {
+  InfoBuilder& info = InfoBuilder::Create(&cards, name);
   info.inGame = true;
-  engine::Transform& t = info.transform();
-  t.setAnchors({0.5f, 1}, {0.5f, 1});
-  t.setPivot({0.5f, 0.5f});
   // The card's own layout, scaled to fit above the timer.
-  t.setLocalScale({0.6f, 0.6f, 1});
-  t.setAnchoredPosition({x, -140});
+  info.transform().setLocalScale({0.6f, 0.6f, 1});
+  if (auto* indicator = info.healthIndicator.get()) {
+    hearts = &indicator->gameObject().addComponent<ui::CanvasGroup>();
+  }
   return info;
+}
+
+// The header: the two cards side by side, the player's on the right (the
+// game reads right to left), their spacing set by the entrance animation.
+void header(Panels::GamePanel& panel, GameObject& root) {
+  GameObject& top = place(root, "Header", {0.5f, 1}, {0, -140}, {1080, 260});
+  GameObject& cards = place(top, "UserInfos", {0.5f, 0.5f}, {0, 0}, {1080, 260});
+  auto& row = cards.addComponent<ui::HorizontalLayoutGroup>();
+  row.setChildAlignment(ui::ChildAlignment::MiddleCenter);
+  row.setSpacing(100);
+  panel.opponentInfoBuilder = &card(cards, "OpponentInfo", panel.opponentHearts);
+  panel.userInfoBuilder = &card(cards, "UserInfo", panel.userHearts);
+  panel.header = &top.transform();
+  panel.userInfosLayoutGroup = &row;
 }
 
 // The column one player's rows are cloned into, top to bottom.
@@ -117,14 +134,152 @@ PlayerTurnJucifier& turnBanner(GameObject& root) {
   return banner;
 }
 
+// The power-up deck: two cards on each side of the typed word, on a border
+// that fades in with the entrance animation. The cards are pressable only
+// on the player's turn (the deck decides).
+void powerUpDeck(Panels::GamePanel& panel, GameObject& root) {
+  GameObject& deckObject = place(root, "PowerUpDeck", {0.5f, 0}, {0, 620}, {1040, 130});
+  auto& deck = deckObject.addComponent<PowerUpDeckController>();
+  GameObject& border = place(deckObject, "PowerUpBorder", {0.5f, 0.5f}, {0, 0}, {1040, 130});
+  panel.powerUpBorder = &border.addComponent<ui::CanvasGroup>();
+  for (float x : {-362.0f, 362.0f}) {
+    ui::Image& frame = ui::createImage(border, x < 0 ? "LeftFrame" : "RightFrame");
+    frame.transform().setSize({316, 126});
+    frame.transform().setAnchoredPosition({x, 0});
+    frame.setColor({0.55f, 0.45f, 0.95f, 0.35f});
+    frame.setRaycastTarget(false);
+  }
+  struct Card {
+    PowerUpAbility ability;
+    const char* name;
+    const char* label;
+    float x;
+  };
+  // Left to right on the screen; the player reads them right to left.
+  const Card cards[] = {{PowerUpAbility::HIDE_WORD, "HideWord", "پنهان", -440},
+                        {PowerUpAbility::SUBMIT_TIME_INCREASE, "SubmitTime", "زمان", -284},
+                        {PowerUpAbility::HEAL, "Heal", "جان", 284},
+                        {PowerUpAbility::KEY_LIMITER, "KeyLimiter", "حذف حرف", 440}};
+  for (const Card& c : cards) {
+    ui::Button& button = ui::createButton(deckObject, std::string("PowerUp-") + c.name, c.label);
+    button.transform().setSize({148, 110});
+    button.transform().setAnchoredPosition({c.x, 0});
+    button.setInteractable(false);
+    auto& view = button.gameObject().addComponent<PowerUpCardView>();
+    view.config = {c.ability, c.label, ui::Sprite{std::string("Icon-") + c.name, "PowerUps", {}, {}, {}}};
+    view.button = button;
+    deck.cards.emplace_back(view);
+  }
+  deck.board = &border;
+}
+
+// The icon of a power-up use flying across the screen with its name, and
+// the glow in the power-up's colour around the screen.
+void powerUpEffects(Panels::GamePanel& panel, GameObject& root) {
+  ui::Image& glowImage = ui::createImage(root, "OuterGlow");
+  glowImage.transform().stretch();
+  glowImage.setRaycastTarget(false);
+  auto& glow = glowImage.gameObject().addComponent<OuterGlowColorSetter>();
+  glow.outerGlow = glowImage;
+  glow.outerGlowColors[PowerUpOuterGlowColor::Freeze] = {0.45f, 0.8f, 1, 0.35f};
+  glow.outerGlowColors[PowerUpOuterGlowColor::RemoveCharacter] = {1, 0.45f, 0.25f, 0.35f};
+  glow.outerGlowColors[PowerUpOuterGlowColor::HealthRestore] = {0.35f, 1, 0.5f, 0.35f};
+  glowImage.gameObject().setActive(false);
+  panel.outerGlowColor = &glow;
+
+  GameObject& host = place(root, "PowerUpAnimator", {0.5f, 0.5f}, {0, 0});
+  auto& animator = host.addComponent<InGamePowerUpAnimator>();
+  GameObject& iconObject = place(host, "PowerUpIcon", {0.5f, 0.5f}, {0, 0}, {220, 220});
+  auto& icon = iconObject.addComponent<AnimatedPowerUpUse>();
+  icon.backGlow = ui::createImage(iconObject, "Glow");
+  icon.backGlow->transform().setSize({300, 300});
+  icon.backGlow->setRaycastTarget(false);
+  icon.powerUpIcon = ui::createImage(iconObject, "Icon");
+  icon.powerUpIcon->transform().setSize({220, 220});
+  icon.powerUpIcon->setRaycastTarget(false);
+  icon.powerUpColors[PowerUpAbility::KEY_LIMITER] = {1, 0.45f, 0.25f, 0.6f};
+  icon.powerUpColors[PowerUpAbility::SUBMIT_TIME_INCREASE] = {0.45f, 0.8f, 1, 0.6f};
+  icon.powerUpColors[PowerUpAbility::HEAL] = {0.35f, 1, 0.5f, 0.6f};
+  icon.powerUpColors[PowerUpAbility::HIDE_WORD] = {0.8f, 0.4f, 0.95f, 0.6f};
+  iconObject.setActive(false);
+  animator.animatedPowerUp = &icon;
+
+  GameObject& titleObject = place(host, "PowerUpTitle", {0.5f, 0.5f}, {0, -200}, {600, 90});
+  auto& title = titleObject.addComponent<PowerUpTitleAnimator>();
+  ui::Image& banner = ui::createImage(titleObject, "Banner");
+  banner.transform().setSize({600, 90});
+  banner.setColor({0, 0, 0, 0.6f});
+  banner.setRaycastTarget(false);
+  title.powerUpTitleBack = &banner.transform();
+  title.powerUpTitle = &ui::createText(titleObject, "Text");
+  title.powerUpTitle->transform().setSize({560, 80});
+  title.powerUpTitle->setFontSize(44);
+  title.powerUpTitle->setRaycastTarget(false);
+  animator.titleAnimator = &title;
+
+  // From the deck to the middle; out toward the side of whoever used it.
+  const std::pair<engine::Ref<engine::Transform>*, Vec2> marks[] = {
+      {&animator.startPos, {0, -340}},      {&animator.waitPos, {0, 100}},
+      {&animator.selfUseEndPos, {270, 600}}, {&animator.enemyUseEndPos, {-270, 600}},
+      {&animator.selfUseOutPos, {700, 600}}, {&animator.enemyUseOutPos, {-700, 600}}};
+  for (const auto& [mark, at] : marks) *mark = &place(host, "Mark", {0.5f, 0.5f}, at).transform();
+  panel.powerUpAnimator = &animator;
+}
+
+// The information button (top right) and the page it opens over the screen.
+void informationPage(Panels::GamePanel& panel, GameObject& root) {
+  ui::Button& info = ui::createButton(root, "InfoButton", "؟");
+  info.transform().setAnchors({1, 1}, {1, 1});
+  info.transform().setPivot({1, 1});
+  info.transform().setSize({70, 70});
+  info.transform().setAnchoredPosition({-20, -245});
+  info.setInteractable(false);
+  panel.InfoButton = info;
+
+  GameObject& page = GameObject::create("InfoPage", &root);
+  page.transform().stretch();
+  page.addComponent<ui::Image>().setColor({0.05f, 0.06f, 0.1f, 0.94f});
+  ui::Text& title = ui::createText(page, "Title", "راهنمای بازی");
+  title.transform().setAnchors({0.5f, 1}, {0.5f, 1});
+  title.transform().setSize({900, 90});
+  title.transform().setAnchoredPosition({0, -260});
+  title.setFontSize(56);
+  ui::Text& body = ui::createText(page, "Body",
+                                  "هر بازیکن در نوبت خود یک کلمه‌ی چهارحرفی می‌فرستد؛ حرف تکراری در کلمه نیست.\n"
+                                  "حرف سبز: در کلمه هست و جایش درست است.\n"
+                                  "حرف زرد: در کلمه هست ولی جای دیگری.\n"
+                                  "هر که هر چهار حرف را در جای درست بچیند برنده است.\n"
+                                  "هر بازیکن شش ردیف دارد.");
+  body.transform().setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  body.transform().setSize({920, 900});
+  body.transform().setAnchoredPosition({0, 120});
+  body.setFontSize(40);
+  ui::Button& back = ui::createButton(page, "BackButton", "بازگشت");
+  back.transform().setAnchors({0.5f, 0}, {0.5f, 0});
+  back.transform().setPivot({0.5f, 0});
+  back.transform().setSize({360, 110});
+  back.transform().setAnchoredPosition({0, 160});
+  page.setActive(false);
+  panel.InfoPage = &page;
+
+  engine::Ref<Panels::GamePanel> screen(&panel);
+  info.onClick.add([screen] {
+    if (!screen) return;
+    screen->ShowInfoPage();
+    screen->InfoBackButtonAction();
+  });
+  back.onClick.add([screen] {
+    if (screen) screen->HideInfoPage();
+  });
+}
+
 }  // namespace
 
 void layOutGamePanel(Panels::GamePanel& panel, GameObject& root, const MatchKeyboardWidgets& keys) {
   GameObject& templates = *keys.templates;
   GameObject& rowTile = createLetterTile(templates, "RowTile", {90, 100}).gameObject();
 
-  panel.opponentInfoBuilder = &card(root, "OpponentInfo", -270);
-  panel.userInfoBuilder = &card(root, "UserInfo", 270);
+  header(panel, root);
   panel.gameTimer = &createGameTimer(root);
 
   GameObject& userSection = rowSection(root, "UserSubmittedWords", kUserColumnX);
@@ -176,6 +331,8 @@ void layOutGamePanel(Panels::GamePanel& panel, GameObject& root, const MatchKeyb
   exit.onClick.add([ref] {
     if (ref) ref->ConfirmExit();
   });
+
+  informationPage(panel, root);
 }
 
 void Panels::GamePanel::AddTemplate(engine::Resources& resources) {
@@ -187,8 +344,17 @@ void Panels::GamePanel::AddTemplate(engine::Resources& resources) {
     const MatchKeyboardWidgets keys = createMatchKeyboard(root);
     auto& panel = root.addComponent<GamePanel>();
     layOutGamePanel(panel, root, keys);
-    // The emoji panel and the two sides' emoji, over the rest.
-    createEmojiSystem(root);
+    powerUpDeck(panel, root);
+    powerUpEffects(panel, root);
+    // The emoji panel and the two sides' emoji, over the rest; the emoji
+    // button shows once the second tutorial is passed.
+    const EmojiWidgets emoji = createEmojiSystem(root);
+    if (emoji.openButton) {
+      emoji.openButton->gameObject().setName("Emoji-BTN");
+      panel.tutorialExtraObjects.emplace_back(&emoji.openButton->gameObject());
+    }
+    // The information page covers everything when it is open.
+    if (auto* page = panel.InfoPage.get()) page->setAsLastSibling();
     return root;
   });
 }
