@@ -1,0 +1,158 @@
+// The match screen itself, without a server:
+// - BM_ApplyFullStatus: reading and applying the status of the last turn of
+//   a full match (six words each, turn 12) on a freshly shown screen: the
+//   text parsed, the twelve rows filled and coloured, the newest words'
+//   reveals started, the keys coloured, the turn applied.
+// - BM_IdleMatchScreenFrame: a frame of the shown screen during the
+//   opponent's turn, its poll running (no transport: the requests go
+//   nowhere). Reports the heap allocations per frame and how many frames
+//   allocate at all, beside the poll's ticks (goal: only those).
+
+#include "core/managers/GameManager.h"
+#include "core/managers/LetterManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/AllocationCounter.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "match/panels/GamePanel.h"
+#include "network/Common/GameLinks.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> kAlphabet{"ا", "ب", "پ", "ت", "ث", "ج", "چ", "ح", "خ", "د", "ذ", "ر", "ز", "ژ", "س", "ش",
+                                         "ص", "ض", "ط", "ظ", "ع", "غ", "ف", "ق", "ک", "گ", "ل", "م", "ن", "و", "ه", "ی"};
+
+void setLetters() {
+  auto letters = std::make_shared<std::vector<LetterData>>();
+  for (std::size_t i = 0; i < kAlphabet.size(); ++i) {
+    LetterData d;
+    d.name = "Letter" + std::to_string(100 + i);
+    d.letterChar = kAlphabet[i];
+    d.keyboardRowPlacement = static_cast<KeyboardRow>(i / 11);
+    letters->push_back(d);
+  }
+  Managers::LetterManager::Letters[Managers::GameLanguage::Persian] = letters;
+}
+
+std::string letterArray(const std::vector<std::string>& letters) {
+  std::string out = "[";
+  for (const auto& l : letters) out += (out.size() > 1 ? ",\"" : "\"") + l + "\"";
+  return out + "]";
+}
+
+// Six scored words of a player, as the server sends them.
+std::string words(int offset) {
+  std::string out = "[";
+  for (int w = 0; w < 6; ++w) {
+    std::vector<std::string> word;
+    for (int i = 0; i < 4; ++i) word.push_back(kAlphabet[static_cast<std::size_t>((offset + w * 4 + i) % 32)]);
+    if (out.size() > 1) out += ",";
+    out += fmt::format(R"({{"word":{},"pos":{},"chars":{}}})", letterArray(word), letterArray({word[0]}),
+                       letterArray({word[0], word[2]}));
+  }
+  return out + "]";
+}
+
+std::string user(const char* id, int offset) {
+  return fmt::format(
+      R"({{"userId":"{}","username":"بازیکن","avatar":3,"coin":120,"tutorial":[true,true,true,true,true],)"
+      R"("cosmetic":[],"health":3,"submittedWords":{}}})",
+      id, words(offset));
+}
+
+// Turn `turn` of a match in which each player has played six words; the turn
+// belongs to the bot (the player's keyboard is locked).
+std::string fullStatus(int turn) {
+  return fmt::format(
+      R"({{"gameId":"bench-game","turnTimer":30000,"users":[{},{}],)"
+      R"("currentTurn":{{"user":{{"userId":"bot"}},"turnNumber":{},"startDate":"2024-01-01T00:00:00Z"}},)"
+      R"("gameMode":1,"exposedWord":[],"beginDate":"2024-01-01T00:00:00Z","league":1,"hints":[],"activeKeys":{}}})",
+      user("me", 0), user("bot", 3), turn, letterArray(kAlphabet));
+}
+
+struct Screen {
+  engine::ManualClock clock;
+  engine::Engine engine{clock};
+  engine::GameObject* object = nullptr;
+  Panels::GamePanel* panel = nullptr;
+
+  Screen() {
+    setLetters();
+    Managers::GameManager::CurrentGameLanguage = Managers::GameLanguage::Persian;
+    Modules::Network::Common::GameLinks::Get().userId = [] { return std::string("me"); };
+    auto& canvas = engine::ui::Canvas::createRoot("Canvas");
+    {
+      engine::Engine::LifecycleBatch batch(engine);
+      engine::Resources& resources = engine::Resources::current();
+      Panels::GamePanel::AddTemplate(resources);
+      object = resources.instantiate(Panels::GamePanel::TemplateName, &canvas.gameObject());
+      panel = object->getComponent<Panels::GamePanel>();
+    }
+    frame();
+  }
+  ~Screen() {
+    Managers::LetterManager::Letters.clear();
+    Modules::Network::Common::GameLinks::Get() = Modules::Network::Common::GameLinks::Defaults();
+  }
+  void frame() {
+    clock.advance(1.0 / 60);
+    engine.step();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+};
+
+void BM_ApplyFullStatus(benchmark::State& state) {
+  Screen screen;
+  const std::string text = fullStatus(12);
+  for (auto _ : state) {
+    // A fresh screen each time (shown again: empty rows, nothing applied).
+    state.PauseTiming();
+    screen.object->setActive(false);
+    screen.object->setActive(true);
+    state.ResumeTiming();
+    screen.panel->HandleGameStatus(text);
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+  state.counters["rows_filled"] = 0;
+  for (const auto* rows : {&screen.panel->UserVirtualKeyboards, &screen.panel->OpponentVirtualKeyboards}) {
+    for (const auto& row : *rows) state.counters["rows_filled"] += row && row->HasBeenFilled ? 1 : 0;
+  }
+}
+BENCHMARK(BM_ApplyFullStatus)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleMatchScreenFrame(benchmark::State& state) {
+  Screen screen;
+  screen.panel->HandleGameStatus(fullStatus(12));
+  screen.frames(600);  // the reveal animations end, layout and the first polls settle
+  std::size_t frames = 0;
+  std::size_t all = 0;
+  std::size_t framesWithAllocations = 0;
+  for (auto _ : state) {
+    const std::size_t count = engine::testing::allocationCount();
+    screen.frame();
+    const std::size_t made = engine::testing::allocationCount() - count;
+    all += made;
+    framesWithAllocations += made > 0 ? 1 : 0;
+    ++frames;
+  }
+  // The poll ticks every 0.8 s (48 frames) and sends its two requests; every
+  // other frame should allocate nothing, so the two per-1000 figures match.
+  state.counters["allocs_per_frame"] = static_cast<double>(all) / static_cast<double>(frames);
+  state.counters["alloc_frames_per_1000"] = 1000.0 * static_cast<double>(framesWithAllocations) / static_cast<double>(frames);
+  state.counters["poll_ticks_per_1000"] = 1000.0 / (Panels::GamePanel::PollSeconds * 60.0);
+}
+BENCHMARK(BM_IdleMatchScreenFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

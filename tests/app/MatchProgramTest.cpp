@@ -1,0 +1,55 @@
+// The program against the local game server that puts every player who
+// signs in into a match with the bot (the CTest fixture program_match): run
+// headless, it goes from sign-in through match-making to the match screen,
+// and, the player's turns running out (nobody types), to the results panel.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/app/RunProgram.h"
+
+#ifndef TW_DEVSERVER_STATE_DIR
+#error "TW_DEVSERVER_STATE_DIR must name the fixture's state folder"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
+TEST(MatchProgram, PlaysAMatchFromSignInToTheResultsPanel) {
+  std::string url = readFile(fs::path(TW_DEVSERVER_STATE_DIR) / "url");
+  while (!url.empty() && std::isspace(static_cast<unsigned char>(url.back()))) url.pop_back();
+  ASSERT_FALSE(url.empty());
+  const fs::path data = fs::temp_directory_path() / ("tw-match-program-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  // 40 s at 60 frames a second: the match takes about 15.
+  const auto run = app::test::runProgram({"--headless", "--frames", "2400", "--data-dir", data.string(), "--environment",
+                                          "Local", "--env-url", url + "/environment.json"},
+                                         std::chrono::seconds(90));
+  const std::string save = readFile(data / "save.json");
+  fs::remove_all(data);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(count(run.output, "Panel shown: MatchMakePanel"), 1u) << run.output;
+  EXPECT_EQ(count(run.output, "Panel shown: GamePanel"), 1u) << run.output;
+  EXPECT_EQ(count(run.output, "Panel shown: EndGameModalPanel"), 1u) << run.output;
+  EXPECT_NE(save.find("TotalPlayedGames"), std::string::npos) << save;
+}
+
+}  // namespace
