@@ -300,8 +300,13 @@ class Games {
       gameMode: game.mode,
     };
     this.log.info(`match ${game.gameId} ended: ${winners.length ? `${winners[0].account.userId} won` : 'a draw'}`);
+    // The final status goes out before the end, so a player who is only on
+    // the socket still sees the word that ended the match.
+    const finalStatus = this.status(game);
     for (const user of game.users) {
-      if (!user.bot) this.push(user.account.userId, 'EndGame', { statusCode: 200, response: game.result });
+      if (user.bot) continue;
+      this.push(user.account.userId, 'GameCurrentStatus', { statusCode: 410, response: finalStatus });
+      this.push(user.account.userId, 'EndGame', { statusCode: 200, response: game.result });
     }
   }
 

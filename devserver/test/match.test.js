@@ -119,8 +119,16 @@ test('a match on the socket: "GameCreated" and "EndGame" pushes, a loss to the b
   const endPush = once(socket, 'EndGame', 5000);
   assert.equal((await ask(socket, 'SubmitWord', letters('دریا'))).statusCode, 200);
   await eventually(async () => (await ask(socket, 'GameCurrentStatus')).data.currentTurn.turnNumber === 3);
+  const pushes = [];
+  socket.on('GameCurrentStatus', (envelope) => pushes.push(['status', envelope]));
+  socket.on('EndGame', () => pushes.push(['end']));
   assert.equal((await ask(socket, 'SubmitWord', letters('کتاب'))).statusCode, 200);
   const [end] = await endPush;
+  // The final status, with the bot's winning word, is pushed before the end.
+  assert.deepEqual(pushes.map(([kind]) => kind), ['status', 'end']);
+  const finalStatus = JSON.parse(pushes[0][1].response);
+  assert.equal(finalStatus.currentTurn.user, null);
+  assert.deepEqual(finalStatus.users.find((u) => u.userId !== userId).submittedWords.at(-1).word, [...'سلام']);
   const result = JSON.parse(end.response);
   assert.deepEqual(result.losers.map((u) => u.userId), [userId]);
   assert.equal(result.winners.length, 1);

@@ -85,25 +85,13 @@ class MatchPlay : public MatchOnServer {
     }
     ASSERT_TRUE(reachEnd());
     settleAnimations();
-    // The word that ended the match is drawn when its status came before the
-    // end: always over REST alone (the status answers first), never over the
-    // socket alone (the server pushes the end at once, and statuses after
-    // the end change nothing), either way with both.
+    // The word that ended the match is drawn on every transport: the server
+    // sends the final status before the end.
     const bool lastIsTheirs = theirs.size() == mine.size();
-    std::vector<std::string> myRows = mine;
-    std::vector<std::string> theirRows = theirs;
-    auto& lastRows = lastIsTheirs ? theirRows : myRows;
     const auto& lastRow = lastIsTheirs ? panel().OpponentVirtualKeyboards.at(theirs.size() - 1)
                                        : panel().UserVirtualKeyboards.at(mine.size() - 1);
-    const bool lastDrawn = lastRow->HasBeenFilled;
-    if (!restOn()) {
-      EXPECT_FALSE(lastDrawn);
-    }
-    if (!socketOn()) {
-      EXPECT_TRUE(lastDrawn);
-    }
-    if (!lastDrawn) lastRows.pop_back();
-    expectRows(myRows, theirRows);
+    EXPECT_TRUE(lastRow->HasBeenFilled) << "the word that ended the match is not drawn";
+    expectRows(mine, theirs);
     EXPECT_FALSE(turnWentBack()) << "an older status was applied after a newer one";
   }
 
