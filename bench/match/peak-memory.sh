@@ -27,7 +27,7 @@ trap '"$root/scripts/devserver-stop" "$bench_state" >/dev/null 2>&1 || true; rm 
 peak_kb=$(sed -n 's/^[[:space:]]*Maximum resident set size (kbytes): //p' "$out")
 finished=$(curl -fsS "$server_url/control/games" | node -e \
   'let t="";process.stdin.on("data",d=>t+=d).on("end",()=>{const g=JSON.parse(t).games;console.log(g.filter(x=>x.finished).length+"/"+g.length)})')
-results=$(grep -c "Results panel shown" "$out" || true)
+results=$(grep -c "Panel shown: EndGameModalPanel" "$out" || true)
 peak_mb=$(awk -v kb="$peak_kb" 'BEGIN { printf "%.1f", kb / 1024 }')
 met=$(awk -v kb="$peak_kb" 'BEGIN { print (kb < 60 * 1024) ? "met" : "NOT met" }')
 echo "{\"frames\": $frames, \"matches_finished\": \"$finished\", \"results_panels\": $results, \"peak_rss_mb\": $peak_mb}"
