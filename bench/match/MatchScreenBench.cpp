@@ -49,9 +49,9 @@ std::string letterArray(const std::vector<std::string>& letters) {
 }
 
 // Six scored words of a player, as the server sends them.
-std::string words(int offset) {
+std::string words(int offset, int count) {
   std::string out = "[";
-  for (int w = 0; w < 6; ++w) {
+  for (int w = 0; w < count; ++w) {
     std::vector<std::string> word;
     for (int i = 0; i < 4; ++i) word.push_back(kAlphabet[static_cast<std::size_t>((offset + w * 4 + i) % 32)]);
     if (out.size() > 1) out += ",";
@@ -61,21 +61,30 @@ std::string words(int offset) {
   return out + "]";
 }
 
-std::string user(const char* id, int offset) {
+std::string user(const char* id, int offset, int count = 6) {
   return fmt::format(
       R"({{"userId":"{}","username":"بازیکن","avatar":3,"coin":120,"tutorial":[true,true,true,true,true],)"
       R"("cosmetic":[],"health":3,"submittedWords":{}}})",
-      id, words(offset));
+      id, words(offset, count));
 }
 
-// Turn `turn` of a match in which each player has played six words; the turn
-// belongs to the bot (the player's keyboard is locked).
-std::string fullStatus(int turn) {
+// Turn `turn` of a match in which the player has played six words and the
+// opponent `theirs`; the turn belongs to the bot (the player's keyboard is
+// locked).
+std::string status(int turn, int theirs) {
   return fmt::format(
       R"({{"gameId":"bench-game","turnTimer":30000,"users":[{},{}],)"
       R"("currentTurn":{{"user":{{"userId":"bot"}},"turnNumber":{},"startDate":"2024-01-01T00:00:00Z"}},)"
       R"("gameMode":1,"exposedWord":[],"beginDate":"2024-01-01T00:00:00Z","league":1,"hints":[],"activeKeys":{}}})",
-      user("me", 0), user("bot", 3), turn, letterArray(kAlphabet));
+      user("me", 0), user("bot", 3, theirs), turn, letterArray(kAlphabet));
+}
+
+std::string fullStatus(int turn) { return status(turn, 6); }
+
+// The measured call, kept out of line so a profile can single it out.
+[[gnu::noinline]] void applyMeasured(Panels::GamePanel& panel, const std::string& text) {
+  panel.HandleGameStatus(text);
+  benchmark::ClobberMemory();
 }
 
 struct Screen {
@@ -119,8 +128,11 @@ void BM_ApplyFullStatus(benchmark::State& state) {
     state.PauseTiming();
     screen.object->setActive(false);
     screen.object->setActive(true);
+    // One frame, as in the program: the new rows are laid out and what the
+    // last round destroyed is gone before the status arrives.
+    screen.frame();
     state.ResumeTiming();
-    screen.panel->HandleGameStatus(text);
+    applyMeasured(*screen.panel, text);
   }
   state.counters["bytes"] = static_cast<double>(text.size());
   state.counters["rows_filled"] = 0;
@@ -129,6 +141,29 @@ void BM_ApplyFullStatus(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ApplyFullStatus)->Unit(benchmark::kMicrosecond);
+
+// During a match: the screen already shows eleven words and its keyboard;
+// the status with the twelfth word arrives and is read and applied.
+void BM_ApplyNextFullStatus(benchmark::State& state) {
+  Screen screen;
+  const std::string before = status(12, 5);
+  const std::string text = status(13, 6);
+  for (auto _ : state) {
+    state.PauseTiming();
+    screen.object->setActive(false);
+    screen.object->setActive(true);
+    screen.panel->HandleGameStatus(before);
+    screen.frames(240);  // the reveals of the eleven words end
+    state.ResumeTiming();
+    applyMeasured(*screen.panel, text);
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+  state.counters["rows_filled"] = 0;
+  for (const auto* rows : {&screen.panel->UserVirtualKeyboards, &screen.panel->OpponentVirtualKeyboards}) {
+    for (const auto& row : *rows) state.counters["rows_filled"] += row && row->HasBeenFilled ? 1 : 0;
+  }
+}
+BENCHMARK(BM_ApplyNextFullStatus)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 void BM_IdleMatchScreenFrame(benchmark::State& state) {
   Screen screen;
