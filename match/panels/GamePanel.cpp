@@ -24,6 +24,7 @@
 #include "network/Rest/API/RestRequester.h"
 #include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
+#include "menu/FooterButtonsController.h"
 #include "menu/MenuDataHolder.h"
 #include "network/ServerAndData/UserData.h"
 #include "powerups/PowerUpDeckController.h"
@@ -194,6 +195,7 @@ void GamePanel::onEnable() {
   if (instance != this) return;
   const auto& game = Managers::MasterManager::GameManager;
   isMock = game && game->IsKnockoutMock();
+  CurrentGameType = Managers::GameManager::ActiveGameMode;
   if (BackButtonHandler* back = BackButtonHandler::Instance()) back->SetInGame(true);
   ApplyEarlyJuice();
   CurrentInGameMainUser.reset();
@@ -221,6 +223,7 @@ void GamePanel::onEnable() {
   subscribePowerUps();
   subscribeTutorial();
   if (isMock) startMockEnd();
+  if (auto* footer = FooterButtonsController::Instance()) footer->DisableFooter();
   sendStatusRequest(false);
   CreateVirtualKeyboards();
   HideInfoPage();
@@ -479,14 +482,14 @@ void GamePanel::updateKeyboard(bool newTurn, const CharList& statusHints) {
 void GamePanel::onApplicationPause(bool paused) {
   const auto now = engine::Engine::current().clock().utcNow();
   if (paused) {
-    pauseCachedTimeAndTurn_ = {currentTurnCache, now};
+    pauseCachedTimeAndTurn = {currentTurnCache, now};
     return;
   }
-  if (pauseCachedTimeAndTurn_ && pauseCachedTimeAndTurn_->first == currentTurnCache) {
-    const double away = std::chrono::duration<double>(now - pauseCachedTimeAndTurn_->second).count();
+  if (pauseCachedTimeAndTurn && pauseCachedTimeAndTurn->first == currentTurnCache) {
+    const double away = std::chrono::duration<double>(now - pauseCachedTimeAndTurn->second).count();
     if (auto* timer = gameTimer.get()) timer->ChangeTimeLeft(-static_cast<float>(std::trunc(away)));
   }
-  pauseCachedTimeAndTurn_.reset();
+  pauseCachedTimeAndTurn.reset();
 }
 
 void GamePanel::OnEndGame(const SocketIO3Response& reply) { acceptEnd(reply.Response, reply.StatusCode, false); }

@@ -177,6 +177,9 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   const std::optional<GameResult>& EndResult() const { return ended_; }
   int currentTurnCache = 0;
   int gameCurrentRound = 0;
+  // The turn and the time when the app went to the background; on return
+  // within the same turn the time away comes off the turn timer.
+  std::optional<std::pair<int, engine::UtcTime>> pauseCachedTimeAndTurn;
 
   void StartCheckingStatus();
   void StopCheckingStatus();
@@ -225,7 +228,6 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   std::optional<std::string> finishedStatusText_;
   int mainUserHealth_ = -1;
   std::optional<GameResult> ended_;
-  std::optional<std::pair<int, engine::UtcTime>> pauseCachedTimeAndTurn_;
 
   // ---- Power-up effects (GamePanelPowerUps.cpp) --------------------------
   // While shown the screen listens to PowerUpApplier and makes each use

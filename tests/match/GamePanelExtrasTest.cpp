@@ -48,7 +48,7 @@ class GamePanelExtrasTest : public ::testing::Test {
     auto& links = Modules::Network::Common::GameLinks::Get();
     savedUserId_ = links.userId;
     links.userId = [] { return std::string("me"); };
-    GamePanel::CurrentGameType = GameMode::PVP_TURN_BASE;
+    Managers::GameManager::ChangeActiveGameMode(GameMode::PVP_TURN_BASE);
     back = &engine::GameObject::create("BackButtonHandler").addComponent<BackButtonHandler>();
     game = &engine::GameObject::create("Boot").addComponent<Managers::GameManager>();
     Managers::MasterManager::GameManager = game;

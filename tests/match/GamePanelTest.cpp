@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/managers/GameManager.h"
 #include "engine/audio/AudioPlayLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -89,6 +90,7 @@ class GamePanelTest : public matchtest::KeyboardFixture {
     savedUserId_ = links.userId;
     links.userId = [] { return std::string(kMe); };
     GamePanel::CurrentGameType = GameMode::PVP_TURN_BASE;
+    Managers::GameManager::ChangeActiveGameMode(GameMode::PVP_TURN_BASE);
     object_ = &engine::GameObject::create("GamePanel");
     object_->setActive(false);
     panel = &object_->addComponent<GamePanel>();
@@ -478,12 +480,13 @@ TEST_F(GamePanelTest, OnboardingEventsCarryTheCoinBalanceAndTheTutorialEndsSendT
   GamePanel::SendFTUEAnalytic(1, "Second Submit", 3);
   EXPECT_TRUE(log_.contains("Design event: FTUE:1:Second Submit:250 (3)"));
 
-  GamePanel::CurrentGameType = GameMode::First_GamePlay_TUTORIAL;
+  Managers::GameManager::ChangeActiveGameMode(GameMode::First_GamePlay_TUTORIAL);
   object_->setActive(false);
   object_->setActive(true);
   panel->HandleGameStatus(status(1, kMe));
   panel->OnEndGame(SocketIO3Response{200, "EndGame", R"({"gameId":"g1","winners":[],"losers":[]})"});
   EXPECT_TRUE(log_.contains("Design event: FTUE:2:First Game Won:250"));
+  Managers::GameManager::ChangeActiveGameMode(GameMode::PVP_TURN_BASE);
   GamePanel::CurrentGameType = GameMode::PVP_TURN_BASE;
   UserData::UserShop = saved;
 }

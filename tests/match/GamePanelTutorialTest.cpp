@@ -47,7 +47,7 @@ struct TutorialMatch : matchtest::MatchScreenFixture {
   }
 
   void start(GameMode mode) {
-    Panels::GamePanel::CurrentGameType = mode;
+    Managers::GameManager::ChangeActiveGameMode(mode);
     show();
   }
   void socketStatus(const std::string& text) { panel->OnGameStatus(SocketIO3Response{200, "GameCurrentStatus", text}); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/managers/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
@@ -28,6 +29,7 @@ struct MatchScreenFixture : KeyboardFixture {
     links.userId = [] { return std::string("me"); };
     t.clock().setUtc(*json::parseDateTime(kStart));
     Panels::GamePanel::CurrentGameType = GameMode::PVP_TURN_BASE;
+    Managers::GameManager::ChangeActiveGameMode(GameMode::PVP_TURN_BASE);
     screen = &engine::GameObject::create("GamePanel");
     screen->setActive(false);
     panel = &screen->addComponent<Panels::GamePanel>();
@@ -39,6 +41,7 @@ struct MatchScreenFixture : KeyboardFixture {
   ~MatchScreenFixture() override {
     Modules::Network::Common::GameLinks::Get().userId = savedUserId_;
     Panels::GamePanel::CurrentGameType = GameMode::PVP_TURN_BASE;
+    Managers::GameManager::ChangeActiveGameMode(GameMode::PVP_TURN_BASE);
   }
 
   void show() {
