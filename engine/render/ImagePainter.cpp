@@ -106,6 +106,10 @@ double luminance(Color c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 
 Color imageColor(const ui::Image& image) {
   Color c = image.color();
+  if (const auto& sprite = image.activeSprite()) {
+    const Color art = sprite->averageColor;
+    c = {c.r * art.r, c.g * art.g, c.b * art.b, c.a * art.a};
+  }
   const ui::Selectable* control = controlOf(image);
   if (control == nullptr) return c;
   switch (control->currentState()) {

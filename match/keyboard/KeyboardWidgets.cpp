@@ -12,16 +12,24 @@ using engine::GameObject;
 
 namespace {
 
+// What each tile face looks like: the plain tile, a letter elsewhere in the
+// word (yellow), a letter in its place (green), an absent letter and a key
+// taken off the keyboard.
 constexpr engine::Color kTileColour{0.96f, 0.93f, 0.86f, 1};
+constexpr engine::Color kHintColour{0.95f, 0.77f, 0.23f, 1};
+constexpr engine::Color kCorrectColour{0.33f, 0.70f, 0.38f, 1};
+constexpr engine::Color kAbsentColour{0.62f, 0.62f, 0.66f, 1};
+constexpr engine::Color kRemovedColour{0.30f, 0.31f, 0.37f, 1};
 constexpr engine::Color kInk{0.17f, 0.16f, 0.22f, 1};
 constexpr engine::Color kKeyboardBack{0.2f, 0.22f, 0.3f, 1};
 constexpr engine::Color kSubmitColour{0.25f, 0.65f, 0.4f, 1};
 
-ui::Sprite face(const char* name) {
+ui::Sprite face(const char* name, engine::Color averageColor = engine::Color::white()) {
   ui::Sprite s;
   s.name = name;
   s.textureName = "LetterTiles";
   s.textureRect = {0, 0, 110, 130};
+  s.averageColor = averageColor;
   return s;
 }
 
@@ -51,8 +59,8 @@ ui::HorizontalLayoutGroup& row(GameObject& parent, const char* name, float y) {
 CharRepresent& createLetterTile(GameObject& parent, std::string name, engine::Vec2 size) {
   GameObject& tile = GameObject::create(std::move(name), &parent);
   tile.transform().setSize(size);
+  // White: the face's sprite gives the tile its colour.
   auto& base = tile.addComponent<ui::Image>();
-  base.setColor(kTileColour);
   ui::Text& label = ui::createText(tile, "Letter");
   label.transform().stretch();
   label.setFontSize(size.y * 0.5f);
@@ -62,11 +70,11 @@ CharRepresent& createLetterTile(GameObject& parent, std::string name, engine::Ve
   auto& rep = tile.addComponent<CharRepresent>();
   rep.charText = label;
   rep.BaseImage = base;
-  rep.Default = face("Tile-Default");
-  rep.Hint = face("Tile-Hint");
-  rep.Correct = face("Tile-Correct");
-  rep.Absent = face("Tile-Absent");
-  rep.Removed = face("Tile-Removed");
+  rep.Default = face("Tile-Default", kTileColour);
+  rep.Hint = face("Tile-Hint", kHintColour);
+  rep.Correct = face("Tile-Correct", kCorrectColour);
+  rep.Absent = face("Tile-Absent", kAbsentColour);
+  rep.Removed = face("Tile-Removed", kRemovedColour);
   base.setSprite(rep.Default);
   return rep;
 }

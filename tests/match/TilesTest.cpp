@@ -1,5 +1,7 @@
 #include "KeyboardFixture.h"
 
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
 #include "match/tiles/ReplayRowWidgets.h"
 
@@ -44,6 +46,40 @@ TEST_F(Rows, AWordShowsItsColoursAtOnceOrByItsRevealAnimation) {
   SubmittedWord again{{"ا", "م", "ک", "ه"}, {}, {}};
   other.TypeWord(again, false, true);  // a row fills once
   EXPECT_EQ(other.characterPlaceholder->GetCharactersList(), (Strings{"ب", "ت", "س", "ل"}));
+}
+
+// Drawn, a submitted word's tiles and the keyboard's keys show their state:
+// green for a letter in its place, yellow for one elsewhere in the word, the
+// plain tile colour for the rest.
+TEST_F(Rows, SubmittedTilesAndTheirKeysAreDrawnInTheirStateColours) {
+  engine::ui::Canvas& screen = engine::ui::Canvas::createRoot("Screen");
+  root().setParent(&screen.gameObject());
+  root().transform().stretch();
+  auto& row = makeRow();
+  SubmittedWord w{{"ب", "ت", "س", "ل"}, {"ب"}, {"ت"}};
+  row.TypeWord(w, false, false);
+  keyboard().CreateKeyboardKeys(League::WOOD, matchtest::kWordLetters);
+  keyboard().SetKeyColors({"ت"}, {"ب"});
+  t.step();
+  engine::render::Renderer renderer(540, 960);
+  renderer.renderScreen(t.engine());
+  // A point of the tile's face clear of its letter and of the sprite's name.
+  auto faceColour = [&](const CharRepresent& tile) {
+    const auto r = renderer.toPixels(tile.transform().worldRect());
+    return renderer.bitmap().pixel(static_cast<int>(r.x + r.width * 0.2), static_cast<int>(r.y + r.height * 0.25));
+  };
+  auto isGreen = [](engine::render::Rgba p) { return p.g > p.r + 60 && p.g > p.b + 60; };
+  auto isYellow = [](engine::render::Rgba p) { return p.r > 200 && p.g > 160 && p.b < 110; };
+  auto isPlain = [](engine::render::Rgba p) { return p.r > 220 && p.g > 220 && p.b > 200; };
+  const auto& tiles = row.characterPlaceholder->KeyCaps;
+  ASSERT_EQ(tiles.size(), 4u);
+  EXPECT_TRUE(isGreen(faceColour(*tiles[0])));
+  EXPECT_TRUE(isYellow(faceColour(*tiles[1])));
+  EXPECT_TRUE(isPlain(faceColour(*tiles[2])));
+  ASSERT_TRUE(key("ب") && key("ت") && key("س"));
+  EXPECT_TRUE(isGreen(faceColour(*key("ب")->charRepresent)));
+  EXPECT_TRUE(isYellow(faceColour(*key("ت")->charRepresent)));
+  EXPECT_TRUE(isPlain(faceColour(*key("س")->charRepresent)));
 }
 
 TEST_F(Rows, AHiddenWordIsBlankUnderCloudsColouredByPosition) {

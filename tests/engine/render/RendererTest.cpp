@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 namespace engine::render {
 namespace {
@@ -95,6 +96,40 @@ TEST(RendererTest, CanvasGroupsAndColourFadeTogether) {
   const Rgba p = pixelAt(r, {540, 960});
   EXPECT_NEAR(p.r, 255 * 0.2, 2);  // 0.5 x 0.5 x 0.8 of red over black
   EXPECT_EQ(p.g, 0);
+}
+
+// Without artwork a sprite shows as its average colour, which the image's
+// colour (alpha included) multiplies, as it would tint the artwork.
+TEST(RendererTest, ASpriteShowsItsAverageColourTimesTheImages) {
+  struct Case {
+    const char* what;
+    std::optional<Color> spriteColour;  // none: no sprite
+    Color imageColour;
+    Rgba expected;
+  };
+  const Case cases[] = {
+      {"no sprite", std::nullopt, kRed, rgba(kRed)},
+      {"a white sprite", Color::white(), kRed, rgba(kRed)},
+      {"a green sprite on a white image", Color{0.2f, 0.8f, 0.4f, 1}, Color::white(), rgba({0.2f, 0.8f, 0.4f, 1})},
+      {"both coloured, half seen", Color{0.2f, 0.8f, 0.4f, 1}, Color{1, 0.5f, 1, 0.5f}, rgba({0.1f, 0.2f, 0.2f, 1})},
+  };
+  for (const Case& c : cases) {
+    TestEngine t;
+    BoxScene s;
+    s.red.setColor(c.imageColour);
+    if (c.spriteColour) {
+      ui::Sprite face{"face", "atlas", {0, 0, 100, 100}, {0.5f, 0.5f}, {}};
+      face.averageColor = *c.spriteColour;
+      s.red.setSprite(face);
+    }
+    t.step();
+    Renderer r(kWidth, kHeight);
+    r.renderScreen(t.engine());
+    const Rgba p = pixelAt(r, {540, 960});
+    EXPECT_NEAR(p.r, c.expected.r, 2) << c.what;
+    EXPECT_NEAR(p.g, c.expected.g, 2) << c.what;
+    EXPECT_NEAR(p.b, c.expected.b, 2) << c.what;
+  }
 }
 
 // Three overlapping boxes whose stacking the cases change; each case also
