@@ -69,6 +69,38 @@ function(tw_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${TW_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY TW_LIBRARIES ${name})
+endfunction()
+
+# tw_write_library_manifest(<file>)
+# Writes, for every tw_library, its folder, its sources (including those that
+# other folders add with target_sources) and its dependencies among the
+# project's libraries, one tab-separated record a line with paths relative to
+# the repository root. Called once every folder has been added; the
+# LibraryGraph tests (tests/layering) read it to check that the libraries form no cycle.
+function(tw_write_library_manifest file)
+  get_property(libraries GLOBAL PROPERTY TW_LIBRARIES)
+  set(lines "")
+  foreach(lib IN LISTS libraries)
+    get_target_property(dir ${lib} SOURCE_DIR)
+    file(RELATIVE_PATH rel_dir "${PROJECT_SOURCE_DIR}" "${dir}")
+    string(APPEND lines "library\t${lib}\t${rel_dir}\n")
+    get_target_property(sources ${lib} SOURCES)
+    foreach(src IN LISTS sources)
+      if(NOT IS_ABSOLUTE "${src}")
+        set(src "${dir}/${src}")
+      endif()
+      file(RELATIVE_PATH rel_src "${PROJECT_SOURCE_DIR}" "${src}")
+      string(APPEND lines "source\t${lib}\t${rel_src}\n")
+    endforeach()
+    get_target_property(deps ${lib} LINK_LIBRARIES)
+    foreach(dep IN LISTS deps)
+      if(dep IN_LIST libraries)
+        string(APPEND lines "dep\t${lib}\t${dep}\n")
+      endif()
+    endforeach()
+  endforeach()
+  file(CONFIGURE OUTPUT "${file}" CONTENT "${lines}" @ONLY)
 endfunction()
 
 # tw_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [FIXTURES ...] [TIMEOUT s]
