@@ -42,6 +42,7 @@
 #include "platform/catalogue/HttpCatalogueFetcher.h"
 #include "platform/http/ClientModule.h"
 #include "shop/MarketplaceManager.h"
+#include "tutorials/Highlighter.h"
 #include "tutorials/TutorialMasterManager.h"
 
 namespace app {
@@ -52,7 +53,7 @@ constexpr const char* kLettersAsset = "letters/persian.json";
 // App-wide templates whose screens are not built yet: an empty object of
 // that name, so that the boot places them; a real template registered
 // before the boot scene is built takes the name instead.
-constexpr const char* kPlaceholderTemplates[] = {"Footer", "Highlighter", "Help"};
+constexpr const char* kPlaceholderTemplates[] = {"Footer", "Help"};
 
 void linkNetwork() {
   using Modules::Network::Common::GameLinks;
@@ -154,6 +155,7 @@ void addBootTemplates(const AppSettings& settings) {
   addPoorInternetConnectionTemplate(resources);
   addModalTemplates(resources);
   addWebViewTemplate(resources);
+  Highlighter::AddTemplate(resources);
   for (const char* name : kPlaceholderTemplates) addPlaceholder(resources, name);
   addPlaceholder(resources, settings.AddressableInitializer.saveStoreManagerKey);
   addPlaceholder(resources, settings.AddressableInitializer.logViewerKey);

@@ -72,8 +72,15 @@ class SecondGamePlayTutorialManager : public TarnwickSimpleTutorialManager<Secon
   static constexpr const char* SaveKey = "SecondGamePlayTutorialUniqueKey";
   static constexpr std::size_t StepCount = 10;
 
+  // The second message and the lost-life warning wait for the match: the
+  // warning comes when the player has no heart left, the last word at turn 12.
+  static constexpr int WaitingSteps[] = {static_cast<int>(SecondGamePlayTutorialState::SecondMessage),
+                                         static_cast<int>(SecondGamePlayTutorialState::PlayerLifeLostWarning)};
+
   explicit SecondGamePlayTutorialManager(engine::PreferenceStore* preferences)
-      : TarnwickSimpleTutorialManager(StepCount, SaveKey, preferences) {}
+      : TarnwickSimpleTutorialManager(StepCount, SaveKey, preferences) {
+    for (int step : WaitingSteps) tutorialSteps[static_cast<std::size_t>(step)].CanProceedToNextStep = false;
+  }
   SecondGamePlayTutorialState CurrentTutorialState() const {
     return static_cast<SecondGamePlayTutorialState>(currentStepIndex);
   }
