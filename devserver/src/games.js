@@ -15,6 +15,10 @@ const START_HEALTH = 3;
 // The keyboard of every match: the 32 letters of the Persian alphabet.
 const ALPHABET = [...'ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی'];
 const LEAGUE_WOOD = 1;
+// The tutorial matches' scripted hidden words (the words their last steps
+// spell key by key), unless the control API sets one.
+const TUTORIAL_WORDS = { 2: 'کلمه', 3: 'شروع' };
+const TUTORIAL_MODES = [2, 3, 5];
 const BOT_NAMES = ['رباتِ آرام', 'رباتِ زیرک', 'رباتِ تند'];
 
 const DEFAULT_SETTINGS = {
@@ -134,7 +138,7 @@ class Games {
   }
 
   createGame([first, second], mode, difficulty) {
-    const hidden = [...(this.settings.word ?? WORD_LIST[this.random(WORD_LIST.length)])];
+    const hidden = [...(this.settings.word ?? TUTORIAL_WORDS[mode] ?? WORD_LIST[this.random(WORD_LIST.length)])];
     const users = [first, second].map((player, index) =>
       player
         ? { account: player, bot: false }
@@ -202,6 +206,7 @@ class Games {
   startTurn(game) {
     clearTimeout(game.timer);
     clearTimeout(game.botTimer);
+    game.busy = false;
     game.startDate = this.now();
     game.timer = setTimeout(() => this.timeOut(game), game.turnMs + this.settings.graceMs);
     game.timer.unref?.();
@@ -331,6 +336,26 @@ class Games {
     };
   }
 
+  // A player of a tutorial match reads a tutorial step: the running turn's
+  // time stops until the player proceeds, which starts the turn's time anew.
+  // Outside tutorial matches, and once the match is over, nothing changes.
+  tutorialBusy(game) {
+    if (game.finished || !TUTORIAL_MODES.includes(game.mode) || game.busy) return false;
+    clearTimeout(game.timer);
+    game.busy = true;
+    return true;
+  }
+
+  tutorialProceed(game) {
+    if (game.finished || !game.busy) return false;
+    game.busy = false;
+    clearTimeout(game.timer);
+    game.startDate = this.now();
+    game.timer = setTimeout(() => this.timeOut(game), game.turnMs + this.settings.graceMs);
+    game.timer.unref?.();
+    return true;
+  }
+
   // An emoji cast by a player: pushed to the other players of the match.
   castEmoji(game, userId, emojiId) {
     const cast = { castId: game.emojis.length + 1, userId, emojiId };
@@ -378,6 +403,7 @@ class Games {
       turnNumber: game.turnNumber,
       currentTurnUserId: game.finished ? null : game.users[game.turnIndex].account.userId,
       finished: game.finished,
+      busy: Boolean(game.busy),
       result: game.result,
       emojis: game.emojis.map((e) => ({ ...e })),
     };

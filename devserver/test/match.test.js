@@ -36,8 +36,8 @@ async function signIn(s) {
   return (await rest(s, 'sign_in', { userId: 'NewUser', method: 'POST' })).data.user.userId;
 }
 
-async function matchMade(s, userId) {
-  await rest(s, 'match_make_request', { userId, method: 'POST', body: { GameMode: 1, Difficulty: 0 } });
+async function matchMade(s, userId, GameMode = 1) {
+  await rest(s, 'match_make_request', { userId, method: 'POST', body: { GameMode, Difficulty: 0 } });
   return eventually(async () => {
     const reply = await rest(s, 'match_make_ready', { userId });
     return reply.statusCode === 302 && reply.data;
@@ -144,6 +144,37 @@ test('health: a turn that runs out costs a heart, the last heart loses the match
   }
   const result = (await rest(s, 'game_has_ended', { userId })).data;
   assert.deepEqual(result.losers.map((u) => [u.userId, u.health]), [[userId, 0]]);
+});
+
+test('tutorial matches: the scripted words, and a reading pause that stops the turn until the player proceeds', async (t) => {
+  const s = await matchServer(t, { turnMs: 300, graceMs: 0 });
+  const hidden = async (mode) => {
+    const userId = await signIn(s);
+    await matchMade(s, userId, mode);
+    return { userId, word: (await s.control('GET', 'games')).body.games.find((g) => g.players.some((p) => p.userId === userId)).word };
+  };
+  assert.equal((await hidden(2)).word, 'کلمه');
+  assert.equal((await hidden(3)).word, 'شروع');
+
+  const { userId } = await hidden(5);
+  const busy = await rest(s, 'tutorial_busy', { userId, method: 'POST' });
+  assert.deepEqual([busy.statusCode, busy.data], [200, { changed: true }]);
+  await new Promise((resolve) => setTimeout(resolve, 600));
+  let st = await status(s, userId);
+  assert.equal(st.currentTurn.turnNumber, 1, 'the turn waits while the player reads');
+  const before = Date.parse(st.currentTurn.startDate);
+  const proceed = await rest(s, 'tutorial_proceed', { userId, method: 'POST' });
+  assert.deepEqual(proceed.data, { changed: true });
+  st = await status(s, userId);
+  assert.ok(Date.parse(st.currentTurn.startDate) > before, 'the turn starts anew');
+  await waitForTurn(s, userId, 2);
+  assert.deepEqual((await rest(s, 'tutorial_proceed', { userId, method: 'POST' })).data, { changed: false });
+
+  // Outside the tutorials the clock never stops.
+  const other = await signIn(s);
+  await matchMade(s, other, 1);
+  assert.deepEqual((await rest(s, 'tutorial_busy', { userId: other, method: 'POST' })).data, { changed: false });
+  await waitForTurn(s, other, 2);
 });
 
 test('a draw after twelve turns without the word', async (t) => {

@@ -1,9 +1,9 @@
 'use strict';
 // The match operations, on both transports: match-making readiness, the
 // game status (alone and in the batched poll reply), word submission, the
-// end of the match, emoji and the power-up state during a match (empty
-// lists). The socket pushes ("GameCreated", "EndGame", "CastEmoji") come from
-// games.js.
+// end of the match, emoji, the tutorial matches' reading pauses and the
+// power-up state during a match (empty lists). The socket pushes
+// ("GameCreated", "EndGame", "CastEmoji") come from games.js.
 const { result, envelope } = require('../envelope');
 const { parseBody } = require('../http-util');
 const { END_GAME_AD_COINS } = require('./catalogue');
@@ -93,6 +93,11 @@ function createMatchOperations({ accounts, games }) {
     player.coin += END_GAME_AD_COINS;
     return result({ coin: player.coin });
   });
+
+  // The tutorial matches' reading pauses: no body; "changed" tells whether
+  // the turn's time stopped (busy) or started anew (proceed).
+  both('TutorialBusy', 'tutorial_busy', 'POST', ({ game }) => result({ changed: games.tutorialBusy(game) }));
+  both('TutorialProceed', 'tutorial_proceed', 'POST', ({ game }) => result({ changed: games.tutorialProceed(game) }));
 
   // The power-up state of a match: nothing owned, nothing used yet.
   const livePowerUp = (player) => ({ userId: player.userId, ownedPowerUps: {}, liveOwnedPowerUps: {}, usedPowers: [] });
