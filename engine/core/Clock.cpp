@@ -1,5 +1,8 @@
 #include "engine/core/Clock.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -29,7 +32,15 @@ const date::time_zone* findTimeZone(const std::string& name) {
 }
 
 namespace {
+// The device's zone: the TZ variable when it names a zone (as the C library
+// reads it, with or without a leading ':'), else the system's setting.
 const date::time_zone* systemZone() {
+  if (const char* variable = std::getenv("TZ"); variable && *variable) {
+    const std::string name = variable[0] == ':' ? variable + 1 : variable;
+    if (!name.empty() && name[0] != '/') {
+      if (const date::time_zone* zone = findTimeZone(name)) return zone;
+    }
+  }
   try {
     return date::current_zone();
   } catch (const std::exception&) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace engine {
 namespace {
@@ -35,6 +38,29 @@ TEST(Time, LocalTimeUsesTheInjectedZone) {
   EXPECT_FALSE(t.clock().setTimeZone("Not/AZone"));
   t.clock().advance(3600);
   EXPECT_EQ(t.clock().localNow(), expected + std::chrono::hours(1));
+}
+
+// The device's zone is the TZ variable's when it names one, as for the C
+// library; otherwise the system's setting.
+TEST(Time, TheSystemClockTakesItsZoneFromTzWhenItNamesOne) {
+  const char* saved = std::getenv("TZ");
+  const std::optional<std::string> before = saved ? std::optional<std::string>(saved) : std::nullopt;
+  ::unsetenv("TZ");
+  const std::string system = SystemClock().timeZone()->name();
+  struct Case {
+    const char* tz;
+    std::string zone;
+  };
+  for (const Case& c : {Case{"Asia/Tehran", "Asia/Tehran"}, Case{":Europe/Paris", "Europe/Paris"},
+                        Case{"Not/AZone", system}, Case{"/etc/localtime", system}, Case{"", system}}) {
+    ::setenv("TZ", c.tz, 1);
+    EXPECT_EQ(SystemClock().timeZone()->name(), c.zone) << c.tz;
+  }
+  if (before) {
+    ::setenv("TZ", before->c_str(), 1);
+  } else {
+    ::unsetenv("TZ");
+  }
 }
 
 TEST(Time, FrameHooksRunInTheirPhaseAndCanBeRemoved) {
