@@ -86,8 +86,18 @@ void Highlighter::update() {
     return;
   }
   engine::ui::Button* button = pressable(target(waiting.tutorial));
-  if (waiting != shown_ || button != targetButton_.get()) show(waiting, button);
+  if (waiting != shown_ || button != targetButton_.get()) {
+    show(waiting, button);
+  } else if (!textsLocalized_ && Modules::Notification::LocalizationController::LocalizationLoaded()) {
+    showTexts();
+  }
   if (button) placeShades(*button);
+}
+
+void Highlighter::showTexts() {
+  textsLocalized_ = Modules::Notification::LocalizationController::LocalizationLoaded();
+  if (auto* label = message.get()) label->setText(text(StepTextKey(shown_.tutorial, shown_.step)));
+  if (auto* line = hint.get()) line->setText(text(TapToContinueKey));
 }
 
 void Highlighter::show(const Shown& step, engine::ui::Button* target) {
@@ -102,11 +112,8 @@ void Highlighter::show(const Shown& step, engine::ui::Button* target) {
     if (shade) shade->setActive(target != nullptr);
   }
   if (auto* box = messageBox.get()) box->setActive(true);
-  if (auto* label = message.get()) label->setText(text(StepTextKey(step.tutorial, step.step)));
-  if (auto* line = hint.get()) {
-    line->gameObject().setActive(!target);
-    line->setText(text(TapToContinueKey));
-  }
+  if (auto* line = hint.get()) line->gameObject().setActive(!target);
+  showTexts();
 }
 
 void Highlighter::hide() {
@@ -167,6 +174,7 @@ void Highlighter::onCloned(const engine::CloneMap& map) {
   targetButton_ = nullptr;
   targetPressed_ = {};
   shown_ = {};
+  textsLocalized_ = false;
 }
 
 engine::GameObject& Highlighter::Build(engine::GameObject* parent) {

@@ -66,10 +66,13 @@ class Highlighter : public engine::Behaviour {
   };
   void show(const Shown& step, engine::ui::Button* target);
   void hide();
+  // The step's texts, again once the string table has loaded if it had not.
+  void showTexts();
   void placeShades(const engine::ui::Button& target);
   void completeShown();
 
   Shown shown_;
+  bool textsLocalized_ = false;
   engine::Ref<engine::ui::Button> targetButton_;
   engine::Connection targetPressed_;
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -17,6 +18,7 @@
 #include "core/modals/ModalTemplates.h"
 #include "core/modals/NotificationPusher.h"
 #include "engine/panels/PanelStack.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/testing/UiTesting.h"
@@ -107,6 +109,26 @@ class TutorialOverlayTest : public ::testing::Test {
     }
     return click(t, submitKey());
   }
+  // The brightness of two objects' centres on the screen, drawn with the
+  // overlay and then without it.
+  std::pair<std::pair<int, int>, std::pair<int, int>> centresWithAndWithoutOverlay(const engine::GameObject& a,
+                                                                                   const engine::GameObject& b) {
+    engine::render::Renderer renderer(540, 960);
+    auto brightness = [&](const engine::GameObject& object) {
+      const auto at = renderer.toPixels(object.transform().worldRect());
+      const auto pixel = renderer.bitmap().pixel(static_cast<int>(at.x + at.width / 2), static_cast<int>(at.y + at.height / 2));
+      return pixel.r + pixel.g + pixel.b;
+    };
+    renderer.renderScreen(t.engine());
+    const int aWith = brightness(a), bWith = brightness(b);
+    highlighter->gameObject().setActive(false);
+    renderer.invalidate();
+    renderer.renderScreen(t.engine());
+    const int aWithout = brightness(a), bWithout = brightness(b);
+    highlighter->gameObject().setActive(true);
+    t.step();
+    return {{aWith, aWithout}, {bWith, bWithout}};
+  }
   bool shows(Tutorial tutorial, int step) const {
     return highlighter->shownTutorial() == tutorial && highlighter->shownStep() == step;
   }
@@ -141,6 +163,13 @@ TEST_F(TutorialOverlayTest, TheFirstTutorialIsPlayedToItsEndAndThePlayerLosesNoT
   // Turn 1: only the highlighted key takes a touch, and each press moves on.
   ASSERT_TRUE(shows(Tutorial::First, 1));
   EXPECT_TRUE(highlighter->waitsForTarget());
+  // The step's text from the string table, not its key.
+  EXPECT_NE(highlighter->message->text(), Highlighter::StepTextKey(Tutorial::First, 1));
+  EXPECT_FALSE(highlighter->message->text().empty());
+  // Drawn on the screen: every key but the highlighted one is dimmed.
+  const auto [target, other] = centresWithAndWithoutOverlay(key("س"), key("ب"));
+  EXPECT_EQ(target.first, target.second);
+  EXPECT_LT(other.first, other.second * 0.7);
   EXPECT_FALSE(click(t, key("ب")));
   EXPECT_FALSE(tap());
   ASSERT_TRUE(typeAndSend({"س", "ل", "ا", "م"}));
