@@ -70,6 +70,7 @@ class TutorialOverlayTest : public ::testing::Test {
   }
   ~TutorialOverlayTest() override {
     Modules::Network::Common::GameLinks::Get().userId = savedUserId_;
+    Managers::GameManager::ChangeActiveGameMode(GameMode::PVP_TURN_BASE);
     GamePanel::CurrentGameType = GameMode::PVP_TURN_BASE;
     Managers::LetterManager::Letters.clear();
     PlayerPrefsUtility::SetStore(nullptr);
@@ -77,7 +78,7 @@ class TutorialOverlayTest : public ::testing::Test {
   }
 
   void start(GameMode mode) {
-    GamePanel::CurrentGameType = mode;
+    Managers::GameManager::ChangeActiveGameMode(mode);
     auto pushed = stack_->push(GamePanel::TemplateName);
     ASSERT_TRUE(pushed);
     panel = pushed->getComponent<GamePanel>();
