@@ -114,7 +114,6 @@ void PhysicalKeyboard::CreateKeyboardKeys(League league, const std::vector<std::
   }
   const std::array<int, 3> capacity{card->FirstRow, card->SecondRow, card->ThirdRow};
   std::array<int, 3> count{0, 0, 0};
-  FTUEManager* ftue = FTUEManager::Instance();
   for (const LetterData* letter : letters) {
     std::optional<int> chosen;
     const int preferred = static_cast<int>(letter->keyboardRowPlacement);
@@ -150,11 +149,17 @@ void PhysicalKeyboard::CreateKeyboardKeys(League league, const std::vector<std::
       spacer.setActive(true);
       if (auto* blank = spacer.getComponent<KeyboardKey>()) blank->BecomeInvisible();
     }
-    if (ftue) {
-      for (FTUEStep step : tutorialSteps(letter->letterChar)) ftue->AddToTargetObjectDictionary(step, keyObject.transform());
-    }
+    SetupFTUEObjectReferences(*letter);
   }
   IsInitialized = true;
+}
+
+void PhysicalKeyboard::SetupFTUEObjectReferences(const LetterData& letter) {
+  FTUEManager* ftue = FTUEManager::Instance();
+  if (!ftue || Keys.empty() || !Keys.back()) return;
+  for (FTUEStep step : tutorialSteps(letter.letterChar)) {
+    ftue->AddToTargetObjectDictionary(step, Keys.back()->transform());
+  }
 }
 
 std::string PhysicalKeyboard::SubmitBody(const std::vector<std::string>& word) { return json::write(word); }

@@ -60,6 +60,10 @@ class PhysicalKeyboard : public Keyboard {
   void SetKeyColors(const std::vector<std::string>& hints, const std::vector<std::string>& corrects);
   void PlaySubmitEffect();
   engine::GameObject* GetKeyObject(std::string_view letter) const;
+  // While a first-time experience runs, registers the newest key as the
+  // target of the tutorial steps that point at its letter. Called for each
+  // key the keyboard creates.
+  void SetupFTUEObjectReferences(const LetterData& letter);
 
   // Whether this turn's word has gone out.
   bool wordSent() const { return wordSent_; }
