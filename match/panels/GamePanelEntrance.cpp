@@ -1,4 +1,6 @@
 // The match screen's entrance animation and its information page.
+#include <algorithm>
+
 #include "core/backbutton/BackButtonHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
@@ -19,6 +21,8 @@ constexpr float kCardsStartSpacing = 30;
 constexpr float kCardsSpacing = 100;
 constexpr double kCardsSeconds = 0.75;
 constexpr double kFadeSeconds = 1.0;
+// The fades follow both the header and the cards.
+constexpr double kFadeStart = kHeaderDelay + std::max(kHeaderSeconds, kCardsSeconds);
 
 }  // namespace
 
@@ -39,30 +43,16 @@ void GamePanel::ApplyEarlyJuice() {
   if (auto* cards = userInfosLayoutGroup.get()) cards->setSpacing(kCardsStartSpacing);
   if (auto* top = header.get()) top->setLocalScale({kHeaderStartScale, kHeaderStartScale, kHeaderStartScale});
 
-  // The header shrinks into place while the cards move apart; then the
-  // hearts and the power-up border fade in together.
+  // After a pause the header shrinks into place while the cards move apart;
+  // once both are done the hearts and the power-up border fade in together.
   earlyJuice_ = tw::sequence();
-  tw::Tween first;
-  if (auto* top = header.get()) first = tw::scale(*top, 1.0f, kHeaderSeconds).setDelay(kHeaderDelay);
-  if (first) earlyJuice_.append(first);
+  if (auto* top = header.get()) earlyJuice_.insert(kHeaderDelay, tw::scale(*top, 1.0f, kHeaderSeconds));
   if (auto* cards = userInfosLayoutGroup.get()) {
-    tw::Tween spread = engine::ui::spacing(*cards, kCardsSpacing, kCardsSeconds).setEase(tw::Ease::OutBack);
-    if (first) {
-      earlyJuice_.join(spread);
-    } else {
-      earlyJuice_.append(spread);
-    }
+    earlyJuice_.insert(kHeaderDelay,
+                       engine::ui::spacing(*cards, kCardsSpacing, kCardsSeconds).setEase(tw::Ease::OutBack));
   }
-  bool fading = false;
   for (auto* group : groups) {
-    if (!group) continue;
-    tw::Tween fade = engine::ui::fade(*group, 1, kFadeSeconds).setEase(tw::Ease::InSine);
-    if (fading) {
-      earlyJuice_.join(fade);
-    } else {
-      earlyJuice_.append(fade);
-    }
-    fading = true;
+    if (group) earlyJuice_.insert(kFadeStart, engine::ui::fade(*group, 1, kFadeSeconds).setEase(tw::Ease::InSine));
   }
   earlyJuice_.setTarget(this);
 }

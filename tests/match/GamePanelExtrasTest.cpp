@@ -112,11 +112,13 @@ TEST_F(GamePanelExtrasTest, TheEntranceAnimationSettlesTheHeaderAndCardsThenFade
     EXPECT_FLOAT_EQ(l.userHearts + l.opponentHearts + l.border, 0);
   };
   starts();
-  t.runFor(1.1);  // the header is shrinking, the cards have spread
+  t.runFor(0.7);  // waiting
+  starts();
+  t.runFor(0.4);  // the header shrinking, the cards moving apart
   Look l = look();
   EXPECT_LT(l.header, 1.26f);
   EXPECT_GT(l.header, 1.0f);
-  EXPECT_FLOAT_EQ(l.spacing, 100);
+  EXPECT_GT(l.spacing, 30);
   EXPECT_FLOAT_EQ(l.userHearts, 0);
   t.runFor(0.6);  // fading, all three together
   l = look();
