@@ -304,6 +304,9 @@ void GamePanel::onSecondTutorialStepCompleted(int stepIndex) {
 engine::Routine GamePanel::proceedWithHeldStatus() {
   while (!tutorialOponentResponse) co_await engine::nextFrame();
   secondIsCompleted = true;
+  // The player has read on: a "busy" still waiting would reach the server
+  // after the proceed and tell it the opposite.
+  busyCall_.kill();
   sendToServer(EventName::TutorialProceed, EndPointName::tutorial_proceed);
   releaseHeldStatus();
   if (auto* timer = gameTimer.get()) timer->SetTimer(kSecondTutorialTurnSeconds);

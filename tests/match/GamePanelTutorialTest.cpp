@@ -182,6 +182,22 @@ TEST_F(TutorialMatch, SecondTutorialTellsTheServerItIsReadingAndProceedsAfterIts
   EXPECT_EQ(proceedSent(), 1);
 }
 
+TEST_F(TutorialMatch, SecondTutorialSendsNoBusyOnceThePlayerHasReadOn) {
+  start(GameMode::Second_GamePlay_TUTORIAL);
+  restStatus(status(1, "me"));
+  auto* tutorial = SecondGamePlayTutorialManager::Instance();
+  ASSERT_NE(tutorial, nullptr);
+  restStatus(status(2, "bot", 1, 0));
+  restStatus(status(3, "me", 1, 1));
+  t.runFor(0.5);
+  tutorial->CompleteCurrentStep();
+  tutorial->CompleteCurrentStep();  // read on before the 2 s are over
+  t.runFor(3);
+  EXPECT_EQ(proceedSent(), 1);
+  EXPECT_EQ(busySent(), 0);
+  EXPECT_TRUE(opponentRowDrawn());
+}
+
 TEST_F(TutorialMatch, SecondTutorialJumpsToTheLifeWarningAndOnceToTheLastWord) {
   start(GameMode::Second_GamePlay_TUTORIAL);
   socketStatus(status(1, "me"));
