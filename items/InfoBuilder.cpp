@@ -1,5 +1,7 @@
 #include "items/InfoBuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -103,9 +105,16 @@ void InfoBuilder::turnLook(bool theirTurn) {
     std::vector<ui::Graphic*> graphics;
     if (auto texts = gameObject().getComponentsInChildren<ui::Text>(); !texts.empty()) graphics.push_back(texts.front());
     for (ui::Image* image : gameObject().getComponentsInChildren<ui::Image>()) graphics.push_back(image);
-    for (ui::Graphic* g : graphics) {
-      engine::tween::to(
-          g, [g] { return g->color(); }, [g](engine::Color c) { g->setColor(c); }, tint, TurnTintSeconds);
+    // A status of the same turn again changes nothing: no new tweens when
+    // the look is the one last asked for and every graphic already has it.
+    const bool sameLook = tintedForTheirTurn_ == theirTurn &&
+                          std::all_of(graphics.begin(), graphics.end(), [&](ui::Graphic* g) { return g->color() == tint; });
+    tintedForTheirTurn_ = theirTurn;
+    if (!sameLook) {
+      for (ui::Graphic* g : graphics) {
+        engine::tween::to(
+            g, [g] { return g->color(); }, [g](engine::Color c) { g->setColor(c); }, tint, TurnTintSeconds);
+      }
     }
   }
   if (!cosmeticBuilder) return;

@@ -86,4 +86,5 @@ class InfoBuilder : public engine::Behaviour {
   void turnLook(bool theirTurn);
 
   std::optional<::InGameUser> inGameUser_;
+  std::optional<bool> tintedForTheirTurn_;  // the turn look last asked for
 };

@@ -17,6 +17,7 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine) { se
 GameObject::~GameObject() {
   // Children and components go first, while this object is still intact.
   children_.clear();
+  lookups_.clear();
   components_.clear();
 }
 
@@ -28,6 +29,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
+  lookups_.clear();
   if (transform_ == nullptr) {
     transform_ = dynamic_cast<Transform*>(raw);
   }
@@ -37,6 +39,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 void GameObject::removeComponent(Component& c) {
   auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != components_.end()) components_.erase(it);
+  lookups_.clear();
 }
 
 void GameObject::setActive(bool active) {

@@ -9,6 +9,7 @@
 #include <concepts>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -64,10 +65,20 @@ class GameObject final : public Object {
   }
   template <typename T>
   T* getComponent() const {
+    const TypeLookup first = firstOfType<T>();
+    if (first.component == nullptr) return nullptr;
+    if (first.component->alive() && !first.component->destroyPending()) return static_cast<T*>(first.match);
     for (const auto& c : components_) {
       if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive() && !c->destroyPending()) return t;
     }
     return nullptr;
+  }
+  // Whether any component of type T is attached, in whatever state (alive,
+  // enabled or waiting to be destroyed): a cheap test before a walk of the
+  // components that checks their state.
+  template <typename T>
+  bool hasComponentOfType() const {
+    return firstOfType<T>().component != nullptr;
   }
   template <typename T>
   T& getOrAddComponent() {
@@ -128,11 +139,41 @@ class GameObject final : public Object {
   template <typename T>
   void collect(std::vector<T*>& out, bool includeInactive, bool selfOnly) const {
     if (!includeInactive && !activeInHierarchy_ && !selfOnly) return;
-    for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive() && !c->destroyPending()) out.push_back(t);
+    if (hasComponentOfType<T>()) {
+      for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive() && !c->destroyPending()) out.push_back(t);
+      }
     }
     if (selfOnly) return;
     for (const auto& child : children_) child->collect<T>(out, includeInactive, false);
+  }
+
+  // The first attached component of a type (null when there is none) and
+  // its pointer as that type. Lookups by type are frequent (layout, canvas
+  // groups, searches of subtrees) and a dynamic_cast over every component
+  // is costly, so each type's answer is kept until the component list
+  // changes (attach, remove). A component's state (alive, waiting to be
+  // destroyed) is checked by the caller, so it needs no invalidation.
+  struct TypeLookup {
+    const std::type_info* type;
+    Component* component;
+    void* match;
+  };
+  template <typename T>
+  TypeLookup firstOfType() const {
+    const std::type_info& type = typeid(T);
+    for (const TypeLookup& l : lookups_) {
+      if (l.type == &type) return l;
+    }
+    TypeLookup found{&type, nullptr, nullptr};
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        found.component = c.get();
+        found.match = const_cast<void*>(static_cast<const void*>(t));
+        break;
+      }
+    }
+    return lookups_.emplace_back(found);
   }
 
   Engine* engine_;
@@ -140,6 +181,7 @@ class GameObject final : public Object {
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<TypeLookup> lookups_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool kept_ = false;

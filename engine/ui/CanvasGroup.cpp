@@ -14,6 +14,7 @@ namespace {
 template <typename F>
 void forEachGroup(const GameObject& object, F&& fn) {
   for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+    if (!o->hasComponentOfType<CanvasGroup>()) continue;
     bool stop = false;
     for (const auto& c : o->components()) {
       const auto* g = dynamic_cast<const CanvasGroup*>(c.get());

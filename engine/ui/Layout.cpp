@@ -12,6 +12,7 @@ namespace {
 
 template <typename T>
 T* enabledComponent(const GameObject& o) {
+  if (!o.hasComponentOfType<T>()) return nullptr;
   for (const auto& c : o.components()) {
     auto* t = dynamic_cast<T*>(c.get());
     if (t != nullptr && t->enabled() && t->alive() && !t->destroyPending()) return t;

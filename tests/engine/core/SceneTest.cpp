@@ -98,6 +98,44 @@ TEST(Scene, DestroyChildrenAndComponents) {
   EXPECT_FALSE(ref);
 }
 
+// Lookups by type are remembered per object; each change of the component
+// list or of a component's state must show in the next lookup.
+TEST(Scene, ComponentLookupsFollowAddedRemovedAndDestroyedComponents) {
+  TestEngine t;
+  auto& p = GameObject::create("P");
+  auto& child = GameObject::create("Child", &p);
+  EXPECT_EQ(p.getComponent<Base>(), nullptr);
+  EXPECT_TRUE(p.getComponentsInChildren<Base>().empty());
+
+  auto& first = p.addComponent<Base>();
+  EXPECT_EQ(p.getComponent<Base>(), &first);
+  EXPECT_EQ(p.getComponent<Derived>(), nullptr);
+  auto& derived = p.addComponent<Derived>();
+  EXPECT_EQ(p.getComponent<Derived>(), &derived);
+  EXPECT_EQ(p.getComponents<Base>(), (std::vector<Base*>{&first, &derived}));
+
+  // Waiting to be destroyed: absent at once, the next of its type found.
+  destroy(first);
+  EXPECT_EQ(p.getComponent<Base>(), &derived);
+  t.step();
+  EXPECT_EQ(p.getComponent<Base>(), &derived);
+  t.engine().destroyImmediate(derived);
+  EXPECT_EQ(p.getComponent<Base>(), nullptr);
+  EXPECT_EQ(p.getComponent<Derived>(), nullptr);
+
+  // Added again, on the object and on a child found by a subtree search.
+  auto& again = p.addComponent<Derived>();
+  auto& below = child.addComponent<Derived>();
+  EXPECT_EQ(p.getComponent<Base>(), &again);
+  EXPECT_EQ(p.getComponentsInChildren<Derived>(), (std::vector<Derived*>{&again, &below}));
+  GameObject& copy = p.clone();
+  EXPECT_NE(copy.getComponent<Derived>(), nullptr);
+  EXPECT_NE(copy.getComponent<Derived>(), &again);
+  destroy(below);
+  EXPECT_EQ(p.getComponentsInChildren<Derived>(), (std::vector<Derived*>{&again}));
+  EXPECT_EQ(child.getComponentInParent<Base>(), &again);
+}
+
 TEST(Transform, AnchorsPivotAndWorldPositions) {
   TestEngine t;
   auto& canvas = GameObject::create("Canvas");
