@@ -243,10 +243,14 @@ void PhysicalKeyboard::MakeKeysNonIntractable(const std::vector<std::string>& ke
 
 void PhysicalKeyboard::SetKeyColors(const std::vector<std::string>& hints, const std::vector<std::string>& corrects) {
   for (auto& key : Keys) {
-    if (key && key->charRepresent && has(hints, key->KeyChar)) key->charRepresent->SetHintFace(false);
-  }
-  for (auto& key : Keys) {
-    if (key && key->charRepresent && has(corrects, key->KeyChar)) key->charRepresent->SetCorrectFace(false);
+    if (!key || !key->charRepresent) continue;
+    // A letter that is both shows as correct; its hint face would only be
+    // replaced at once.
+    if (has(corrects, key->KeyChar)) {
+      key->charRepresent->SetCorrectFace(false);
+    } else if (has(hints, key->KeyChar)) {
+      key->charRepresent->SetHintFace(false);
+    }
   }
 }
 

@@ -357,7 +357,7 @@ void GamePanel::HandleGameStatus(const std::string& response, const RestResponse
   } else {
     applyStatus(status, false, false);
   }
-  StatusRecord.try_emplace(turnNumber, status);
+  StatusRecord.try_emplace(turnNumber, std::move(*parsed));
 }
 
 void GamePanel::applyStatus(const GameStatus& status, bool finished, bool repeat) {

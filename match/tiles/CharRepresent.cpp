@@ -15,7 +15,7 @@ void CharRepresent::onCloned(const engine::CloneMap& map) {
 }
 
 void CharRepresent::setFace(const std::optional<engine::ui::Sprite>& face) {
-  if (auto* image = BaseImage.get()) image->setSprite(face);
+  if (auto* image = BaseImage.get(); image && image->sprite() != face) image->setSprite(face);
 }
 
 void CharRepresent::Show(std::string_view character) {
