@@ -111,6 +111,11 @@ struct Screen {
     Managers::LetterManager::Letters.clear();
     Modules::Network::Common::GameLinks::Get() = Modules::Network::Common::GameLinks::Defaults();
   }
+  // Shown again, as for a new match: empty rows, nothing applied.
+  void reshow() {
+    object->setActive(false);
+    object->setActive(true);
+  }
   void frame() {
     clock.advance(1.0 / 60);
     engine.step();
@@ -120,25 +125,29 @@ struct Screen {
   }
 };
 
+// The size of the status applied and how many rows it left filled.
+void reportApplied(benchmark::State& state, const Screen& screen, const std::string& text) {
+  state.counters["bytes"] = static_cast<double>(text.size());
+  state.counters["rows_filled"] = 0;
+  for (const auto* rows : {&screen.panel->UserVirtualKeyboards, &screen.panel->OpponentVirtualKeyboards}) {
+    for (const auto& row : *rows) state.counters["rows_filled"] += row && row->HasBeenFilled ? 1 : 0;
+  }
+}
+
 void BM_ApplyFullStatus(benchmark::State& state) {
   Screen screen;
   const std::string text = fullStatus(12);
   for (auto _ : state) {
-    // A fresh screen each time (shown again: empty rows, nothing applied).
+    // A fresh screen each time.
     state.PauseTiming();
-    screen.object->setActive(false);
-    screen.object->setActive(true);
+    screen.reshow();
     // One frame, as in the program: the new rows are laid out and what the
     // last round destroyed is gone before the status arrives.
     screen.frame();
     state.ResumeTiming();
     applyMeasured(*screen.panel, text);
   }
-  state.counters["bytes"] = static_cast<double>(text.size());
-  state.counters["rows_filled"] = 0;
-  for (const auto* rows : {&screen.panel->UserVirtualKeyboards, &screen.panel->OpponentVirtualKeyboards}) {
-    for (const auto& row : *rows) state.counters["rows_filled"] += row && row->HasBeenFilled ? 1 : 0;
-  }
+  reportApplied(state, screen, text);
 }
 BENCHMARK(BM_ApplyFullStatus)->Unit(benchmark::kMicrosecond);
 
@@ -150,18 +159,13 @@ void BM_ApplyNextFullStatus(benchmark::State& state) {
   const std::string text = status(13, 6);
   for (auto _ : state) {
     state.PauseTiming();
-    screen.object->setActive(false);
-    screen.object->setActive(true);
+    screen.reshow();
     screen.panel->HandleGameStatus(before);
     screen.frames(240);  // the reveals of the eleven words end
     state.ResumeTiming();
     applyMeasured(*screen.panel, text);
   }
-  state.counters["bytes"] = static_cast<double>(text.size());
-  state.counters["rows_filled"] = 0;
-  for (const auto* rows : {&screen.panel->UserVirtualKeyboards, &screen.panel->OpponentVirtualKeyboards}) {
-    for (const auto& row : *rows) state.counters["rows_filled"] += row && row->HasBeenFilled ? 1 : 0;
-  }
+  reportApplied(state, screen, text);
 }
 BENCHMARK(BM_ApplyNextFullStatus)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
