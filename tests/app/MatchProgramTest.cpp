@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/app/RunProgram.h"
+#include "tests/network/support/DevserverControl.h"
 
 #ifndef TW_DEVSERVER_STATE_DIR
 #error "TW_DEVSERVER_STATE_DIR must name the fixture's state folder"
@@ -34,9 +35,7 @@ std::size_t count(const std::string& text, const std::string& what) {
 }
 
 TEST(MatchProgram, PlaysAMatchFromSignInToTheResultsPanel) {
-  std::string url = readFile(fs::path(TW_DEVSERVER_STATE_DIR) / "url");
-  while (!url.empty() && std::isspace(static_cast<unsigned char>(url.back()))) url.pop_back();
-  ASSERT_FALSE(url.empty());
+  const std::string url = network::test::DevserverControl(TW_DEVSERVER_STATE_DIR).url();
   const fs::path data = fs::temp_directory_path() / ("tw-match-program-" + std::to_string(::getpid()));
   fs::remove_all(data);
   // 40 s at 60 frames a second: the match takes about 15.
