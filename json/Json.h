@@ -57,6 +57,7 @@
 #include "json/Reader.h"
 #include "json/Record.h"
 #include "json/Result.h"
+#include "json/TextReader.h"
 #include "json/Tree.h"
 #include "json/Writer.h"
 
@@ -110,10 +111,13 @@ Result<void> fromTreeInto(T& target, const Tree& tree, const ReadSettings& setti
 
 template <class T>
 Result<T> read(std::string_view text, const ReadSettings& settings = {}, const ParseOptions& options = {}) {
-  Result<Tree> tree = parse(text, options);
   if constexpr (std::is_same_v<T, Tree>) {
-    return tree;
+    return parse(text, options);
   } else {
+    // Straight from the text when it can; through the tree, which gives
+    // the exact error, when it cannot.
+    if (T value{}; detail::readText(text, value, settings, options)) return value;
+    Result<Tree> tree = parse(text, options);
     if (!tree) return tree.error();
     return detail::readTree<T>(*tree, settings, options.rejectRepeatedKeys);
   }
@@ -122,6 +126,10 @@ Result<T> read(std::string_view text, const ReadSettings& settings = {}, const P
 template <class T>
 Result<void> readInto(T& target, std::string_view text, const ReadSettings& settings = {},
                       const ParseOptions& options = {}) {
+  if (T copy = target; detail::readText(text, copy, settings, options)) {
+    target = std::move(copy);
+    return {};
+  }
   Result<Tree> tree = parse(text, options);
   if (!tree) return tree.error();
   return detail::readTreeInto(target, *tree, settings, options.rejectRepeatedKeys);

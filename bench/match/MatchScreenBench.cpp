@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "match/panels/GamePanel.h"
 #include "network/Common/GameLinks.h"
+#include "network/dto/GameStatus.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -168,6 +169,18 @@ void BM_ApplyNextFullStatus(benchmark::State& state) {
   reportApplied(state, screen, text);
 }
 BENCHMARK(BM_ApplyNextFullStatus)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// Reading the same status into its records alone, without the screen: the
+// share of the two benchmarks above that is the JSON layer's.
+void BM_ReadFullStatus(benchmark::State& state) {
+  const std::string text = status(13, 6);
+  for (auto _ : state) {
+    auto parsed = json::read<GameStatus>(text);
+    benchmark::DoNotOptimize(parsed);
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ReadFullStatus)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleMatchScreenFrame(benchmark::State& state) {
   Screen screen;

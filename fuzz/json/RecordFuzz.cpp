@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the record reader: a sign-in reply with nested
 // records, lists, maps keyed by enumerations, date-times, a raw member and
 // converters (bound and from settings). Reading must fail cleanly or
-// succeed; what it read must write out and read back to the same text. The
+// succeed; what it read must write out and read back to the same text.
+// Reading straight from the text, where it does not give up, must read what
+// reading through the tree reads. The
 // bare parse must agree with itself with and without repeated names allowed,
 // and with the library's strict parser wherever the layer does not mean to
 // differ (it reads lone surrogate escapes and limits the nesting).
@@ -31,6 +33,17 @@ void readWriteRead(std::string_view text, const json::ReadSettings& settings) {
   if (!second || json::write(*second, writeSettings) != written) __builtin_trap();
 }
 
+// A straight read succeeds only where the tree path does, with the same value.
+template <class T>
+void straightAsTree(std::string_view text) {
+  T straight{};
+  if (!json::detail::readText(text, straight, {}, {})) return;
+  const auto tree = json::parse(text);
+  if (!tree) __builtin_trap();
+  const auto viaTree = json::fromTree<T>(*tree);
+  if (!viaTree || json::write(*viaTree) != json::write(straight)) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -40,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   readWriteRead<samples::SignInReply>(text, withConverter);
   readWriteRead<samples::SignInReply>(text, plain);
   readWriteRead<samples::InGameUser>(text, plain);
+  straightAsTree<samples::SignInReply>(text);
+  straightAsTree<samples::InGameUser>(text);
 
   auto tree = json::parse(text);
   if (tree && json::parse(json::dump(*tree)).value() != *tree) __builtin_trap();
