@@ -14,6 +14,9 @@
 // names (Enum.h); Reader.h and Writer.h give the rules for every type, and
 // Converter.h how to plug in a converter, by declaration or in ReadSettings.
 //
+// read and readInto read the records straight from the text where they can
+// (TextReader.h), which gives the same values without building a tree.
+//
 // The parse options (Tree.h) of read and readInto hold for the records read
 // too: with rejectRepeatedKeys, keys naming one member in two letter cases
 // are refused like a name given twice.
