@@ -151,7 +151,7 @@ bool GameObject::keptAcrossSceneLoads() const {
   return root->kept_;
 }
 
-GameObject& GameObject::clone(GameObject* parent) const {
+GameObject& GameObject::clone(GameObject* parent, bool active) const {
   CloneMap map;
   GameObject* copy = nullptr;
   {
@@ -160,7 +160,7 @@ GameObject& GameObject::clone(GameObject* parent) const {
     copy->setActive(false);
     cloneInto(*copy, map);
     for (const auto& c : copy->getComponentsInChildren<Component>(true)) c->onCloned(map);
-    copy->setActive(activeSelf_);
+    copy->setActive(active);
   }
   return *copy;
 }

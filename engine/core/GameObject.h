@@ -124,7 +124,10 @@ class GameObject final : public Object {
 
   // A deep copy of this object under `parent` (a root when null). Components
   // are copied with their copy constructors; see Component::onCloned.
-  GameObject& clone(GameObject* parent = nullptr) const;
+  GameObject& clone(GameObject* parent = nullptr) const { return clone(parent, activeSelf_); }
+  // The same, with the copy's own active flag set to `active`: a copy made
+  // inactive wakes and enables nothing until it is activated.
+  GameObject& clone(GameObject* parent, bool active) const;
 
  private:
   friend class Engine;

@@ -36,7 +36,7 @@ void CharacterPlaceholder::onCloned(const engine::CloneMap& map) {
 }
 
 void CharacterPlaceholder::onEnable() {
-  createTiles();
+  PrepareTiles();
   redraw_ = Characters->OnModified.add([this](bool cleared) { redraw(cleared); });
   redraw(false);
 }
@@ -47,6 +47,10 @@ void CharacterPlaceholder::onDisable() {
   KeyCaps.clear();
   // Listeners of the old word (the keyboard keys') go with it.
   Characters = std::make_unique<GamePlay::Keyboard::ObservableList<CharHolder>>();
+}
+
+void CharacterPlaceholder::PrepareTiles() {
+  if (KeyCaps.empty()) createTiles();
 }
 
 void CharacterPlaceholder::createTiles() {
@@ -61,9 +65,9 @@ void CharacterPlaceholder::createTiles() {
       parent = &PlaceHolderTemplate->clone(&gameObject());
       parent->setActive(true);
     }
-    engine::GameObject& tile = tileTemplate->clone(parent);
+    // Made hidden: a tile wakes when a character first shows on it.
+    engine::GameObject& tile = tileTemplate->clone(parent, false);
     if (auto* rep = tile.getComponentInChildren<CharRepresent>(true)) KeyCaps.emplace_back(rep);
-    tile.setActive(false);
   }
   if (Managers::GameManager::CurrentGameLanguage == Managers::GameLanguage::Persian) {
     std::reverse(KeyCaps.begin(), KeyCaps.end());
@@ -71,15 +75,14 @@ void CharacterPlaceholder::createTiles() {
 }
 
 void CharacterPlaceholder::redraw(bool) {
-  for (auto& cap : KeyCaps) {
-    if (cap) cap->gameObject().setActive(false);
-  }
+  // Each tile shown or hidden once: a tile that stays shown is not hidden
+  // and shown again.
   const std::size_t count = std::min(Characters->Count(), KeyCaps.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    if (CharRepresent* cap = KeyCaps[i].get()) {
-      cap->gameObject().setActive(true);
-      cap->Show((*Characters)[i].Char);
-    }
+  for (std::size_t i = 0; i < KeyCaps.size(); ++i) {
+    CharRepresent* cap = KeyCaps[i].get();
+    if (!cap) continue;
+    cap->gameObject().setActive(i < count);
+    if (i < count) cap->Show((*Characters)[i].Char);
   }
 }
 

@@ -51,6 +51,11 @@ class CharacterPlaceholder : public engine::Behaviour {
   // Every character a letter of the current language and the word complete.
   bool IsFilled() const;
 
+  // Makes the tiles now, hidden, unless they exist: a row made ahead of its
+  // word then makes none when the word arrives. Enabling makes them too;
+  // disabling destroys them.
+  void PrepareTiles();
+
   void SetKeyColors(const CharList& hints, const CharList& corrects);
   // One tile after another, 0.15 s apart, with their reveals and sounds.
   void SetKeyColorsByAnimation(const CharList& hints, const CharList& corrects);

@@ -11,6 +11,8 @@ bool isHiddenWord(const std::vector<std::string>& word) {
 
 void VirtualKeyboard::awake() {
   if (!CharacterPlaceholder) CharacterPlaceholder = characterPlaceholder;
+  // The tiles are made with the row, so that filling it makes none.
+  if (auto* row = characterPlaceholder.get()) row->PrepareTiles();
 }
 
 void VirtualKeyboard::onCloned(const engine::CloneMap& map) {

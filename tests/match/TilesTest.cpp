@@ -82,6 +82,31 @@ TEST_F(Rows, SubmittedTilesAndTheirKeysAreDrawnInTheirStateColours) {
   EXPECT_TRUE(isPlain(faceColour(*key("س")->charRepresent)));
 }
 
+// A row's tiles are made with it, hidden; its word shows on those same
+// tiles, none made twice.
+TEST_F(Rows, ARowsWordShowsOnTheTilesMadeWithTheRow) {
+  auto& row = makeRow();
+  const engine::GameObject& holder = row.characterPlaceholder->gameObject();
+  ASSERT_EQ(holder.childCount(), 4u);
+  std::vector<const engine::GameObject*> made;
+  for (const auto& tile : holder.children()) {
+    EXPECT_FALSE(tile->activeSelf());
+    made.push_back(tile.get());
+  }
+  SubmittedWord w{{"ب", "ت", "س", "ل"}, {"ب"}, {"ت"}};
+  row.TypeWord(w, false, false);
+  t.step();
+  ASSERT_EQ(holder.childCount(), 4u);
+  Strings letters;
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(holder.child(i), made[i]);
+    EXPECT_TRUE(holder.child(i)->activeInHierarchy());
+  }
+  for (const auto& cap : row.characterPlaceholder->KeyCaps) letters.push_back(cap->charText->text());
+  EXPECT_EQ(letters, (Strings{"ب", "ت", "س", "ل"}));
+  EXPECT_EQ(faces(row), (Strings{"Correct", "Hint", "Default", "Default"}));
+}
+
 TEST_F(Rows, AHiddenWordIsBlankUnderCloudsColouredByPosition) {
   auto& row = makeRow();
   SubmittedWord w{{"0", "1", "2", "3"}, {"2"}, {"0"}};

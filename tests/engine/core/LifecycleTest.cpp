@@ -51,6 +51,27 @@ TEST(Lifecycle, InactiveObjectWaitsForActivationAndDisabledComponentStillAwakes)
   EXPECT_EQ(r.updates, 2);
 }
 
+TEST(Lifecycle, CloneMadeInactiveWakesNothingUntilActivated) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+  TestEngine t;
+  auto& original = GameObject::create("Tile");
+  original.addComponent<Recorder>(&log, "tile");
+  GameObject::create("Letter", &original).addComponent<Recorder>(&log, "letter");
+  auto& row = GameObject::create("Row");
+  t.step();
+  log.clear();
+
+  GameObject& copy = original.clone(&row, false);
+  t.step();
+  EXPECT_TRUE(log.empty());
+  EXPECT_FALSE(copy.activeSelf());
+  EXPECT_TRUE(copy.findChild("Letter")->activeSelf());
+  EXPECT_TRUE(original.activeSelf());
+
+  copy.setActive(true);
+  EXPECT_THAT(log, ElementsAre("tile:awake", "tile:onEnable", "letter:awake", "letter:onEnable"));
+}
+
 TEST(Lifecycle, BatchHoldsAwakeUntilFieldsAreSet) {
   std::vector<std::string> log;  // outlives the engine, whose teardown still logs
   TestEngine t;
