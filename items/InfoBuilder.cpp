@@ -103,7 +103,7 @@ void InfoBuilder::turnLook(bool theirTurn) {
   if (inGame) {
     const engine::Color tint = theirTurn ? engine::Color::white() : engine::Color{0.4f, 0.4f, 0.4f, 1};
     std::vector<ui::Graphic*> graphics;
-    if (auto texts = gameObject().getComponentsInChildren<ui::Text>(); !texts.empty()) graphics.push_back(texts.front());
+    if (auto* text = gameObject().getComponentInChildren<ui::Text>()) graphics.push_back(text);
     for (ui::Image* image : gameObject().getComponentsInChildren<ui::Image>()) graphics.push_back(image);
     // A status of the same turn again changes nothing: no new tweens when
     // the look is the one last asked for and every graphic already has it.

@@ -53,11 +53,10 @@ void GameObject::refreshActivation() {
   const bool now = parentActive && activeSelf_ && !dying_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  if (hasComponentOfType<Behaviour>()) {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) engine_->refresh(*b);
-    }
-  }
+  forEachComponentOfType<Behaviour>([this](Behaviour& b, const Component&) {
+    engine_->refresh(b);
+    return true;
+  });
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActivation();
 }
 

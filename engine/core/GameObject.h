@@ -80,6 +80,22 @@ class GameObject final : public Object {
   bool hasComponentOfType() const {
     return firstOfType<T>().component != nullptr;
   }
+  // Calls `visit(T&, Component&)` for each attached component of type T, in
+  // order and whatever its state, until it returns false. The first comes
+  // from the remembered lookup; only the components after it are cast.
+  template <typename T, typename Visit>
+  void forEachComponentOfType(Visit&& visit) const {
+    const TypeLookup first = firstOfType<T>();
+    if (first.component == nullptr) return;
+    std::size_t i = 0;
+    while (i < components_.size() && components_[i].get() != first.component) ++i;
+    if (i == components_.size() || !visit(*static_cast<T*>(first.match), *first.component)) return;
+    // By index: a visit may attach components.
+    for (++i; i < components_.size(); ++i) {
+      Component* c = components_[i].get();
+      if (auto* t = dynamic_cast<T*>(c); t && !visit(*t, *c)) return;
+    }
+  }
   template <typename T>
   T& getOrAddComponent() {
     if (T* t = getComponent<T>()) return *t;
@@ -142,11 +158,10 @@ class GameObject final : public Object {
   template <typename T>
   void collect(std::vector<T*>& out, bool includeInactive, bool selfOnly) const {
     if (!includeInactive && !activeInHierarchy_ && !selfOnly) return;
-    if (hasComponentOfType<T>()) {
-      for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive() && !c->destroyPending()) out.push_back(t);
-      }
-    }
+    forEachComponentOfType<T>([&out](T& t, const Component& c) {
+      if (c.alive() && !c.destroyPending()) out.push_back(&t);
+      return true;
+    });
     if (selfOnly) return;
     for (const auto& child : children_) child->collect<T>(out, includeInactive, false);
   }

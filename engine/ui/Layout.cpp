@@ -12,12 +12,12 @@ namespace {
 
 template <typename T>
 T* enabledComponent(const GameObject& o) {
-  if (!o.hasComponentOfType<T>()) return nullptr;
-  for (const auto& c : o.components()) {
-    auto* t = dynamic_cast<T*>(c.get());
-    if (t != nullptr && t->enabled() && t->alive() && !t->destroyPending()) return t;
-  }
-  return nullptr;
+  T* found = nullptr;
+  o.forEachComponentOfType<T>([&found](T& t, const Component&) {
+    if (t.enabled() && t.alive() && !t.destroyPending()) found = &t;
+    return found == nullptr;
+  });
+  return found;
 }
 
 bool hasGroup(const GameObject& o) { return o.activeInHierarchy() && enabledComponent<LayoutGroup>(o) != nullptr; }
