@@ -96,7 +96,9 @@ void InfoBuilder::IncreaseHealth(int amount, GameMode mode) {
 
 void InfoBuilder::ShowHealth(int health, GameMode mode) {
   if (!healthIndicator) return;
-  healthIndicator->UpdateHealthStatus(health, inGameUser_ ? *inGameUser_ : ::InGameUser{}, mode);
+  // Both sides lvalues: the user is passed as it is, not copied.
+  static const ::InGameUser none;
+  healthIndicator->UpdateHealthStatus(health, inGameUser_ ? *inGameUser_ : none, mode);
 }
 
 void InfoBuilder::turnLook(bool theirTurn) {
