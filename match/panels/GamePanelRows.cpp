@@ -276,9 +276,6 @@ void GamePanel::colourKeyboard(const CharList& statusHints) {
   PhysicalKeyboard* keys = keyboard.get();
   if (!keys) return;
   CharList hints, corrects;
-  const std::size_t rowCount = UserVirtualKeyboards.size() + OpponentVirtualKeyboards.size();
-  hints.reserve(rowCount * 4 + statusHints.size());
-  corrects.reserve(rowCount * 4);
   for (const auto* rows : {&UserVirtualKeyboards, &OpponentVirtualKeyboards}) {
     for (const auto& row : *rows) {
       if (row && row->HasBeenFilled) appendDistinct(hints, row->Hints);
