@@ -30,6 +30,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   components_.push_back(std::move(component));
   lookups_.clear();
+  ++componentsVersion_;
   if (transform_ == nullptr) {
     transform_ = dynamic_cast<Transform*>(raw);
   }
@@ -40,6 +41,7 @@ void GameObject::removeComponent(Component& c) {
   auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != components_.end()) components_.erase(it);
   lookups_.clear();
+  ++componentsVersion_;
 }
 
 void GameObject::setActive(bool active) {

@@ -4,9 +4,12 @@
 // for roots); code keeps `Ref<GameObject>` handles, never owning pointers.
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -68,8 +71,10 @@ class GameObject final : public Object {
     const TypeLookup first = firstOfType<T>();
     if (first.component == nullptr) return nullptr;
     if (first.component->alive() && !first.component->destroyPending()) return static_cast<T*>(first.match);
-    for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive() && !c->destroyPending()) return t;
+    if (!first.more) return nullptr;
+    for (std::size_t i = first.index + 1; i < components_.size(); ++i) {
+      Component* c = components_[i].get();
+      if (auto* t = componentCast<T>(c); t && c->alive() && !c->destroyPending()) return t;
     }
     return nullptr;
   }
@@ -87,13 +92,15 @@ class GameObject final : public Object {
   void forEachComponentOfType(Visit&& visit) const {
     const TypeLookup first = firstOfType<T>();
     if (first.component == nullptr) return;
-    std::size_t i = 0;
-    while (i < components_.size() && components_[i].get() != first.component) ++i;
-    if (i == components_.size() || !visit(*static_cast<T*>(first.match), *first.component)) return;
+    const std::uint64_t version = componentsVersion_;
+    if (!visit(*static_cast<T*>(first.match), *first.component)) return;
+    // Most objects hold one component of a type: then nothing after the
+    // first needs a cast, unless the visit changed the components.
+    if (!first.more && version == componentsVersion_) return;
     // By index: a visit may attach components.
-    for (++i; i < components_.size(); ++i) {
+    for (std::size_t i = first.index + 1; i < components_.size(); ++i) {
       Component* c = components_[i].get();
-      if (auto* t = dynamic_cast<T*>(c); t && !visit(*t, *c)) return;
+      if (auto* t = componentCast<T>(c); t && !visit(*t, *c)) return;
     }
   }
   template <typename T>
@@ -176,6 +183,8 @@ class GameObject final : public Object {
     const std::type_info* type;
     Component* component;
     void* match;
+    std::size_t index;  // of `component` in the list
+    bool more;          // whether a later component is of the type too
   };
   template <typename T>
   TypeLookup firstOfType() const {
@@ -183,13 +192,19 @@ class GameObject final : public Object {
     for (const TypeLookup& l : lookups_) {
       if (l.type == &type) return l;
     }
-    TypeLookup found{&type, nullptr, nullptr};
-    for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) {
-        found.component = c.get();
-        found.match = const_cast<void*>(static_cast<const void*>(t));
+    // Room for the few types an object is asked for (behaviours, layout, graphics) at once.
+    if (lookups_.capacity() == 0) lookups_.reserve(4);
+    TypeLookup found{&type, nullptr, nullptr, 0, false};
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      auto* t = componentCast<T>(components_[i].get());
+      if (t == nullptr) continue;
+      if (found.component != nullptr) {
+        found.more = true;
         break;
       }
+      found.component = components_[i].get();
+      found.match = const_cast<void*>(static_cast<const void*>(t));
+      found.index = i;
     }
     return lookups_.emplace_back(found);
   }
@@ -200,6 +215,7 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::vector<TypeLookup> lookups_;
+  std::uint64_t componentsVersion_ = 0;  // counts attaches and removals
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool kept_ = false;

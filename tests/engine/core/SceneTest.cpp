@@ -134,6 +134,22 @@ TEST(Scene, ComponentLookupsFollowAddedRemovedAndDestroyedComponents) {
   destroy(below);
   EXPECT_EQ(p.getComponentsInChildren<Derived>(), (std::vector<Derived*>{&again}));
   EXPECT_EQ(child.getComponentInParent<Base>(), &again);
+
+  // A walk over the only component of a type still reaches one that its
+  // visit attaches.
+  std::vector<Base*> visited;
+  p.forEachComponentOfType<Base>([&](Base& b, const Component&) {
+    visited.push_back(&b);
+    if (visited.size() == 1) p.addComponent<Base>();
+    return true;
+  });
+  ASSERT_EQ(visited.size(), 2U);
+  EXPECT_EQ(visited.front(), &again);
+  // The only one of its type waiting to be destroyed: none is found.
+  destroy(*visited.back());
+  destroy(again);
+  EXPECT_EQ(p.getComponent<Derived>(), nullptr);
+  EXPECT_EQ(p.getComponent<Base>(), nullptr);
 }
 
 TEST(Transform, AnchorsPivotAndWorldPositions) {
