@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace engine {
@@ -25,12 +26,16 @@ Engine::~Engine() {
   // scheduler) may ask for a module: none is made from here on.
   closing_ = true;
   // Modules go last, newest first: later modules may use earlier ones.
-  for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) {
-    const EngineModule& module = **it;
-    modules_.erase(std::type_index(typeid(module)));
-  }
+  for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) modules_[*it].reset();
   currentEngine = nullptr;
 }
+
+namespace detail {
+std::size_t nextModuleSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+}  // namespace detail
 
 Engine& Engine::current() {
   if (currentEngine == nullptr) throw std::logic_error("no Engine exists");

@@ -22,10 +22,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 
+#include <cstddef>
 #include <deque>
 #include <functional>
-#include <typeindex>
-#include <unordered_map>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -47,6 +46,17 @@ class EngineModule {
  public:
   virtual ~EngineModule() = default;
 };
+
+namespace detail {
+std::size_t nextModuleSlot();
+}  // namespace detail
+
+// The slot of a module type, the same in every engine.
+template <std::derived_from<EngineModule> T>
+std::size_t moduleSlot() {
+  static const std::size_t slot = detail::nextModuleSlot();
+  return slot;
+}
 
 class Engine {
  public:
@@ -117,23 +127,25 @@ class Engine {
   RoutineRunner& routines() { return routines_; }
 
   // The engine's module of type T (constructed as T(Engine&) on first use).
+  // Modules are asked for on hot paths (layout, tweens), so each type has a
+  // fixed slot: a lookup is an index, not a hash of the type's name.
   template <std::derived_from<EngineModule> T>
   T& module() {
-    auto it = modules_.find(std::type_index(typeid(T)));
-    if (it == modules_.end()) {
-      if (closing_) throw std::logic_error("the engine is being destroyed: no module is made");
-      auto created = std::make_unique<T>(*this);
-      T& ref = *created;
-      modules_.emplace(std::type_index(typeid(T)), std::move(created));
-      moduleOrder_.push_back(&ref);
-      return ref;
-    }
-    return static_cast<T&>(*it->second);
+    const std::size_t slot = moduleSlot<T>();
+    if (slot < modules_.size() && modules_[slot]) return static_cast<T&>(*modules_[slot]);
+    if (closing_) throw std::logic_error("the engine is being destroyed: no module is made");
+    auto created = std::make_unique<T>(*this);
+    T& ref = *created;
+    // Sized after the constructor: it may have made modules of its own.
+    if (slot >= modules_.size()) modules_.resize(slot + 1);
+    modules_[slot] = std::move(created);
+    moduleOrder_.push_back(slot);
+    return ref;
   }
   template <std::derived_from<EngineModule> T>
   T* findModule() const {
-    auto it = modules_.find(std::type_index(typeid(T)));
-    return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const std::size_t slot = moduleSlot<T>();
+    return slot < modules_.size() ? static_cast<T*>(modules_[slot].get()) : nullptr;
   }
 
   // Holds awake()/onEnable() calls while objects are being built, so that a
@@ -215,8 +227,9 @@ class Engine {
   HookId nextHook_ = 1;
   bool hooksDirty_ = false;
   std::vector<std::function<void()>> quitListeners_;
-  std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
-  std::vector<EngineModule*> moduleOrder_;
+  // Modules by slot, and their slots in the order they were made.
+  std::vector<std::unique_ptr<EngineModule>> modules_;
+  std::vector<std::size_t> moduleOrder_;
   bool inFrame_ = false;
   bool quitting_ = false;
   bool closing_ = false;
