@@ -152,7 +152,12 @@ class TextReader {
       case '"': {
         const std::string_view text = string();
         if constexpr (std::is_same_v<T, std::string>) {
-          value.assign(text);
+          // Most targets are new and empty, where an append is the cheaper copy.
+          if (value.empty()) {
+            value.append(text);
+          } else {
+            value.assign(text);
+          }
         } else if constexpr (std::is_same_v<T, TimePoint>) {
           const auto time = parseDateTime(text);
           if (!time) giveUp();
@@ -201,9 +206,14 @@ class TextReader {
     // a player's words): room for four saves the first two growths.
     value.reserve(4);
     do {
-      typename T::value_type item{};
-      read(item);
-      value.push_back(std::move(item));
+      if constexpr (std::is_same_v<T, std::vector<bool>>) {
+        bool item = false;
+        read(item);
+        value.push_back(item);
+      } else {
+        // In place: a read that gives up leaves a value that is thrown away.
+        read(value.emplace_back());
+      }
     } while (another(']'));
   }
 
