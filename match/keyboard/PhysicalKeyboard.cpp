@@ -241,14 +241,14 @@ void PhysicalKeyboard::MakeKeysNonIntractable(const std::vector<std::string>& ke
   }
 }
 
-void PhysicalKeyboard::SetKeyColors(const std::vector<std::string>& hints, const std::vector<std::string>& corrects) {
+void PhysicalKeyboard::SetKeyColors(const LetterSet& hints, const LetterSet& corrects) {
   for (auto& key : Keys) {
     if (!key || !key->charRepresent) continue;
     // A letter that is both shows as correct; its hint face would only be
     // replaced at once.
-    if (has(corrects, key->KeyChar)) {
+    if (corrects.contains(key->KeyChar)) {
       key->charRepresent->SetCorrectFace(false);
-    } else if (has(hints, key->KeyChar)) {
+    } else if (hints.contains(key->KeyChar)) {
       key->charRepresent->SetHintFace(false);
     }
   }

@@ -19,6 +19,7 @@
 #include "match/keyboard/Keyboard.h"
 #include "match/keyboard/KeyboardKey.h"
 #include "match/keyboard/LeagueKeyboardCard.h"
+#include "match/keyboard/LetterSet.h"
 
 #include <set>
 #include <string>
@@ -57,7 +58,10 @@ class PhysicalKeyboard : public Keyboard {
   void MakeKeysNonIntractable(const std::vector<std::string>& keys);
   // Yellow on the hint letters, then green on the correct ones; faces are
   // never reset here, so green stays green.
-  void SetKeyColors(const std::vector<std::string>& hints, const std::vector<std::string>& corrects);
+  void SetKeyColors(const std::vector<std::string>& hints, const std::vector<std::string>& corrects) {
+    SetKeyColors(LetterSet(hints), LetterSet(corrects));
+  }
+  void SetKeyColors(const LetterSet& hints, const LetterSet& corrects);
   void PlaySubmitEffect();
   engine::GameObject* GetKeyObject(std::string_view letter) const;
   // While a first-time experience runs, registers the newest key as the

@@ -228,6 +228,8 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   std::optional<std::string> finishedStatusText_;
   int mainUserHealth_ = -1;
   std::optional<GameResult> ended_;
+  // The keyboard's hint and correct letters, gathered anew for each status.
+  LetterSet keyHints_, keyCorrects_;
 
   // ---- Power-up effects (GamePanelPowerUps.cpp) --------------------------
   // While shown the screen listens to PowerUpApplier and makes each use

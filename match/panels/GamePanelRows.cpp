@@ -33,12 +33,6 @@ engine::Transform* at(const std::vector<engine::Ref<engine::Transform>>& list, s
   return i < list.size() ? list[i].get() : nullptr;
 }
 
-void appendDistinct(CharList& out, const CharList& letters) {
-  for (const auto& letter : letters) {
-    if (std::find(out.begin(), out.end(), letter) == out.end()) out.push_back(letter);
-  }
-}
-
 }  // namespace
 
 void GamePanel::CreateVirtualKeyboards() {
@@ -275,19 +269,17 @@ void GamePanel::ShowWordRedOutlineError(float) {
 void GamePanel::colourKeyboard(const CharList& statusHints) {
   PhysicalKeyboard* keys = keyboard.get();
   if (!keys) return;
-  CharList hints, corrects;
+  keyHints_.clear();
+  keyCorrects_.clear();
   for (const auto* rows : {&UserVirtualKeyboards, &OpponentVirtualKeyboards}) {
     for (const auto& row : *rows) {
-      if (row && row->HasBeenFilled) appendDistinct(hints, row->Hints);
+      if (!row || !row->HasBeenFilled) continue;
+      keyHints_.add(row->Hints);
+      keyCorrects_.add(row->Corrects);
     }
   }
-  appendDistinct(hints, statusHints);
-  for (const auto* rows : {&UserVirtualKeyboards, &OpponentVirtualKeyboards}) {
-    for (const auto& row : *rows) {
-      if (row && row->HasBeenFilled) appendDistinct(corrects, row->Corrects);
-    }
-  }
-  keys->SetKeyColors(hints, corrects);
+  keyHints_.add(statusHints);
+  keys->SetKeyColors(keyHints_, keyCorrects_);
 }
 
 }  // namespace Panels

@@ -1,6 +1,7 @@
 #include "KeyboardFixture.h"
 
 #include "engine/core/Log.h"
+#include "match/keyboard/LetterSet.h"
 #include "tutorials/FTUEManager.h"
 
 #include <algorithm>
@@ -187,6 +188,33 @@ TEST_F(KeyboardFixture, KeyColoursEndGreenOverYellowAndNeverGoBack) {
   EXPECT_EQ(faceOf(key("ا")), "Tile-Hint");
   keyboard().SetKeyColors({"س"}, {});
   EXPECT_EQ(faceOf(key("س")), "Tile-Hint");  // only if the caller drops it from corrects
+}
+
+// The letters of a set are told apart by every byte and by length, short
+// or long: "ا" and a text that begins with it are different letters.
+TEST(LetterSet, HoldsExactlyTheLettersAdded) {
+  const std::string withNul("\xD8\xA7\0", 3);
+  LetterSet set({"ا", "ب", "ا", withNul, "longer than seven"});
+  struct Case {
+    std::string letter;
+    bool held;
+  };
+  for (const Case& c : std::vector<Case>{{"ا", true},
+                                         {"ب", true},
+                                         {withNul, true},
+                                         {"longer than seven", true},
+                                         {"پ", false},
+                                         {"اا", false},
+                                         {"", false},
+                                         {"longer than seve", false},
+                                         {"longer than seven!", false}}) {
+    EXPECT_EQ(set.contains(c.letter), c.held) << c.letter;
+  }
+  set.clear();
+  EXPECT_FALSE(set.contains("ا"));
+  EXPECT_FALSE(set.contains("longer than seven"));
+  set.add("");
+  EXPECT_TRUE(set.contains(""));
 }
 
 TEST_F(KeyboardFixture, KeyLimiterAndExposedLettersTakeKeysOutForGood) {
