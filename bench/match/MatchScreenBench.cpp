@@ -3,6 +3,10 @@
 //   a full match (six words each, turn 12) on a freshly shown screen: the
 //   text parsed, the twelve rows filled and coloured, the newest words'
 //   reveals started, the keys coloured, the turn applied.
+// - BM_ApplyNextFullStatus: the same status arriving during the match, on
+//   the screen that shows the eleven words before it (goal: under 100 us).
+//   Both report the median call and the slowest tenth beside the mean.
+// - BM_ReadFullStatus: reading that status alone.
 // - BM_IdleMatchScreenFrame: a frame of the shown screen during the
 //   opponent's turn, its poll running (no transport: the requests go
 //   nowhere). Reports the heap allocations per frame and how many frames
@@ -22,6 +26,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +94,28 @@ std::string fullStatus(int turn) { return status(turn, 6); }
   benchmark::ClobberMemory();
 }
 
+// The time of each measured call. On a shared machine a few calls are
+// stretched by other work, which moves the mean (the benchmark's own time)
+// from run to run; the median call and the slowest tenth are reported
+// beside it.
+class CallTimes {
+ public:
+  void apply(Panels::GamePanel& panel, const std::string& text) {
+    const auto start = std::chrono::steady_clock::now();
+    applyMeasured(panel, text);
+    micros_.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  void report(benchmark::State& state) {
+    if (micros_.empty()) return;
+    std::sort(micros_.begin(), micros_.end());
+    state.counters["median_us"] = micros_[micros_.size() / 2];
+    state.counters["p90_us"] = micros_[micros_.size() * 9 / 10];
+  }
+
+ private:
+  std::vector<double> micros_;
+};
+
 struct Screen {
   engine::ManualClock clock;
   engine::Engine engine{clock};
@@ -138,6 +166,7 @@ void reportApplied(benchmark::State& state, const Screen& screen, const std::str
 void BM_ApplyFullStatus(benchmark::State& state) {
   Screen screen;
   const std::string text = fullStatus(12);
+  CallTimes times;
   for (auto _ : state) {
     // A fresh screen each time.
     state.PauseTiming();
@@ -146,9 +175,10 @@ void BM_ApplyFullStatus(benchmark::State& state) {
     // last round destroyed is gone before the status arrives.
     screen.frame();
     state.ResumeTiming();
-    applyMeasured(*screen.panel, text);
+    times.apply(*screen.panel, text);
   }
   reportApplied(state, screen, text);
+  times.report(state);
 }
 BENCHMARK(BM_ApplyFullStatus)->Unit(benchmark::kMicrosecond);
 
@@ -158,17 +188,19 @@ void BM_ApplyNextFullStatus(benchmark::State& state) {
   Screen screen;
   const std::string before = status(12, 5);
   const std::string text = status(13, 6);
+  CallTimes times;
   for (auto _ : state) {
     state.PauseTiming();
     screen.reshow();
     screen.panel->HandleGameStatus(before);
     screen.frames(240);  // the reveals of the eleven words end
     state.ResumeTiming();
-    applyMeasured(*screen.panel, text);
+    times.apply(*screen.panel, text);
   }
   reportApplied(state, screen, text);
+  times.report(state);
 }
-BENCHMARK(BM_ApplyNextFullStatus)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_ApplyNextFullStatus)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
 // Reading the same status into its records alone, without the screen: the
 // share of the two benchmarks above that is the JSON layer's.
