@@ -242,14 +242,20 @@ void PhysicalKeyboard::MakeKeysNonIntractable(const std::vector<std::string>& ke
 }
 
 void PhysicalKeyboard::SetKeyColors(const LetterSet& hints, const LetterSet& corrects) {
-  for (auto& key : Keys) {
-    if (!key || !key->charRepresent) continue;
+  for (const auto& ref : Keys) {
+    KeyboardKey* key = ref.get();
+    if (!key) continue;
     // A letter that is both shows as correct; its hint face would only be
-    // replaced at once.
-    if (corrects.contains(key->KeyChar)) {
-      key->charRepresent->SetCorrectFace(false);
-    } else if (hints.contains(key->KeyChar)) {
-      key->charRepresent->SetHintFace(false);
+    // replaced at once. A key of neither letter is left as it is, its tile
+    // not even looked at.
+    const bool correct = corrects.contains(key->KeyChar);
+    if (!correct && !hints.contains(key->KeyChar)) continue;
+    CharRepresent* tile = key->charRepresent.get();
+    if (!tile) continue;
+    if (correct) {
+      tile->SetCorrectFace(false);
+    } else {
+      tile->SetHintFace(false);
     }
   }
 }
