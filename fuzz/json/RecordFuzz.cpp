@@ -3,10 +3,10 @@
 // converters (bound and from settings). Reading must fail cleanly or
 // succeed; what it read must write out and read back to the same text.
 // Reading straight from the text, where it does not give up, must read what
-// reading through the tree reads. The
-// bare parse must agree with itself with and without repeated names allowed,
-// and with the library's strict parser wherever the layer does not mean to
-// differ (it reads lone surrogate escapes and limits the nesting).
+// reading through the tree reads. The bare parse must agree with itself with
+// and without repeated names allowed, and with the library's strict parser
+// wherever the layer does not mean to differ (it reads lone surrogate
+// escapes and limits the nesting).
 
 #include <cstddef>
 #include <cstdint>
