@@ -32,7 +32,7 @@ class Object {
 
   // False once the object is destroyed (immediately or at the end of the
   // frame of a deferred destroy).
-  bool alive() const { return life_->alive; }
+  bool alive() const { return alive_; }
   // True from a deferred destroy request until the object is gone.
   bool destroyPending() const { return destroyPending_; }
 
@@ -40,7 +40,10 @@ class Object {
   struct Life {
     bool alive = true;
   };
-  void markDead() { life_->alive = false; }
+  void markDead() {
+    life_->alive = false;
+    alive_ = false;
+  }
   void setDestroyPending() { destroyPending_ = true; }
 
  private:
@@ -50,6 +53,9 @@ class Object {
   InstanceId id_;
   std::string name_;
   std::shared_ptr<Life> life_;
+  // The object's own copy of its liveness, so that a test of a live object
+  // reads the object rather than the separately allocated token.
+  bool alive_ = true;
   bool destroyPending_ = false;
 };
 
