@@ -277,6 +277,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
     ref.parent_ = parent;
     ref.activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(std::move(object));
+    parent->hierarchyChanged();
   } else {
     roots_.push_back(std::move(object));
   }
@@ -330,6 +331,7 @@ void Engine::destroy(Component& component) {
     return;
   }
   component.setDestroyPending();
+  component.gameObject().hierarchyChanged();
   destroyComponents_.emplace_back(&component);
 }
 
@@ -377,6 +379,7 @@ void Engine::destroyNow(GameObject& object) {
       owned = std::move(*it);
       siblings.erase(it);
     }
+    parent->hierarchyChanged();
   } else {
     auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &object; });
     if (it != roots_.end()) {

@@ -23,6 +23,7 @@
 #include "engine/core/Time.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -205,6 +206,7 @@ class Engine {
   Application application_;
   RoutineRunner routines_{time_};
   std::vector<std::unique_ptr<GameObject>> roots_;
+  std::uint64_t hierarchyChanges_ = 0;  // the last GameObject::hierarchyVersion() handed out
 
   std::vector<Behaviour*> updateList_;
   bool updateListDirty_ = false;

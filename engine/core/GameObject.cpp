@@ -31,6 +31,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   lookups_.clear();
   ++componentsVersion_;
+  hierarchyChanged();
   if (transform_ == nullptr) {
     transform_ = dynamic_cast<Transform*>(raw);
   }
@@ -42,6 +43,12 @@ void GameObject::removeComponent(Component& c) {
   if (it != components_.end()) components_.erase(it);
   lookups_.clear();
   ++componentsVersion_;
+  hierarchyChanged();
+}
+
+void GameObject::hierarchyChanged() {
+  const std::uint64_t version = ++engine_->hierarchyChanges_;
+  for (GameObject* o = this; o; o = o->parent_) o->hierarchyVersion_ = version;
 }
 
 void GameObject::setActive(bool active) {
@@ -77,6 +84,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
     self = std::move(*it);
     siblings.erase(it);
+    parent_->hierarchyChanged();
   } else {
     self = engine_->releaseRoot(*this);
   }
@@ -87,6 +95,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     engine_->adoptRoot(std::move(self), engine_->roots_.size());
   }
   if (worldPositionStays) transform_->setPosition(world);
+  hierarchyChanged();
   refreshActivation();
 }
 
@@ -106,6 +115,7 @@ void GameObject::setSiblingIndex(std::size_t index) {
   auto self = std::move(siblings[from]);
   siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+  if (parent_) parent_->hierarchyChanged();
 }
 
 void GameObject::setAsLastSibling() {

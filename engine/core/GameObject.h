@@ -53,6 +53,13 @@ class GameObject final : public Object {
   // "Path/From/Root" of names, for messages and dumps.
   std::string path() const;
 
+  // Changes whenever what this object and its descendants hold changes: a
+  // component attached, removed or marked for destruction, a child added,
+  // removed or moved. Lets a caller keep the result of a search of the
+  // subtree. Activation does not change it: a kept result of a search that
+  // includes inactive objects is filtered by activeInHierarchy() on use.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
   // Components.
   template <std::derived_from<Component> T, typename... Args>
   T& addComponent(Args&&... args) {
@@ -162,6 +169,9 @@ class GameObject final : public Object {
   void refreshActivation();
   void cloneInto(GameObject& copy, CloneMap& map) const;
   void removeComponent(Component& c);
+  // A change to what this subtree holds: this object and its ancestors get a
+  // new hierarchy version.
+  void hierarchyChanged();
   template <typename T>
   void collect(std::vector<T*>& out, bool includeInactive, bool selfOnly) const {
     if (!includeInactive && !activeInHierarchy_ && !selfOnly) return;
@@ -216,6 +226,7 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::vector<TypeLookup> lookups_;
   std::uint64_t componentsVersion_ = 0;  // counts attaches and removals
+  std::uint64_t hierarchyVersion_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool kept_ = false;

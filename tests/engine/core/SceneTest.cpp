@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -150,6 +154,50 @@ TEST(Scene, ComponentLookupsFollowAddedRemovedAndDestroyedComponents) {
   destroy(again);
   EXPECT_EQ(p.getComponent<Derived>(), nullptr);
   EXPECT_EQ(p.getComponent<Base>(), nullptr);
+}
+
+// A search of a subtree may be kept while the hierarchy version of its root
+// stays: every change of what the subtree holds, at any depth, must move it
+// (on the root and on the object changed), and nothing else may.
+TEST(Scene, HierarchyVersionMovesWithEveryChangeOfWhatASubtreeHolds) {
+  TestEngine t;
+  auto& root = GameObject::create("Root");
+  auto& mid = GameObject::create("Mid", &root);
+  auto& leaf = GameObject::create("Leaf", &mid);
+  auto& other = GameObject::create("Other");
+  auto& base = leaf.addComponent<Base>();
+  GameObject* made = nullptr;
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"component attached", [&] { leaf.addComponent<Derived>(); }},
+      {"component marked for destruction", [&] { destroy(base); }},
+      {"marked component removed at the frame's end", [&] { t.step(); }},
+      {"child created", [&] { made = &GameObject::create("Made", &leaf); }},
+      {"second child created", [&] { GameObject::create("Second", &leaf); }},
+      {"child moved behind its sibling", [&] { made->setAsLastSibling(); }},
+      {"child moved out of the tree", [&] { made->setParent(&other); }},
+      {"object moved into the tree", [&] { other.setParent(&leaf); }},
+      {"child destroyed at once", [&] { t.engine().destroyImmediate(other); }},
+  };
+  for (const auto& [what, change] : changes) {
+    const std::uint64_t rootBefore = root.hierarchyVersion();
+    const std::uint64_t leafBefore = leaf.hierarchyVersion();
+    change();
+    EXPECT_NE(root.hierarchyVersion(), rootBefore) << what;
+    EXPECT_NE(leaf.hierarchyVersion(), leafBefore) << what;
+  }
+
+  // Activation, names, positions and steps without destruction leave it.
+  const std::uint64_t kept = root.hierarchyVersion();
+  mid.setActive(false);
+  mid.setActive(true);
+  leaf.setName("Renamed");
+  leaf.transform().setAnchoredPosition({5, 5});
+  t.step();
+  EXPECT_EQ(root.hierarchyVersion(), kept);
+  // A change beside the subtree leaves it too.
+  auto& sibling = GameObject::create("Sibling");
+  sibling.addComponent<Base>();
+  EXPECT_EQ(root.hierarchyVersion(), kept);
 }
 
 TEST(Transform, AnchorsPivotAndWorldPositions) {
