@@ -101,12 +101,31 @@ void InfoBuilder::ShowHealth(int health, GameMode mode) {
   healthIndicator->UpdateHealthStatus(health, inGameUser_ ? *inGameUser_ : none, mode);
 }
 
+const std::vector<ui::Graphic*>& InfoBuilder::turnGraphics() {
+  // The card's objects and components rarely change between statuses, its
+  // active ones do (the spotlight): the search of every object is kept until
+  // the card's hierarchy changes, and filtered here.
+  const GameObject& card = gameObject();
+  if (!cardGraphics_ || cardGraphics_->version != card.hierarchyVersion()) {
+    cardGraphics_.emplace();
+    cardGraphics_->version = card.hierarchyVersion();
+    cardGraphics_->texts = card.getComponentsInChildren<ui::Text>(true);
+    cardGraphics_->images = card.getComponentsInChildren<ui::Image>(true);
+  }
+  auto shown = [](const ui::Graphic* g) { return g->gameObject().activeInHierarchy(); };
+  turnGraphics_.clear();
+  const auto text = std::find_if(cardGraphics_->texts.begin(), cardGraphics_->texts.end(), shown);
+  if (text != cardGraphics_->texts.end()) turnGraphics_.push_back(*text);
+  for (ui::Image* image : cardGraphics_->images) {
+    if (shown(image)) turnGraphics_.push_back(image);
+  }
+  return turnGraphics_;
+}
+
 void InfoBuilder::turnLook(bool theirTurn) {
   if (inGame) {
     const engine::Color tint = theirTurn ? engine::Color::white() : engine::Color{0.4f, 0.4f, 0.4f, 1};
-    std::vector<ui::Graphic*> graphics;
-    if (auto* text = gameObject().getComponentInChildren<ui::Text>()) graphics.push_back(text);
-    for (ui::Image* image : gameObject().getComponentsInChildren<ui::Image>()) graphics.push_back(image);
+    const std::vector<ui::Graphic*>& graphics = turnGraphics();
     // A status of the same turn again changes nothing: no new tweens when
     // the look is the one last asked for and every graphic already has it.
     const bool sameLook = tintedForTheirTurn_ == theirTurn &&
@@ -163,6 +182,7 @@ void InfoBuilder::onCloned(const engine::CloneMap& map) {
   crown = map.resolve(crown);
   light = map.resolve(light);
   knockoutCupUserDetails = map.resolve(knockoutCupUserDetails);
+  cardGraphics_.reset();
 }
 
 namespace {

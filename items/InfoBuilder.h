@@ -10,6 +10,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/CosmeticBuilder.h"
 #include "items/HealthIndicator.h"
@@ -21,6 +22,7 @@
 #include "network/dto/Users.h"
 #include "tournaments/KnockoutCupUserDetails.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,7 +86,19 @@ class InfoBuilder : public engine::Behaviour {
   void showCrown(bool winner);
   void avatar(const std::vector<ItemConstants::CosmeticItem>& cosmetics, bool forceBanner);
   void turnLook(bool theirTurn);
+  // The graphics that the turn look tints: the first text and every image of
+  // the card's active objects, in the order of a search of the card.
+  const std::vector<engine::ui::Graphic*>& turnGraphics();
 
   std::optional<::InGameUser> inGameUser_;
   std::optional<bool> tintedForTheirTurn_;  // the turn look last asked for
+  // Every text and image of the card's objects, active or not, as found at
+  // a version of the card's hierarchy.
+  struct CardGraphics {
+    std::uint64_t version = 0;
+    std::vector<engine::ui::Text*> texts;
+    std::vector<engine::ui::Image*> images;
+  };
+  std::optional<CardGraphics> cardGraphics_;
+  std::vector<engine::ui::Graphic*> turnGraphics_;  // the active ones, reused
 };
