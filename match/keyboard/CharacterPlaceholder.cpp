@@ -37,7 +37,9 @@ void CharacterPlaceholder::onCloned(const engine::CloneMap& map) {
 
 void CharacterPlaceholder::onEnable() {
   PrepareTiles();
-  redraw_ = Characters->OnModified.add([this](bool cleared) { redraw(cleared); });
+  redraw_ = Characters->OnModified.add([this](bool cleared) {
+    if (!holdRedraw_) redraw(cleared);
+  });
   redraw(false);
 }
 
@@ -96,11 +98,15 @@ void CharacterPlaceholder::Insert(std::string_view character) {
 
 void CharacterPlaceholder::Insert(const CharList& characters) {
   if (static_cast<int>(characters.size()) > maxCharacters) return;
+  // Listeners hear every step; the tiles are redrawn once, from the whole word.
+  holdRedraw_ = true;
   Characters->Clear();
   for (const std::string& c : characters) {
     CharHolder holder{c, false};
     Characters->Add(holder.LockDelegation());
   }
+  holdRedraw_ = false;
+  if (redraw_.connected()) redraw(false);
 }
 
 void CharacterPlaceholder::Delete() {

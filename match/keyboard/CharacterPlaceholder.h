@@ -71,4 +71,5 @@ class CharacterPlaceholder : public engine::Behaviour {
   void SetKeyColorsByType(const CharList& selection, Face face, bool animate);
   engine::Routine revealInTurn(std::vector<std::function<void()>> actions);
   engine::Connection redraw_;
+  bool holdRedraw_ = false;  // while a whole word replaces the last
 };

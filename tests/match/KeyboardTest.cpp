@@ -147,6 +147,33 @@ TEST_F(KeyboardFixture, TheFirstLetterSitsOnTheRightMostTile) {
   EXPECT_FALSE(caps[2]->gameObject().activeSelf());
 }
 
+// Counts the times its object is hidden.
+struct HideCounter : engine::Behaviour {
+  int hidden = 0;
+  void onDisable() override { ++hidden; }
+};
+
+TEST_F(KeyboardFixture, AWholeWordIsHeardStepByStepAndDrawnOnce) {
+  word().Insert(Strings{"س", "ل"});
+  t.step();
+  auto& kept = word().KeyCaps[0]->gameObject().addComponent<HideCounter>();
+  int events = 0, clears = 0;
+  word().Characters->OnModified.add([&](bool cleared) { ++(cleared ? clears : events); });
+  word().Insert(Strings{"س", "ل", "ا"});
+  EXPECT_EQ(clears, 1);
+  EXPECT_EQ(events, 3);
+  // The first tile shows 'س' throughout: it is not hidden and shown again.
+  EXPECT_EQ(kept.hidden, 0);
+  std::vector<std::string> shown;
+  for (const auto& cap : word().KeyCaps) {
+    if (cap->gameObject().activeSelf()) shown.push_back(cap->charText->text());
+  }
+  EXPECT_EQ(shown, (Strings{"س", "ل", "ا"}));
+  word().Insert(Strings{"ک"});
+  EXPECT_EQ(kept.hidden, 0);
+  EXPECT_FALSE(word().KeyCaps[1]->gameObject().activeSelf());
+}
+
 TEST_F(KeyboardFixture, TypedWordEdits) {
   int events = 0, clears = 0;
   word().Characters->OnModified.add([&](bool cleared) { ++(cleared ? clears : events); });
