@@ -5,7 +5,8 @@
 //   reveals started, the keys coloured, the turn applied.
 // - BM_ApplyNextFullStatus: the same status arriving during the match, on
 //   the screen that shows the eleven words before it (goal: under 100 us).
-//   Both report the median call and the slowest tenth beside the mean.
+//   Both report the median call and the slowest tenth beside the mean, and
+//   the heap allocations per call.
 // - BM_ReadFullStatus: reading that status alone.
 // - BM_IdleMatchScreenFrame: a frame of the shown screen during the
 //   opponent's turn, its poll running (no transport: the requests go
@@ -101,12 +102,15 @@ std::string fullStatus(int turn) { return status(turn, 6); }
 class CallTimes {
  public:
   void apply(Panels::GamePanel& panel, const std::string& text) {
+    const std::size_t allocations = engine::testing::allocationCount();
     const auto start = std::chrono::steady_clock::now();
     applyMeasured(panel, text);
     micros_.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    allocations_ += engine::testing::allocationCount() - allocations;
   }
   void report(benchmark::State& state) {
     if (micros_.empty()) return;
+    state.counters["allocs_per_call"] = static_cast<double>(allocations_) / static_cast<double>(micros_.size());
     std::sort(micros_.begin(), micros_.end());
     state.counters["median_us"] = micros_[micros_.size() / 2];
     state.counters["p90_us"] = micros_[micros_.size() * 9 / 10];
@@ -114,6 +118,7 @@ class CallTimes {
 
  private:
   std::vector<double> micros_;
+  std::size_t allocations_ = 0;
 };
 
 struct Screen {
