@@ -10,11 +10,13 @@ void KeyboardKey::awake() {
 void KeyboardKey::onCloned(const engine::CloneMap& map) {
   charRepresent = map.resolve(charRepresent);
   KeyButton = map.resolve(KeyButton);
+  colour = Colour::None;
 }
 
 KeyboardKey& KeyboardKey::Initial(std::string_view ch, ::CharacterPlaceholder& characterPlaceholder) {
   KeyChar = std::string(ch);
   CharacterPlaceholder = characterPlaceholder;
+  colour = Colour::None;
   if (auto* cap = charRepresent.get()) cap->Show(ch);
   if (auto* button = KeyButton.get()) click_ = button->onClick.add([this] { OnClick(); });
   word_ = characterPlaceholder.Characters->OnModified.add([this](bool cleared) { OnCharactersModified(cleared); });
@@ -68,6 +70,7 @@ void KeyboardKey::BecomeDeactivate() {
     if (button->targetGraphic()) button->targetGraphic()->setRaycastTarget(false);
   }
   dropHandlers();
+  colour = Colour::None;
   if (auto* cap = charRepresent.get()) cap->SetDeactivateFace();
 }
 
@@ -80,6 +83,7 @@ void KeyboardKey::BecomeInvisible() {
     }
   }
   Lock();
+  colour = Colour::None;
   if (auto* cap = charRepresent.get()) cap->Show(" ");
 }
 

@@ -19,6 +19,11 @@ class KeyboardKey : public engine::Behaviour {
   engine::Ref<::CharacterPlaceholder> CharacterPlaceholder;
   std::string KeyChar;
   bool IsDeactivated = false;
+  // The colour the keyboard last gave the key's tile. Whatever else changes
+  // the tile's face (a new letter, the removed or invisible look) sets it
+  // back to None, so the keyboard colours the tile again.
+  enum class Colour : unsigned char { None, Hint, Correct };
+  Colour colour = Colour::None;
 
   KeyboardKey& Initial(std::string_view ch, ::CharacterPlaceholder& characterPlaceholder);
   void OnClick();

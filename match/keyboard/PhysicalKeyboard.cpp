@@ -250,6 +250,10 @@ void PhysicalKeyboard::SetKeyColors(const LetterSet& hints, const LetterSet& cor
     // not even looked at.
     const bool correct = corrects.contains(key->KeyChar);
     if (!correct && !hints.contains(key->KeyChar)) continue;
+    // Each status lists every letter found so far: most keys already show
+    // their colour, and their tiles are not looked at.
+    const auto colour = correct ? KeyboardKey::Colour::Correct : KeyboardKey::Colour::Hint;
+    if (key->colour == colour) continue;
     CharRepresent* tile = key->charRepresent.get();
     if (!tile) continue;
     if (correct) {
@@ -257,6 +261,7 @@ void PhysicalKeyboard::SetKeyColors(const LetterSet& hints, const LetterSet& cor
     } else {
       tile->SetHintFace(false);
     }
+    key->colour = colour;
   }
 }
 

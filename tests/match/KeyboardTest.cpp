@@ -215,6 +215,14 @@ TEST_F(KeyboardFixture, KeyColoursEndGreenOverYellowAndNeverGoBack) {
   EXPECT_EQ(faceOf(key("ا")), "Tile-Hint");
   keyboard().SetKeyColors({"س"}, {});
   EXPECT_EQ(faceOf(key("س")), "Tile-Hint");  // only if the caller drops it from corrects
+
+  // A key whose face was changed since is coloured again by the same letters.
+  key("س")->BecomeInvisible();
+  key("ا")->BecomeDeactivate();
+  EXPECT_EQ(faceOf(key("س")), "Tile-Default");
+  keyboard().SetKeyColors({"س", "ا"}, {});
+  EXPECT_EQ(faceOf(key("س")), "Tile-Hint");
+  EXPECT_EQ(faceOf(key("ا")), "Tile-Hint");
 }
 
 // The letters of a set are told apart by every byte and by length, short
