@@ -1,7 +1,6 @@
 #include "match/keyboard/LetterSet.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -10,9 +9,13 @@ namespace {
 constexpr std::size_t kPackable = 7;
 
 std::uint64_t pack(std::string_view letter) {
-  std::uint64_t code = 0;
-  std::memcpy(&code, letter.data(), letter.size());
-  return code | (static_cast<std::uint64_t>(letter.size()) << 56);
+  // Byte by byte rather than memcpy: a copy of a length known only at run
+  // time is a library call, which costs more than the whole lookup.
+  std::uint64_t code = static_cast<std::uint64_t>(letter.size()) << 56;
+  for (std::size_t i = 0; i < letter.size(); ++i) {
+    code |= static_cast<std::uint64_t>(static_cast<unsigned char>(letter[i])) << (8 * i);
+  }
+  return code;
 }
 
 }  // namespace
