@@ -77,8 +77,7 @@ void GamePanel::FillUserSubmittedWords(const std::vector<SubmittedWord>& submitt
   for (std::size_t i = 0; i < n && i < UserVirtualKeyboards.size(); ++i) {
     auto* row = UserVirtualKeyboards[i].get();
     if (!row || row->HasBeenFilled) continue;  // a filled row keeps its word
-    SubmittedWord word = submittedWords[i];
-    row->TypeWord(word, i + 1 == n, ownTurn || gameDone);
+    row->TypeWord(submittedWords[i], i + 1 == n, ownTurn || gameDone);
   }
   auto row = [this](std::size_t index) -> VirtualKeyboard* {
     return index < UserVirtualKeyboards.size() ? UserVirtualKeyboards[index].get() : nullptr;
@@ -101,8 +100,7 @@ void GamePanel::FillOpponentSubmittedWords(const std::vector<SubmittedWord>& sub
   for (std::size_t i = 0; i < n && i < OpponentVirtualKeyboards.size(); ++i) {
     auto* row = OpponentVirtualKeyboards[i].get();
     if (!row || row->HasBeenFilled) continue;  // a filled row keeps its word
-    SubmittedWord word = submittedWords[i];
-    row->TypeWord(word, i + 1 == n, !ownTurn || gameDone);
+    row->TypeWord(submittedWords[i], i + 1 == n, !ownTurn || gameDone);
   }
   if (n == 0 || n > OpponentVirtualKeyboards.size()) return;
   VirtualKeyboard* newest = OpponentVirtualKeyboards[n - 1].get();

@@ -25,7 +25,7 @@ engine::Transform* VirtualKeyboard::GetPlaceholderTransform() const {
   return characterPlaceholder ? &characterPlaceholder->transform() : nullptr;
 }
 
-void VirtualKeyboard::TypeWord(SubmittedWord& submittedWord, bool lastIndex, bool currentTurn) {
+void VirtualKeyboard::TypeWord(const SubmittedWord& submittedWord, bool lastIndex, bool currentTurn) {
   if (HasBeenFilled) return;
   ::CharacterPlaceholder* row = characterPlaceholder.get();
   if (!row) return;
@@ -37,15 +37,14 @@ void VirtualKeyboard::TypeWord(SubmittedWord& submittedWord, bool lastIndex, boo
   } else {
     row->Insert(submittedWord.word);
   }
-  auto& chars = submittedWord.chars;
-  chars.erase(std::remove_if(chars.begin(), chars.end(),
-                             [&](const std::string& c) {
-                               return std::find(submittedWord.pos.begin(), submittedWord.pos.end(), c) !=
-                                      submittedWord.pos.end();
-                             }),
-              chars.end());
-  Hints = chars;
-  Corrects = submittedWord.pos;
+  // The server may list the letters in place among the present ones too:
+  // those are correct, not hints.
+  const auto& pos = submittedWord.pos;
+  Hints.clear();
+  for (const std::string& c : submittedWord.chars) {
+    if (std::find(pos.begin(), pos.end(), c) == pos.end()) Hints.push_back(c);
+  }
+  Corrects = pos;
   if (!lastIndex || currentTurn || isHidden) row->SetKeyColors(Hints, Corrects);
   HasBeenFilled = true;
 }

@@ -25,7 +25,7 @@ class VirtualKeyboard : public Keyboard {
   // `lastIndex`: the owner's newest word; `currentTurn`: the turn now belongs
   // to the owner, or the match is decided. The newest word of a player whose
   // turn just ended waits for PlayKeyColorAnimations for its colours.
-  void TypeWord(SubmittedWord& submittedWord, bool lastIndex, bool currentTurn);
+  void TypeWord(const SubmittedWord& submittedWord, bool lastIndex, bool currentTurn);
   void PlayKeyColorAnimations();
   void EnableCloudEffect(bool instant);
   engine::Transform* GetPlaceholderTransform() const;
