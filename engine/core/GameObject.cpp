@@ -30,7 +30,6 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   components_.push_back(std::move(component));
   lookups_.clear();
-  ++componentsVersion_;
   hierarchyChanged();
   if (transform_ == nullptr) {
     transform_ = dynamic_cast<Transform*>(raw);
@@ -42,7 +41,6 @@ void GameObject::removeComponent(Component& c) {
   auto it = std::find_if(components_.begin(), components_.end(), [&](const auto& p) { return p.get() == &c; });
   if (it != components_.end()) components_.erase(it);
   lookups_.clear();
-  ++componentsVersion_;
   hierarchyChanged();
 }
 

@@ -99,11 +99,11 @@ class GameObject final : public Object {
   void forEachComponentOfType(Visit&& visit) const {
     const TypeLookup first = firstOfType<T>();
     if (first.component == nullptr) return;
-    const std::uint64_t version = componentsVersion_;
+    const std::uint64_t version = hierarchyVersion_;
     if (!visit(*static_cast<T*>(first.match), *first.component)) return;
     // Most objects hold one component of a type: then nothing after the
-    // first needs a cast, unless the visit changed the components.
-    if (!first.more && version == componentsVersion_) return;
+    // first needs a cast, unless the visit changed what the object holds.
+    if (!first.more && version == hierarchyVersion_) return;
     // By index: a visit may attach components.
     for (std::size_t i = first.index + 1; i < components_.size(); ++i) {
       Component* c = components_[i].get();
@@ -225,7 +225,6 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::vector<TypeLookup> lookups_;
-  std::uint64_t componentsVersion_ = 0;  // counts attaches and removals
   std::uint64_t hierarchyVersion_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

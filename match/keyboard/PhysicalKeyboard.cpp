@@ -246,8 +246,7 @@ void PhysicalKeyboard::SetKeyColors(const LetterSet& hints, const LetterSet& cor
     KeyboardKey* key = ref.get();
     if (!key) continue;
     // A letter that is both shows as correct; its hint face would only be
-    // replaced at once. A key of neither letter is left as it is, its tile
-    // not even looked at.
+    // replaced at once. A key of neither letter is left as it is.
     const bool correct = corrects.contains(key->KeyChar);
     if (!correct && !hints.contains(key->KeyChar)) continue;
     // Each status lists every letter found so far: most keys already show
