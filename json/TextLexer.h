@@ -101,17 +101,26 @@ class TextLexer {
   // Past a run of plain characters and valid UTF-8 sequences, up to a quote,
   // an escape, a control character, invalid UTF-8 or the end.
   void plainRun() {
-    while (p_ != end_) {
-      const auto c = static_cast<unsigned char>(*p_);
-      if (c >= 0x80) {
-        const std::size_t length = utf8Sequence();
-        if (length == 0) return;
-        p_ += length;
+    // A local cursor: the compiler cannot keep p_ in a register across the
+    // reads of the text, which may alias it.
+    const char* p = p_;
+    while (p != end_) {
+      const auto c = static_cast<unsigned char>(*p);
+      if (c < 0x80) {
+        if (c == '"' || c == '\\' || c < 0x20) break;
+        ++p;
         continue;
       }
-      if (c == '"' || c == '\\' || c < 0x20) return;
-      ++p_;
+      // Persian letters are two-byte sequences: those first.
+      if (c >= 0xC2 && c <= 0xDF && end_ - p >= 2 && continuation(static_cast<unsigned char>(p[1]))) {
+        p += 2;
+        continue;
+      }
+      const std::size_t length = utf8Sequence(p);
+      if (length == 0) break;
+      p += length;
     }
+    p_ = p;
   }
 
   // The string from p_ on appended to buffer_.
@@ -196,10 +205,10 @@ class TextLexer {
     return c >= low && c <= high;
   }
 
-  // The length of the valid UTF-8 sequence at p_ (RFC 3629), 0 when invalid.
-  std::size_t utf8Sequence() const {
-    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(p_[i]); };
-    const std::size_t left = static_cast<std::size_t>(end_ - p_);
+  // The length of the valid UTF-8 sequence at p (RFC 3629), 0 when invalid.
+  std::size_t utf8Sequence(const char* p) const {
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(p[i]); };
+    const std::size_t left = static_cast<std::size_t>(end_ - p);
     const unsigned char lead = at(0);
     if (lead >= 0xC2 && lead <= 0xDF) return left >= 2 && continuation(at(1)) ? 2 : 0;
     if (lead >= 0xE0 && lead <= 0xEF) {

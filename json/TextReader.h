@@ -168,13 +168,16 @@ class TextReader {
         return;
       }
       case 't':
-        literal("true");
-        readDefault(reader_, Tree(true), value);
+      case 'f': {
+        const bool truth = c == 't';
+        literal(truth ? "true" : "false");
+        if constexpr (std::is_same_v<T, bool>) {
+          value = truth;
+        } else {
+          readDefault(reader_, Tree(truth), value);
+        }
         return;
-      case 'f':
-        literal("false");
-        readDefault(reader_, Tree(false), value);
-        return;
+      }
       case 'n':
         literal("null");
         readDefault(reader_, Tree(nullptr), value);
@@ -184,6 +187,17 @@ class TextReader {
     }
     TextLexer::Number number;
     if (!lexer_.number(number)) giveUp();
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+      // A whole number that fits is the value; any other goes by the rules.
+      if (number.kind == TextLexer::Number::Integer && std::in_range<T>(number.integer)) {
+        value = static_cast<T>(number.integer);
+        return;
+      }
+      if (number.kind == TextLexer::Number::Unsigned && std::in_range<T>(number.whole)) {
+        value = static_cast<T>(number.whole);
+        return;
+      }
+    }
     switch (number.kind) {
       case TextLexer::Number::Integer:
         readDefault(reader_, Tree(number.integer), value);

@@ -88,6 +88,9 @@ TEST(JsonTextRead, ReadsWhatTheTreeReads) {
           "cosmetic":[{"Type":3,"Value":{"Type":"Eye","Rarity":1,"Index":4}},{"x":1}],
           "submittedWords":[["ا","ب"],[]]}})",
       R"({"number":-0,"real":18446744073709551616,"mode":"3","text":-9223372036854775809})",
+      R"({"number":-2147483648,"flag":false,"maybe":2147483647})",
+      // Letters of one to four bytes, and a string of over eight of each.
+      "{\"text\":\"a\xD8\xA7\xE2\x80\x8C\xF0\x9F\x98\x80\",\"unknown\":\"\xDB\x8C\xDB\x8C\xDB\x8C\xDB\x8C\xDB\x8C\"}",
   };
   for (const auto& text : texts) {
     const Read read = readBothWays<Everything>(text);
@@ -146,6 +149,14 @@ TEST(JsonTextRead, GivesUpWhereTheTreeRefusesOrMustSeeTheWholeText) {
       {R"({"number":1,})", false},
       {R"({"number":01})", false},
       {"{\"unknown\":\"\xC3\x28\"}", false},
+      {"{\"text\":\"\xD8\"}", false},
+      {"{\"text\":\"\xC0\x80\"}", false},
+      {"{\"text\":\"\xED\xA0\x80\"}", false},
+      {"{\"text\":\"\xF4\x90\x80\x80\"}", false},
+      {"{\"text\":\"tab\there\"}", false},
+      {R"({"number":2147483648})", false},
+      {R"({"number":-2147483649})", false},
+      {R"({"flag":1})", false},
       {R"({"unknown":[1,2})", false},
       {R"({"unknown":nul})", false},
       {R"({"unknown":1e400})", false},
