@@ -1,9 +1,11 @@
 #pragma once
 // A small set of letters, as the keyboard's colouring asks of every key
 // whether its letter is among the hints or the correct letters of a match.
-// A letter is a short UTF-8 text (a Persian letter is two bytes), so each
-// one is packed with its length into an integer and a lookup compares
-// integers; the rare longer text is kept and compared as text.
+// A letter is a short UTF-8 text. The letters of the Arabic block (U+0600 to
+// U+06FF, every Persian letter, two bytes each) are bits of a bitmap; any
+// other short one is packed with its length into an integer and a lookup
+// compares integers; the rare longer text is kept and compared as text.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +25,7 @@ class LetterSet {
   void clear();
 
  private:
+  std::array<std::uint64_t, 4> arabic_{};
   std::vector<std::uint64_t> packed_;
   std::vector<std::string> longer_;
 };

@@ -226,10 +226,12 @@ TEST_F(KeyboardFixture, KeyColoursEndGreenOverYellowAndNeverGoBack) {
 }
 
 // The letters of a set are told apart by every byte and by length, short
-// or long: "ا" and a text that begins with it are different letters.
+// or long: "ا" and a text that begins with it are different letters, and
+// two bytes that are not a letter are not "ا" though their low bits match.
 TEST(LetterSet, HoldsExactlyTheLettersAdded) {
   const std::string withNul("\xD8\xA7\0", 3);
-  LetterSet set({"ا", "ب", "ا", withNul, "longer than seven"});
+  const std::string notALetter("\xD8\x27", 2);
+  LetterSet set({"ا", "ب", "ا", "ی", "é", withNul, "longer than seven"});
   struct Case {
     std::string letter;
     bool held;
@@ -238,7 +240,12 @@ TEST(LetterSet, HoldsExactlyTheLettersAdded) {
                                          {"ب", true},
                                          {withNul, true},
                                          {"longer than seven", true},
+                                         {"ی", true},
+                                         {"é", true},
                                          {"پ", false},
+                                         {"ک", false},
+                                         {notALetter, false},
+                                         {"\xD8", false},
                                          {"اا", false},
                                          {"", false},
                                          {"longer than seve", false},
@@ -247,6 +254,8 @@ TEST(LetterSet, HoldsExactlyTheLettersAdded) {
   }
   set.clear();
   EXPECT_FALSE(set.contains("ا"));
+  EXPECT_FALSE(set.contains("ی"));
+  EXPECT_FALSE(set.contains("é"));
   EXPECT_FALSE(set.contains("longer than seven"));
   set.add("");
   EXPECT_TRUE(set.contains(""));
