@@ -4,7 +4,6 @@
 // empty once its object is destroyed, so code never holds a dangling pointer.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -37,7 +36,11 @@ class Object {
   bool destroyPending() const { return destroyPending_; }
 
  protected:
+  // The liveness token, shared by the object and every Ref to it and freed
+  // by the last of them. Objects and Refs belong to the main thread, so the
+  // count is a plain integer.
   struct Life {
+    std::uint32_t holders = 1;
     bool alive = true;
   };
   void markDead() {
@@ -50,9 +53,11 @@ class Object {
   template <typename T>
   friend class Ref;
   friend class Engine;
+  static Life* newLife();
+  static void release(Life* life);
   InstanceId id_;
   std::string name_;
-  std::shared_ptr<Life> life_;
+  Life* life_;
   // The object's own copy of its liveness, so that a test of a live object
   // reads the object rather than the separately allocated token.
   bool alive_ = true;
@@ -66,12 +71,25 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* object) : object_(object) {
-    if (object) life_ = static_cast<const Object*>(object)->life_;
+    if (object) {
+      life_ = static_cast<const Object*>(object)->life_;
+      ++life_->holders;
+    }
   }
   Ref(T& object) : Ref(&object) {}
   template <typename U>
     requires std::is_convertible_v<U*, T*>
   Ref(const Ref<U>& other) : Ref(other.get()) {}
+  Ref(const Ref& other) : object_(other.object_), life_(other.life_) {
+    if (life_) ++life_->holders;
+  }
+  Ref(Ref&& other) noexcept : object_(std::exchange(other.object_, nullptr)), life_(std::exchange(other.life_, nullptr)) {}
+  Ref& operator=(Ref other) noexcept {
+    std::swap(object_, other.object_);
+    std::swap(life_, other.life_);
+    return *this;
+  }
+  ~Ref() { reset(); }
 
   T* get() const { return life_ && life_->alive ? object_ : nullptr; }
   T* operator->() const { return get(); }
@@ -79,14 +97,14 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
   void reset() {
     object_ = nullptr;
-    life_.reset();
+    if (life_) Object::release(std::exchange(life_, nullptr));
   }
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
  private:
   T* object_ = nullptr;
-  std::shared_ptr<const Object::Life> life_;
+  Object::Life* life_ = nullptr;
 };
 
 }  // namespace engine

@@ -102,6 +102,37 @@ TEST(Scene, DestroyChildrenAndComponents) {
   EXPECT_FALSE(ref);
 }
 
+// A handle keeps its object's liveness token however it is copied, moved or
+// assigned: once the object is gone it reads empty, even after the tokens of
+// other dead objects have been reused for new ones.
+TEST(Scene, HandlesReadEmptyOnceTheirObjectIsGoneHoweverTheyWereCopied) {
+  TestEngine t;
+  auto& kept = GameObject::create("Kept");
+  auto& gone = GameObject::create("Gone");
+  Ref<GameObject> copied = gone;
+  Ref<GameObject> assigned = kept;
+  assigned = copied;
+  Ref<GameObject> moved = std::move(copied);
+  EXPECT_FALSE(copied);
+  Ref<GameObject> self = kept;
+  self = self;
+  std::vector<Ref<GameObject>> many(3, moved);
+  t.engine().destroyImmediate(gone);
+  for (int round = 0; round < 300; ++round) {
+    auto& made = GameObject::create("Made");
+    Ref<GameObject> brief = made;
+    t.engine().destroyImmediate(made);
+  }
+  EXPECT_FALSE(assigned);
+  EXPECT_FALSE(moved);
+  for (const auto& ref : many) EXPECT_FALSE(ref);
+  EXPECT_EQ(self.get(), &kept);
+  many.front() = self;
+  EXPECT_EQ(many.front().get(), &kept);
+  self.reset();
+  EXPECT_EQ(many.front().get(), &kept);
+}
+
 // Lookups by type are remembered per object; each change of the component
 // list or of a component's state must show in the next lookup.
 TEST(Scene, ComponentLookupsFollowAddedRemovedAndDestroyedComponents) {
