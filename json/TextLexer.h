@@ -111,11 +111,6 @@ class TextLexer {
         ++p;
         continue;
       }
-      // Persian letters are two-byte sequences: those first.
-      if (c >= 0xC2 && c <= 0xDF && end_ - p >= 2 && continuation(static_cast<unsigned char>(p[1]))) {
-        p += 2;
-        continue;
-      }
       const std::size_t length = utf8Sequence(p);
       if (length == 0) break;
       p += length;
