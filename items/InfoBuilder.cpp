@@ -78,7 +78,7 @@ void InfoBuilder::Build(const User& user, int rank, int winStreak, int totalPlay
 }
 
 void InfoBuilder::Build(const ::InGameUser& user, const std::optional<::InGameUser>& currentTurnUser, GameMode mode) {
-  inGameUser_ = user;
+  assignKeepingStorage(inGameUser_, user);
   setName(user.username);
   ShowHealth(user.health, mode);
   avatar(ConvertRewardListToCosmeticItemList(user.cosmetic), false);

@@ -380,7 +380,7 @@ void GamePanel::applyStatus(const GameStatus& status, bool finished, bool repeat
   if (mainUser) {
     if (!repeat && mainUserHealth_ >= 0 && mainUser->health < mainUserHealth_) SendAnalytic(&status, "Lostlife");
     mainUserHealth_ = mainUser->health;
-    CurrentInGameMainUser = *mainUser;
+    assignKeepingStorage(CurrentInGameMainUser, *mainUser);
   }
   progressTutorials(status);
   finished_ = finished;

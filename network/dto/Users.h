@@ -4,6 +4,7 @@
 // signed-in player. A list of characters travels as an array of one-letter
 // strings (Persian letters).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,3 +73,16 @@ struct InGameUser : UserForReward {
   static constexpr auto jsonMembers = json::extend<UserForReward>(
       json::member("health", &InGameUser::health), json::member("submittedWords", &InGameUser::submittedWords));
 };
+
+// Copies `source` over a kept copy of a player. Each status brings the
+// player again, with at most one word more: room for that word is made
+// first, so the kept words and their letters are assigned in place instead
+// of the whole list being reallocated and copied.
+inline void assignKeepingStorage(std::optional<InGameUser>& kept, const InGameUser& source) {
+  if (!kept) {
+    kept.emplace(source);
+    return;
+  }
+  kept->submittedWords.reserve(source.submittedWords.size());
+  *kept = source;
+}

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -101,6 +103,41 @@ TEST(DataObjects, AGameStatusReadsInAnyLetterCase) {
   const auto over = json::read<GameStatus>(R"({"gameId":"g","currentTurn":{"user":null,"turnNumber":12}})");
   ASSERT_TRUE(over) << over.error().describe();
   EXPECT_FALSE(over->currentTurn->user);
+}
+
+// A kept player is refreshed by every status: it ends up equal to the
+// newest one whether its word list grew, shrank or emptied, and the words it
+// already held keep their storage when the list grows.
+TEST(DataObjects, AKeptPlayerIsReplacedByTheNewestStatus) {
+  auto player = [](int health, std::size_t words) {
+    InGameUser user;
+    user.userId = "me";
+    user.username = "بازیکن";
+    user.health = health;
+    for (std::size_t i = 0; i < words; ++i) {
+      user.submittedWords.push_back(SubmittedWord{{"ک", "ت", "ا", std::to_string(i)}, {"ک"}, {"ا", "ت"}});
+    }
+    return user;
+  };
+  std::optional<InGameUser> kept;
+  for (const auto& [health, words] : std::vector<std::pair<int, std::size_t>>{{3, 2}, {2, 3}, {2, 1}, {1, 0}, {1, 4}}) {
+    const InGameUser source = player(health, words);
+    const std::string* firstLetters = kept && !kept->submittedWords.empty() ? kept->submittedWords[0].word.data() : nullptr;
+    const bool grows = kept && !kept->submittedWords.empty() && words > kept->submittedWords.size();
+    assignKeepingStorage(kept, source);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->health, health);
+    EXPECT_EQ(kept->username, "بازیکن");
+    ASSERT_EQ(kept->submittedWords.size(), words);
+    for (std::size_t i = 0; i < words; ++i) {
+      EXPECT_EQ(kept->submittedWords[i].word, source.submittedWords[i].word) << "word " << i;
+      EXPECT_EQ(kept->submittedWords[i].pos, source.submittedWords[i].pos);
+      EXPECT_EQ(kept->submittedWords[i].chars, source.submittedWords[i].chars);
+    }
+    if (grows) {
+      EXPECT_EQ(kept->submittedWords[0].word.data(), firstLetters) << "to " << words << " words";
+    }
+  }
 }
 
 TEST(DataObjects, AGameResultCarriesRewardsOfEveryType) {
