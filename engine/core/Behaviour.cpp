@@ -14,6 +14,8 @@ Behaviour::~Behaviour() {
   }
   if (updateSlot_ != SIZE_MAX && Engine::exists()) Engine::current().unregisterUpdate(*this);
   releaseOwned();
+  // What is left of the object from here on is a plain component.
+  behaviour_ = nullptr;
 }
 
 void Behaviour::own(std::shared_ptr<Owned> work) {

@@ -25,8 +25,8 @@ namespace engine {
 
 class Behaviour : public Component {
  public:
-  Behaviour() = default;
-  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+  Behaviour() { behaviour_ = this; }
+  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) { behaviour_ = this; }
   ~Behaviour() override;
 
   bool enabled() const { return enabled_; }

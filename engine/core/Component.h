@@ -14,6 +14,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Engine;
+class Behaviour;
 
 // Maps objects of a cloned tree to their copies, for components that keep
 // references into their own tree (see Component::onCloned).
@@ -56,11 +57,17 @@ class Component : public Object {
   // references into the original tree at their copies.
   virtual void onCloned(const CloneMap&) {}
 
+  // This component as a Behaviour, or null: the cast asked for most (on
+  // every activation), answered without a lookup.
+  Behaviour* asBehaviour() const { return behaviour_; }
+
  private:
   friend class GameObject;
+  friend class Behaviour;
   using Cloner = std::unique_ptr<Component> (*)(const Component&);
   GameObject* gameObject_ = nullptr;
   Cloner cloner_ = nullptr;
+  Behaviour* behaviour_ = nullptr;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 // (activation, layout, searches of subtrees), and a dynamic_cast that fails
 // walks the component's whole class hierarchy; so the answer is worked out
 // once per class and T, and then read from a table keyed by the class.
+// A Behaviour, asked for on every activation, names itself.
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 
 #include <cstddef>
@@ -18,17 +20,21 @@ namespace engine {
 
 template <typename T>
 T* componentCast(Component* c) {
-  constexpr std::ptrdiff_t notA = std::numeric_limits<std::ptrdiff_t>::min();
-  // Per thread, as engines are: each runs on the thread that made it.
-  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> known;
-  const std::type_info* type = &typeid(*c);
-  auto* bytes = reinterpret_cast<char*>(c);
-  if (auto it = known.find(type); it != known.end()) {
-    return it->second == notA ? nullptr : reinterpret_cast<T*>(bytes + it->second);
+  if constexpr (std::is_same_v<std::remove_const_t<T>, Behaviour>) {
+    return c->asBehaviour();
+  } else {
+    constexpr std::ptrdiff_t notA = std::numeric_limits<std::ptrdiff_t>::min();
+    // Per thread, as engines are: each runs on the thread that made it.
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> known;
+    const std::type_info* type = &typeid(*c);
+    auto* bytes = reinterpret_cast<char*>(c);
+    if (auto it = known.find(type); it != known.end()) {
+      return it->second == notA ? nullptr : reinterpret_cast<T*>(bytes + it->second);
+    }
+    T* t = dynamic_cast<T*>(c);
+    known.emplace(type, t == nullptr ? notA : reinterpret_cast<char*>(const_cast<std::remove_const_t<T>*>(t)) - bytes);
+    return t;
   }
-  T* t = dynamic_cast<T*>(c);
-  known.emplace(type, t == nullptr ? notA : reinterpret_cast<char*>(const_cast<std::remove_const_t<T>*>(t)) - bytes);
-  return t;
 }
 
 }  // namespace engine

@@ -23,6 +23,29 @@ class Derived : public Base {
   void onCloned(const CloneMap& map) override { target = map.resolve(target); }
 };
 
+// A behaviour whose Behaviour part does not start the object.
+struct Payload {
+  virtual ~Payload() = default;
+  long data[3] = {1, 2, 3};
+};
+class Mixed : public Payload, public Derived {};
+
+TEST(Scene, BehaviourLookupsSkipPlainComponentsAndPointAtEachCopysOwn) {
+  TestEngine t;
+  auto& o = GameObject::create("O");
+  auto& mixed = o.addComponent<Mixed>();
+  auto& base = o.addComponent<Base>();
+  // The object's Transform is a plain component.
+  EXPECT_EQ(o.getComponents<Behaviour>(), (std::vector<Behaviour*>{static_cast<Behaviour*>(&mixed), &base}));
+  EXPECT_EQ(o.getComponent<Behaviour>(), static_cast<Behaviour*>(&mixed));
+  GameObject& copy = o.clone();
+  const std::vector<Behaviour*> copied = copy.getComponents<Behaviour>();
+  ASSERT_EQ(copied.size(), 2U);
+  EXPECT_EQ(copied[0], static_cast<Behaviour*>(copy.getComponent<Mixed>()));
+  EXPECT_EQ(copied[1], copy.getComponents<Base>().back());
+  EXPECT_NE(copied[1], &base);
+}
+
 TEST(Scene, ComponentLookupsFindDerivedTypesAlongTheTree) {
   TestEngine t;
   auto& root = GameObject::create("Root");
