@@ -48,7 +48,7 @@ TEST(MatchProgram, PlaysAMatchFromSignInToTheResultsPanel) {
   EXPECT_EQ(count(run.output, "Panel shown: MatchMakePanel"), 1u) << run.output;
   EXPECT_EQ(count(run.output, "Panel shown: GamePanel"), 1u) << run.output;
   EXPECT_EQ(count(run.output, "Panel shown: EndGameModalPanel"), 1u) << run.output;
-  EXPECT_NE(save.find("TotalPlayedGames"), std::string::npos) << save;
+  EXPECT_NE(save.find("TotalPlayedGames"), std::string::npos) << save << run.output;
 }
 
 }  // namespace
