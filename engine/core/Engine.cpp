@@ -350,7 +350,7 @@ void Engine::teardown(GameObject& object) {
   object.dying_ = true;
   object.refreshActivation();
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+    Behaviour* b = object.components_[i]->asBehaviour();
     if (b == nullptr || b->destroyed_) continue;
     b->destroyed_ = true;
     unregisterUpdate(*b);
@@ -392,7 +392,7 @@ void Engine::destroyNow(GameObject& object) {
 
 void Engine::destroyNow(Component& component) {
   GameObject& object = component.gameObject();
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+  if (Behaviour* b = component.asBehaviour()) {
     if (b->destroyed_) return;
     b->destroyed_ = true;
     if (b->live_) {

@@ -34,7 +34,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   if (transform_ == nullptr) {
     transform_ = dynamic_cast<Transform*>(raw);
   }
-  if (auto* b = dynamic_cast<Behaviour*>(raw)) engine_->refresh(*b);
+  if (Behaviour* b = raw->asBehaviour()) engine_->refresh(*b);
 }
 
 void GameObject::removeComponent(Component& c) {

@@ -30,7 +30,7 @@ void collectListeners(const GameObject& object, const Panel& owner, std::vector<
     if (!c->alive() || c->destroyPending()) continue;
     auto* listener = dynamic_cast<PanelListener*>(c.get());
     if (listener == nullptr) continue;
-    if (const auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) continue;
+    if (const Behaviour* b = c->asBehaviour(); b && !b->enabled()) continue;
     out.push_back({Ref<Component>(c.get()), listener});
   }
   for (const auto& child : object.children()) collectListeners(*child, owner, out);

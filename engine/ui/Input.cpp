@@ -11,7 +11,7 @@ namespace {
 template <typename H>
 bool handles(const Component& c) {
   if (dynamic_cast<const H*>(&c) == nullptr || !c.alive() || c.destroyPending()) return false;
-  const auto* b = dynamic_cast<const Behaviour*>(&c);
+  const Behaviour* b = c.asBehaviour();
   return b == nullptr || b->isActiveAndEnabled();
 }
 

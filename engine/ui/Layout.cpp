@@ -84,7 +84,7 @@ AxisSizes Layout::sizesOf(const GameObject& object, int axis) {
   AxisSizes s;
   for (const auto& c : object.components()) {
     const auto* source = dynamic_cast<const LayoutSource*>(c.get());
-    const auto* behaviour = dynamic_cast<const Behaviour*>(c.get());
+    const Behaviour* behaviour = c->asBehaviour();
     if (source == nullptr || (behaviour != nullptr && !behaviour->enabled())) continue;
     const AxisSizes v = source->layoutSizes(axis);
     s.min = std::max(s.min, v.min);

@@ -19,7 +19,7 @@ const GameObject* tapOwner(const GameObject* start) {
       const bool handler = dynamic_cast<const PointerClickHandler*>(c.get()) != nullptr ||
                            dynamic_cast<const PointerDownHandler*>(c.get()) != nullptr;
       if (!handler || !c->alive()) continue;
-      const auto* b = dynamic_cast<const Behaviour*>(c.get());
+      const Behaviour* b = c->asBehaviour();
       if (b == nullptr || b->isActiveAndEnabled()) return o;
     }
   }
