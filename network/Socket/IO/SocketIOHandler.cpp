@@ -37,7 +37,14 @@ struct SocketIOState final : engine::EngineModule {
   // After the handlers: the connection's listeners reach into them.
   std::unique_ptr<platform::socketio::Manager> manager;
   engine::ScopedConnection signUpHandler;
+  // Failed attempts before the first connection of the process (the boot).
+  int failedBootAttempts = 0;
+  bool everConnected = false;
 };
+
+// A boot whose server cannot be reached is told as soon as the REST side
+// tells it (three failures); once connected, the health check decides.
+constexpr int kFailedBootAttemptsBeforePopup = 3;
 
 SocketIOState& state() { return engine::Engine::current().module<SocketIOState>(); }
 
@@ -91,15 +98,19 @@ void SocketIOHandler::ConnectToServer(std::function<void()> onConnected) {
     options.autoConnect = false;
     options.timeout = std::chrono::minutes(2);
     options.reconnection = true;
+    // Doubling waits, so that a server that is down is not asked every second.
     options.reconnectionDelay = std::chrono::milliseconds(500);
-    options.reconnectionDelayMax = std::chrono::milliseconds(1000);
+    options.reconnectionDelayMax = std::chrono::milliseconds(5000);
     options.reconnectionAttempts = std::numeric_limits<int>::max();
     s.manager = std::make_unique<platform::socketio::Manager>(platform::net::LoopModule::current().loop(),
                                                               BuildServerAddress(), std::move(options));
 
     platform::socketio::Socket& socket = s.manager->socket();
     socket.onDisconnect([](const std::string&) { HandleDisconnection(); });
-    socket.onError([](const std::string&) { HandleDisconnection(); });
+    socket.onError([](const std::string&) {
+      HandleDisconnection();
+      NoteFailedAttempt();
+    });
     socket.onConnect([onConnected = std::move(onConnected)] {
       HandleConnection();
       if (onConnected) onConnected();
@@ -164,7 +175,15 @@ void SocketIOHandler::DisconnectFromServer() {
   s.manager->socket().disconnect();
 }
 
+void SocketIOHandler::NoteFailedAttempt() {
+  SocketIOState& s = state();
+  if (s.everConnected || ++s.failedBootAttempts != kFailedBootAttemptsBeforePopup) return;
+  engine::Log::error("The game server could not be reached over the socket ({} attempts)", s.failedBootAttempts);
+  Common::ShowConnectionError();
+}
+
 void SocketIOHandler::HandleConnection() {
+  state().everConnected = true;
   if (SocketPingPongSystem* ping = SocketPingPongSystem::Instance()) ping->StartPingPong();
   Common::HideConnectionError();
   engine::Log::info("Connected to server");

@@ -60,6 +60,9 @@ class SocketIOHandler : public engine::Behaviour, public Code::Managers::IManage
   static void DisconnectFromServer();
   static void HandleConnection();
   static void HandleDisconnection();
+  // A connection attempt failed: before the first connection, the third in a
+  // row shows "connectionError" (a connect hides it).
+  static void NoteFailedAttempt();
 
   // One arriving event (its argument list): the envelope read, status 102
   // intercepted, the slot of `member` invoked, the acknowledgement sent
