@@ -7,10 +7,12 @@
 namespace Modules::Network::Common {
 
 namespace {
-// Per engine, like the connection it describes.
+// What the socket side knows of the server, per engine, like the connection
+// it describes.
 struct GivenUp final : engine::EngineModule {
   explicit GivenUp(engine::Engine&) {}
   bool socket = false;
+  bool unreachable = false;
 };
 GivenUp& givenUp() { return engine::Engine::current().module<GivenUp>(); }
 }  // namespace
@@ -26,11 +28,17 @@ void HideConnectionError() {
     engine::Log::debug("connectionError stays: the socket connection was given up");
     return;
   }
+  if (givenUp().unreachable) {
+    engine::Log::debug("connectionError stays: the socket has not reached the server");
+    return;
+  }
   GameLinks::Get().hideNotification(kConnectionErrorKey);
 }
 
 void MarkSocketGivenUp() { givenUp().socket = true; }
 
 bool SocketGivenUp() { return givenUp().socket; }
+
+void MarkSocketUnreachable(bool unreachable) { givenUp().unreachable = unreachable; }
 
 }  // namespace Modules::Network::Common

@@ -8,11 +8,13 @@
 #include "engine/core/Log.h"
 #include "network/Common/ConnectionErrorPopup.h"
 #include "network/Common/Envelope.h"
+#include "network/Common/QuitFlush.h"
 #include "network/Common/ResetCountdown.h"
 #include "network/Common/ServerAddress.h"
 #include "network/Rest/API/RestNetworkStatusMonitor.h"
 #include "network/Rest/API/RestPingPongSystem.h"
 #include "network/Rest/API/RestRequester.h"
+#include "platform/http/ClientModule.h"
 #include "platform/http/Uri.h"
 
 namespace Modules::Network::Rest::API {
@@ -202,7 +204,10 @@ std::map<EndPointName, RestHandler::Callback>& RestHandler::GetEventHandlers() {
 
 void RestHandler::onApplicationQuit() {
   engine::Log::info("Application quitting - disconnecting from server");
-  DisconnectFromServer();
+  // The requests of the other quit handlers (LogOut) are still written.
+  Common::CloseAfterQuitHandlers(DisconnectFromServer, [] {
+    return platform::http::ClientModule::current().client().requestsInFlight() > 0;
+  });
 }
 
 }  // namespace Modules::Network::Rest::API

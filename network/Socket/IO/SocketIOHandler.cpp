@@ -14,6 +14,7 @@
 #include "network/Common/Envelope.h"
 #include "network/Common/GameLinks.h"
 #include "network/Common/PlayerIdText.h"
+#include "network/Common/QuitFlush.h"
 #include "network/Common/ResetCountdown.h"
 #include "network/Common/ServerAddress.h"
 #include "network/Socket/IO/SocketPingPongSystem.h"
@@ -179,11 +180,13 @@ void SocketIOHandler::NoteFailedAttempt() {
   SocketIOState& s = state();
   if (s.everConnected || ++s.failedBootAttempts != kFailedBootAttemptsBeforePopup) return;
   engine::Log::error("The game server could not be reached over the socket ({} attempts)", s.failedBootAttempts);
+  Common::MarkSocketUnreachable(true);
   Common::ShowConnectionError();
 }
 
 void SocketIOHandler::HandleConnection() {
   state().everConnected = true;
+  Common::MarkSocketUnreachable(false);
   if (SocketPingPongSystem* ping = SocketPingPongSystem::Instance()) ping->StartPingPong();
   Common::HideConnectionError();
   engine::Log::info("Connected to server");
@@ -230,7 +233,11 @@ std::map<EventName, SocketIOHandler::Callback>& SocketIOHandler::GetEventHandler
 
 void SocketIOHandler::onApplicationQuit() {
   engine::Log::info("Application quitting - disconnecting from server");
-  DisconnectFromServer();
+  // What the other quit handlers emit still goes out before the socket closes.
+  Common::CloseAfterQuitHandlers(DisconnectFromServer, [] {
+    auto* manager = Manager();
+    return manager && manager->flushing();
+  });
 }
 
 }  // namespace Modules::Network::Socket::IO
