@@ -6,7 +6,6 @@
 #include "core/boot/ClientVersionHandler.h"
 #include "core/localization/LocalizationController.h"
 #include "core/managers/GameManager.h"
-#include "core/managers/MainThreadDispatcher.h"
 #include "core/services/RewardsInfoManagerService.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/core/GameObject.h"
@@ -110,20 +109,18 @@ void LoadingPanel::InitiateRewardsInfoManagerService() {
 void LoadingPanel::SkipTutorial() { NativeUserController::SkipTutorial(); }
 
 void LoadingPanel::HandleSignUp(const std::string& json) {
-  Managers::MainThreadDispatcher::Enqueue([&] {
-    // Only the answer to this panel's own sign-in is a new account of this
-    // device; a push at any other time must not wipe a signed-in player.
-    if (!signInPending_ || signedUp_) {
-      engine::Log::warning("SignUp arrived outside this device's sign-in; nothing is wiped");
-      return;
-    }
-    auto user = json::read<User>(json, UserData::UserReadSettings());
-    if (!user) {
-      engine::Log::error("SignUp reply is not a player: {}", user.error().describe());
-      return;
-    }
-    WipeForNewAccount(*user);
-  });
+  // Only the answer to this panel's own sign-in is a new account of this
+  // device; a push at any other time must not wipe a signed-in player.
+  if (!signInPending_ || signedUp_) {
+    engine::Log::warning("SignUp arrived outside this device's sign-in; nothing is wiped");
+    return;
+  }
+  auto user = json::read<User>(json, UserData::UserReadSettings());
+  if (!user) {
+    engine::Log::error("SignUp reply is not a player: {}", user.error().describe());
+    return;
+  }
+  WipeForNewAccount(*user);
 }
 
 void LoadingPanel::WipeForNewAccount(const User& user) {

@@ -9,7 +9,6 @@
 #include "core/audio/AudioManager.h"
 #include "core/badges/BadgeCenter.h"
 #include "core/managers/GameManager.h"
-#include "core/managers/MainThreadDispatcher.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/panels/Panel.h"
@@ -386,13 +385,11 @@ void EndGameModalPanel::fillCards(const GameResultUser& player, const GameResult
   const float delay = DelayToCountTheScores;
   auto build = [noRank, delay](InfoBuilder* card, const GameResultUser& user) {
     if (!card) return;
-    Managers::MainThreadDispatcher::Enqueue([&] {
-      if (noRank) {
-        card->BuildNoRank(user, delay);
-      } else {
-        card->Build(user, delay);
-      }
-    });
+    if (noRank) {
+      card->BuildNoRank(user, delay);
+    } else {
+      card->Build(user, delay);
+    }
   };
   build(userInfoBuilder.get(), player);
   build(opponentInfoBuilder.get(), opponent);
