@@ -1,10 +1,13 @@
 // A boot whose game server port is dead (nothing listens there): the player
-// is told within a few seconds on every connection type, and the socket
-// asks the dead port with growing waits, not at a steady pace.
+// is told within a few seconds on every connection type, the socket asks
+// the dead port with growing waits, not at a steady pace, and a quit with
+// last requests to send still ends within a second.
 
 #include "core/managers/IManager.h"
 #include "engine/core/GameObject.h"
 #include "network/Rest/API/RestHandler.h"
+#include "network/Rest/API/RestRequester.h"
+#include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "platform/socketio/Manager.h"
 #include "tests/network/support/NetworkTest.h"
@@ -82,6 +85,19 @@ TEST_P(UnreachableServer, TheConnectionPopupShowsWithinAFewSeconds) {
   runFor(shownAfter + 1);
   EXPECT_TRUE(links.isOpen("connectionError"));
   EXPECT_EQ(links.shownCount("connectionError"), 1);
+}
+
+TEST_P(UnreachableServer, QuittingEndsWithinASecond) {
+  boot();
+  runFor(1);
+  // A last request on each transport, as the quit handlers send them.
+  Modules::Network::Socket::IO::SocketEmitter(Modules::Network::Socket::IO::EventName::LogOut).Emit();
+  Modules::Network::Rest::API::RestRequester::Create(Modules::Network::Rest::API::EndPointName::log_out,
+                                                     platform::http::Method::Post)
+      ->Send();
+  const Clock::time_point quitAt = Clock::now();
+  t.engine().quit();
+  EXPECT_LT(secondsSince(quitAt), 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachConnectionType, UnreachableServer,
