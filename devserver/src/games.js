@@ -6,7 +6,7 @@
 // and the timings through the control API (setup()).
 const crypto = require('node:crypto');
 const { words: WORD_LIST } = require('../data/words.json');
-const { user: userForReward } = require('./operations/catalogue');
+const { user: userForReward, coinReward } = require('./operations/catalogue');
 
 const WORD_LENGTH = 4;
 const ROWS_PER_PLAYER = 6;
@@ -291,7 +291,7 @@ class Games {
         ...userForReward(user.account),
         oldScore: 100,
         newScore: won ? 120 : winners.length === 0 ? 100 : 90,
-        earnedRewards: earned > 0 ? [{ RewardType: 0, Value: earned }] : [],
+        earnedRewards: earned > 0 ? [coinReward(earned)] : [],
         health: user.health,
       };
     };

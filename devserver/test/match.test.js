@@ -91,6 +91,8 @@ test('a match over REST to a win, with the status, scoring and the batched reply
   const result = (await rest(s, 'game_has_ended', { userId })).data;
   assert.deepEqual(result.winners.map((u) => u.userId), [userId]);
   assert.deepEqual(result.losers.map((u) => u.userId), [bot.userId]);
+  // Rewards travel in the client's reward form: "Type" names the kind.
+  assert.deepEqual(result.winners[0].earnedRewards, [{ Type: 0, RewardType: 0, Value: 50 }]);
   assert.deepEqual(result.mainWord, letters('کتاب'));
   const final = await rest(s, 'game_play_massive_data', { userId });
   assert.equal(final.data.game_has_ended.statusCode, 200);
