@@ -14,6 +14,7 @@
 #include "network/Rest/API/RestNetworkStatusMonitor.h"
 #include "network/Rest/API/RestPingPongSystem.h"
 #include "network/Rest/API/RestRequester.h"
+#include "network/ServerAndData/SignInAgain.h"
 #include "platform/http/ClientModule.h"
 #include "platform/http/Uri.h"
 
@@ -145,6 +146,10 @@ std::optional<RestResponse> RestHandler::HandleRequestFinished(RestRequester& re
           return std::nullopt;
         }
         if (auto slot = s.handlers.find(endpoint); slot != s.handlers.end()) slot->second.invoke(reply);
+        if (endpoint != EndPointName::sign_in) {
+          ServerAndData::SignInAgain::Heard(reply.StatusCode(),
+                                            requester.Request()->headers().get("userId").value_or(""));
+        }
         s.serverStatus.invoke(true);
         return reply;
       }
