@@ -143,7 +143,7 @@ std::optional<RestResponse> RestHandler::HandleRequestFinished(RestRequester& re
         RestResponse reply = RestResponse::From(std::move(*fields));
         if (reply.StatusCode() == Common::kStatusTournamentReset) {
           Common::ShowResetCountdownSoon("REST", reply.Response());
-          return std::nullopt;
+          return reply;
         }
         if (auto slot = s.handlers.find(endpoint); slot != s.handlers.end()) slot->second.invoke(reply);
         if (endpoint != EndPointName::sign_in) {
@@ -185,9 +185,7 @@ void RestHandler::OnDisconnectedOrError(RestRequester& requester, const platform
 }
 
 void RestHandler::DelayAndSend(RestRequester& requester) {
-  if (requester.Request() && requester.Request()->method() == platform::http::Method::Get) {
-    requester.ResendAfter(ResendDelaySeconds);
-  }
+  requester.ResendAfterFailure();
   engine::TaskScheduler::current().after(ResendDelaySeconds, true, [] { reportFailureRateLimited(); });
 }
 
