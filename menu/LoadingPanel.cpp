@@ -105,7 +105,11 @@ void LoadingPanel::SignIn() {
   signInPending_ = true;
   signedInAsNewUser_ = Modules::Network::Common::PlayerIdOrNewUser(UserData::LoadUserId()) == "NewUser";
   ++signInAttempt_;
-  signInsUnanswered_ = SignInRoad::Send(signedInAsNewUser_);
+  engine::Ref<LoadingPanel> self(*this);
+  const int attempt = signInAttempt_;
+  signInsUnanswered_ = SignInRoad::Send(signedInAsNewUser_, [self, attempt] {
+    if (self && self->signInAttempt_ == attempt) self->SignInFailed("the REST sign-in got no reply");
+  });
   startRoutine(SignInWatchdog(signInAttempt_));
 }
 

@@ -12,11 +12,12 @@
 // REST) to a sign-in sent without a player id is handled the same way.
 //
 // The sign-in goes over SignInRoad (a new player with both transports signs
-// in over one first). When every transport it went out on refused it (a
-// status other than 200, or no player in the reply), or no answer came
-// within SignInAnswerSeconds of real time, the "connectionError" popup
-// shows: OK signs in again, Cancel opens the problem report. A success that
-// comes while the popup shows still routes, and closes the popup.
+// in over one first). When every transport it went out on failed it (a
+// status other than 200, no player in the reply, a POST that got no reply),
+// or no answer came within SignInAnswerSeconds of real time, the
+// "connectionError" popup shows: OK signs in again, Cancel opens the problem
+// report. A success that comes while the popup shows still routes, and
+// closes the popup.
 
 #include <cstdint>
 #include <optional>

@@ -95,7 +95,11 @@ void SignInAgain::Heard(std::int32_t statusCode, std::string_view requestPlayerI
     engine::Log::error("Signing in again got no answer within {} s; a later 401 tries again", AnswerSeconds);
     finish();
   });
-  SignInRoad::Send(true);
+  SignInRoad::Send(true, [] {
+    if (!again().underWay) return;
+    engine::Log::error("Signing in again got no reply over REST; a later 401 tries again");
+    finish();
+  });
 }
 
 }  // namespace ServerAndData

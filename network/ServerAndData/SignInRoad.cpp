@@ -37,31 +37,36 @@ bool socketConnected() {
   return manager && manager->socket().isOpen();
 }
 
-void signInOver(Transport transport) {
+void signInOver(Transport transport, std::function<void()> restLost = {}) {
   if (transport == Transport::Socket) {
     SocketEmitter(EventName::SignIn).Emit();
-  } else {
-    RestRequester::Create(EndPointName::sign_in, RestRequester::Method::Post)->Send();
+    return;
   }
+  auto requester = RestRequester::Create(EndPointName::sign_in, RestRequester::Method::Post);
+  if (restLost) {
+    requester->OnOutcome([restLost = std::move(restLost)](const Modules::Network::Rest::API::RestResponse* reply) {
+      if (!reply) restLost();
+    });
+  }
+  requester->Send();
 }
 
 }  // namespace
 
-int SignInRoad::Send(bool unknownToServer) {
+int SignInRoad::Send(bool unknownToServer, std::function<void()> restLost) {
   RoadState& state = road();
   state.waiting.reset();
   const ConnectionType type = Modules::Network::Common::GameLinks::Get().connectionType();
   if (!unknownToServer || type != ConnectionType::RestAndSocket) {
-    // Each sender stays silent when its transport is not configured.
-    signInOver(Transport::Socket);
-    signInOver(Transport::Rest);
+    if (type != ConnectionType::Rest) signInOver(Transport::Socket);
+    if (type != ConnectionType::Socket) signInOver(Transport::Rest, std::move(restLost));
     return type == ConnectionType::RestAndSocket ? 2 : 1;
   }
   const Transport first = socketConnected() ? Transport::Socket : Transport::Rest;
   state.waiting = first == Transport::Socket ? Transport::Rest : Transport::Socket;
   engine::Log::info("Signing in over {} first; the other transport follows with the new id",
                     first == Transport::Socket ? "the socket" : "REST");
-  signInOver(first);
+  signInOver(first, std::move(restLost));
   return 1;
 }
 

@@ -14,6 +14,7 @@
 // The replies come to the transports' "SignIn" slots as before; whoever
 // handles them stores the player and then calls PlayerStored.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,8 +26,9 @@ class SignInRoad {
  public:
   // Sends the sign-in. `unknownToServer`: the stored id is none, or one the
   // server has forgotten, so the server will make an account for it.
-  // Returns how many transports it went out on now (1 or 2).
-  static int Send(bool unknownToServer);
+  // Returns how many transports it went out on now (1 or 2). `restLost`
+  // hears when the REST sign-in will get no reply (a failed POST).
+  static int Send(bool unknownToServer, std::function<void()> restLost = {});
   // The signed-in player's id is stored: a transport still waiting signs
   // in with it, and the socket's later handshakes carry it.
   static void PlayerStored(const std::string& userId);
