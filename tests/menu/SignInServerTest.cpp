@@ -5,7 +5,6 @@
 // (killed and started again) gets one new sign-in, not a loop.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <functional>
@@ -13,20 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "app/PlayerStores.h"
 #include "core/managers/GameManager.h"
-#include "core/services/ServiceLocator.h"
-#include "engine/core/GameObject.h"
-#include "engine/storage/SaveFile.h"
 #include "menu/LoadingPanel.h"
-#include "network/Common/GameLinks.h"
 #include "network/Rest/API/RestRequester.h"
 #include "network/ServerAndData/UserData.h"
 #include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "platform/socketio/Manager.h"
-#include "tests/network/support/DevserverControl.h"
-#include "tests/network/support/NetworkTest.h"
+#include "tests/menu/support/LoadingPanelRuns.h"
 
 #ifndef TW_DEVSERVER_STATE_DIR
 #error "TW_DEVSERVER_STATE_DIR must name the fixture's state folder"
@@ -50,37 +43,9 @@ struct Operation {
   std::string name;
 };
 
-class SignInOnServer : public network::test::NetworkTest, public testing::WithParamInterface<ConnectionType> {
+class SignInOnServer : public menutest::LoadingPanelRuns {
  protected:
-  SignInOnServer() {
-    links.connectionType = GetParam();
-    Modules::Network::Common::GameLinks::Get().userId = [] { return UserData::LoadUserId(); };
-    t.engine().application().version = "1.4.2";
-    // Outside the home region: a player without an ongoing game goes to the main menu.
-    EXPECT_TRUE(t.clock().setTimeZone("Europe/Paris"));
-  }
-  ~SignInOnServer() override {
-    stopRun();
-    Modules::Utilities::TarnwickServices::Scripts::ServiceLocator::Clear();
-  }
-
-  bool socketOn() const { return GetParam() != ConnectionType::Rest; }
-  bool restOn() const { return GetParam() != ConnectionType::Socket; }
-
-  void boot() { bootTransports(GetParam(), control.port()); }
-
-  LoadingPanel& startPanel() {
-    panel_ = &engine::GameObject::create("LoadingPanel").addComponent<LoadingPanel>();
-    t.step(0);
-    return *panel_;
-  }
-
-  void stopRun() {
-    GameManager::CancelMatchMakeRequest();
-    if (panel_) engine::destroy(panel_->gameObject());
-    panel_ = nullptr;
-    stopTransports();
-  }
+  SignInOnServer() : LoadingPanelRuns(TW_DEVSERVER_STATE_DIR) {}
 
   // Frames of 1/60 s of clock time with the network served in between,
   // until `done` holds or `seconds` of clock time passed.
@@ -96,14 +61,6 @@ class SignInOnServer : public network::test::NetworkTest, public testing::WithPa
     ASSERT_TRUE(links.isOpen(kPopup));
     auto popup = links.open.at(kPopup);
     popup.onOk([this] { links.open.erase(kPopup); });
-  }
-
-  std::string knownPlayer() {
-    static int next = 0;
-    const std::string id = "cafe0000" + std::to_string(::getpid()) + "s" + std::to_string(++next);
-    control.post("player", {{"userId", id}});
-    save_->set(UserData::UserIdKey, id);
-    return id;
   }
 
   std::set<std::string> accountIds() {
@@ -143,11 +100,6 @@ class SignInOnServer : public network::test::NetworkTest, public testing::WithPa
     auto* manager = SocketIOHandler::Manager();
     return manager && manager->socket().isOpen();
   }
-
-  network::test::DevserverControl control{TW_DEVSERVER_STATE_DIR};
-  app::PlayerStores stores_{t.engine()};
-  engine::SaveFile* save_ = &stores_.saveFile;
-  LoadingPanel* panel_ = nullptr;
 };
 
 TEST_P(SignInOnServer, AFailedSignInShowsThePopupWhoseRetrySignsInAndRoutesOnce) {
@@ -170,7 +122,7 @@ TEST_P(SignInOnServer, AFailedSignInShowsThePopupWhoseRetrySignsInAndRoutesOnce)
     if (socketOn()) fault("socket", c.socket);
     const int sessions = GameManager::SessionNumber();
     const int popupsBefore = links.shownCount(kPopup);
-    boot();
+    bootTransports();
     LoadingPanel& panel = startPanel();
 
     EXPECT_TRUE(passUntil([&] { return links.isOpen(kPopup); }, LoadingPanel::SignInAnswerSeconds + 2));
@@ -203,7 +155,7 @@ TEST_P(NewInstallOnServer, MakesOneAccountThatBothTransportsSpeakFor) {
     SCOPED_TRACE(c.what);
     save_->deleteKey(UserData::UserIdKey);
     const std::set<std::string> before = accountIds();
-    boot();
+    bootTransports();
     if (c.socket != Socket::Connected) {
       if (c.socket == Socket::BackAsNewUserWhileRestSignsIn) {
         fault("rest", {{"action", "delay"}, {"ms", 2500}});
@@ -245,7 +197,7 @@ TEST_P(NewInstallOnServer, MakesOneAccountThatBothTransportsSpeakFor) {
 TEST_P(SignInOnServer, AServerThatForgotThePlayerIsSignedInAgainOnceEachTime) {
   const std::string stateDir = TW_DEVSERVER_STATE_DIR;
   knownPlayer();
-  boot();
+  bootTransports();
   LoadingPanel& panel = startPanel();
   ASSERT_TRUE(settle([&] { return panel.currentLoadingStep() == 1; }, 8000));
   drain(500);
