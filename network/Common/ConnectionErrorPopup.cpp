@@ -13,6 +13,8 @@ struct GivenUp final : engine::EngineModule {
   explicit GivenUp(engine::Engine&) {}
   bool socket = false;
   bool unreachable = false;
+  // The popup showing holds a retry.
+  bool retry = false;
 };
 GivenUp& givenUp() { return engine::Engine::current().module<GivenUp>(); }
 }  // namespace
@@ -32,6 +34,33 @@ void HideConnectionError() {
     engine::Log::debug("connectionError stays: the socket has not reached the server");
     return;
   }
+  if (givenUp().retry) {
+    engine::Log::debug("connectionError stays: it holds a retry");
+    return;
+  }
+  GameLinks::Get().hideNotification(kConnectionErrorKey);
+}
+
+void ShowConnectionErrorRetry(std::function<void()> retry) {
+  if (givenUp().socket) {
+    ShowConnectionError();
+    return;
+  }
+  GameLinks::Get().hideNotification(kConnectionErrorKey);
+  givenUp().retry = true;
+  GameLinks::Get().showNotification(
+      kConnectionErrorKey,
+      [retry = std::move(retry)](const std::function<void()>& close) {
+        givenUp().retry = false;
+        close();
+        if (retry) retry();
+      },
+      [](const std::function<void()>&) { GameLinks::Get().reportProblem(); }, std::nullopt);
+}
+
+void CloseConnectionErrorRetry() {
+  if (!givenUp().retry) return;
+  givenUp().retry = false;
   GameLinks::Get().hideNotification(kConnectionErrorKey);
 }
 

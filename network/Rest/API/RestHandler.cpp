@@ -14,6 +14,7 @@
 #include "network/Rest/API/RestNetworkStatusMonitor.h"
 #include "network/Rest/API/RestPingPongSystem.h"
 #include "network/Rest/API/RestRequester.h"
+#include "network/ServerAndData/SignInAgain.h"
 #include "platform/http/ClientModule.h"
 #include "platform/http/Uri.h"
 
@@ -142,9 +143,13 @@ std::optional<RestResponse> RestHandler::HandleRequestFinished(RestRequester& re
         RestResponse reply = RestResponse::From(std::move(*fields));
         if (reply.StatusCode() == Common::kStatusTournamentReset) {
           Common::ShowResetCountdownSoon("REST", reply.Response());
-          return std::nullopt;
+          return reply;
         }
         if (auto slot = s.handlers.find(endpoint); slot != s.handlers.end()) slot->second.invoke(reply);
+        if (endpoint != EndPointName::sign_in) {
+          ServerAndData::SignInAgain::Heard(reply.StatusCode(),
+                                            requester.Request()->headers().get("userId").value_or(""));
+        }
         s.serverStatus.invoke(true);
         return reply;
       }
@@ -180,9 +185,7 @@ void RestHandler::OnDisconnectedOrError(RestRequester& requester, const platform
 }
 
 void RestHandler::DelayAndSend(RestRequester& requester) {
-  if (requester.Request() && requester.Request()->method() == platform::http::Method::Get) {
-    requester.ResendAfter(ResendDelaySeconds);
-  }
+  requester.ResendAfterFailure();
   engine::TaskScheduler::current().after(ResendDelaySeconds, true, [] { reportFailureRateLimited(); });
 }
 

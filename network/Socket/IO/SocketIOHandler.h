@@ -72,6 +72,14 @@ class SocketIOHandler : public engine::Behaviour, public Code::Managers::IManage
   // The connection manager; none before the connect step.
   static platform::socketio::Manager* Manager();
 
+  // The player id the open connection speaks for: its handshake's, or the
+  // new account's once "SignUp" came on it. Empty while no connection is open.
+  static const std::string& ConnectionPlayerId();
+  // The player's id is stored: later handshakes carry it, and an open
+  // connection that speaks for another id (made as "NewUser" while another
+  // transport signed in) is made again, so the server sees one player.
+  static void UsePlayerId(const std::string& userId);
+
   // Every EventName member, each with its (possibly empty) callback.
   static std::map<EventName, Callback>& GetEventHandlers();
 
