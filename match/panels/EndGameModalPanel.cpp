@@ -562,23 +562,9 @@ void EndGameModalPanel::handleClaim(int statusCode) {
 void EndGameModalPanel::OkClicked() { playSound("Sfx - Click"); }
 
 void EndGameModalPanel::goToMainMenu() {
-  engine::PanelStack* stack = engine::PanelStack::findFor(*this);
-  if (!stack) {
-    engine::Log::error("The results panel is on no panel stack; no main menu");
-    return;
-  }
   // The main menu is the root page after a match: the finished match's
   // screens below it are taken off.
-  engine::Ref<engine::PanelStack> target(stack);
-  stack->swap(MainMenuTemplate, {}, [target] {
-    engine::PanelStack* s = target.get();
-    if (!s) return;
-    std::vector<engine::Ref<engine::Panel>> below;
-    for (std::size_t i = 0; i + 1 < s->size(); ++i) below.emplace_back(s->panel(i));
-    for (auto& panel : below) {
-      if (panel) s->close(*panel);
-    }
-  });
+  MainMenuPanel::ShowAsRoot(*this);
 }
 
 }  // namespace Panels
