@@ -53,6 +53,9 @@ class ControlApi {
         return { cast: app.games.castByOpponent(userId, emojiId) };
       },
       'POST games/expire-turn': (body) => ({ game: app.games.describe(app.games.expireTurn(parseJson(body).userId)) }),
+      // A player still searching (a test that ended mid-search) stops waiting,
+      // so that no later player is paired with it.
+      'POST games/stop-waiting': (body) => ({ stopped: app.games.cancelWaiting(parseJson(body).userId) }),
       'POST games/expose': (body) => {
         const { userId, count } = parseJson(body);
         return { game: app.games.describe(app.games.expose(userId, count)) };

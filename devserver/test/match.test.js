@@ -217,6 +217,17 @@ test('two players waiting in one mode are paired; emoji go to the opponent only'
   assert.equal((await rest(s, 'game_play_massive_data', { userId: a })).data.get_latest_casted_emoji, null);
 });
 
+test('control: a player who stops waiting is paired with no one', async (t) => {
+  const s = await matchServer(t, { word: 'کتاب', matchDelayMs: 60000 });
+  const [a, b] = [await signIn(s), await signIn(s)];
+  await rest(s, 'match_make_request', { userId: a, method: 'POST', body: { GameMode: 1, Difficulty: 0 } });
+  assert.deepEqual((await s.control('POST', 'games/stop-waiting', { userId: a })).body, { stopped: true });
+  assert.deepEqual((await s.control('POST', 'games/stop-waiting', { userId: a })).body, { stopped: false });
+  await rest(s, 'match_make_request', { userId: b, method: 'POST', body: { GameMode: 1, Difficulty: 0 } });
+  assert.equal((await rest(s, 'match_make_ready', { userId: b })).statusCode, 200, 'b still searches');
+  assert.equal((await s.control('GET', 'games')).body.games.length, 0);
+});
+
 test('the control API makes the bot cast an emoji and lists the casts of a match', async (t) => {
   const s = await matchServer(t, { word: 'کتاب' });
   const open = clientOpener(t, s.base);

@@ -73,6 +73,9 @@ class MatchOnServer : public network::test::NetworkTest, public testing::WithPar
   ~MatchOnServer() override {
     GameManager::CancelMatchMakeRequest();
     stopTransports();
+    // A quit mid-search may leave the player waiting on the server, where the
+    // next test's player would be paired with it.
+    control.post("games/stop-waiting", {{"userId", links.userId}});
     ServerAndData::UserData::LatestUserData.reset();
     MenuDataHolder::data.clear();
   }
