@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 #include <set>
 #include <vector>
 
@@ -91,9 +90,11 @@ RestRequester::~RestRequester() = default;
 
 void RestRequester::SetDefaultHeaderAndFields() {
   const std::string userId = Common::PlayerIdOrNewUser(Common::GameLinks::Get().userId());
-  request_->setMaxRetries(std::numeric_limits<std::int32_t>::max());
+  // A connection lost mid-reply is not repeated at once by the HTTP client:
+  // the failure takes the resend below, a second later.
+  request_->setMaxRetries(0);
   if (request_->method() == Method::Get) {
-    maxResends_ = std::numeric_limits<int>::max();
+    maxResends_ = DefaultGetResends;
     resendDelay_ = RestHandler::ResendDelaySeconds;
   }
   request_->setProcessingTimeout(std::chrono::seconds(8));
