@@ -205,6 +205,12 @@ void RestRequester::ResendAfterDelay(double delay) { scheduleResend(delay, true)
 
 void RestRequester::ResendAfterFailure() {
   if (!request_ || cancelled_) return;
+  // A repeat asks until it hears the wanted status: a failed round is asked
+  // again after the same delay, for as long as its owner has not cancelled it.
+  if (repeat_) {
+    ResendAfterDelay(requestDelay_);
+    return;
+  }
   if (resendsUsed_ >= maxResends_) {
     if (maxResends_ > 0) {
       engine::Log::error("REST request to '{}' given up: it failed {} more times after its first send",

@@ -15,8 +15,8 @@
 // address yet) is refused: it logs an error and never sends.
 //
 // A repeat rule (RepeatUntil) sends the request again, RequestDelay seconds
-// of game time after each reply whose status differs from the wanted one;
-// Cancel() stops it (and any re-send or reply still to come), as the screen
+// of game time after each reply whose status differs from the wanted one and
+// after each failed send (HTTP or transport error, time-out); Cancel() stops it (and any re-send or reply still to come), as the screen
 // that started it is left.
 //
 // A failed GET is sent again one second of game time later, DefaultGetResends
