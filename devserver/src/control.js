@@ -80,6 +80,11 @@ class ControlApi {
         app.faults.clear();
         return { ok: true };
       },
+      // The same for clients whose HTTP has no DELETE.
+      'POST faults/clear': () => {
+        app.faults.clear();
+        return { ok: true };
+      },
       'POST push': (body) => this.push(parseJson(body)),
       'POST raw': (body) => this.raw(parseJson(body)),
       'POST disconnect': (body) => this.disconnect(parseJson(body)),
