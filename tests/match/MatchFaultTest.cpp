@@ -75,11 +75,13 @@ TEST_P(MatchFaults, DuplicatedLateAndReorderedRepliesApplyEachTurnOnce) {
   setUpMatch(kHidden, json::Tree::array({"بهار", "شمال"}));
   start();
   // Every socket status and submit reply twice; REST statuses late, so that
-  // later polls overtake earlier ones.
+  // the status asked for after a submit overtakes the poll's. The poll has
+  // one request in flight: its delay stays under the bot's thinking time, so
+  // that the bot's turn is still seen.
   fault({{"transport", "socket"}, {"name", "GameCurrentStatus"}, {"action", "duplicate"}, {"count", 200}});
   fault({{"transport", "socket"}, {"name", "SubmitWord"}, {"action", "duplicate"}, {"count", 10}});
-  fault({{"transport", "rest"}, {"name", "game_play_massive_data"}, {"action", "delay"}, {"ms", 900}, {"count", 6}});
-  fault({{"transport", "rest"}, {"name", "game_current_status"}, {"action", "delay"}, {"ms", 400}, {"count", 4}});
+  fault({{"transport", "rest"}, {"name", "game_play_massive_data"}, {"action", "delay"}, {"ms", 600}, {"count", 6}});
+  fault({{"transport", "rest"}, {"name", "game_current_status"}, {"action", "delay"}, {"ms", 200}, {"count", 4}});
   engine::AudioPlayLog::current().clear();
   playAWin();
   // One turn sound per own turn (turns 1, 3 and 5).
@@ -103,6 +105,41 @@ TEST_P(MatchFaultsOnRest, A410WhileTheMatchRunsAsksForTheEndOnceAndPlaysOn) {
       EXPECT_FALSE(panel().MatchEnded()) << "the server's 404 to game_has_ended is no end";
     }
   });
+}
+
+TEST_P(MatchFaults, DuringAnOutageTheScreenPollsOneStatusRequestAtATimeAndStopsWhenHidden) {
+  if (!restOn()) GTEST_SKIP() << "the REST poll";
+  setUpMatch(kHidden, json::Tree::array({"بهار", "شمال"}));
+  start();
+  ASSERT_TRUE(reachTurn(1));
+  auto statusRequests = [&] {
+    return operationsNamed("", "game_play_massive_data").size() + operationsNamed("", "game_current_status").size();
+  };
+  auto playSeconds = [&](double seconds) {
+    int frames = static_cast<int>(seconds * 60);
+    ASSERT_TRUE(play([&] { return frames-- <= 0; }, 30000));
+  };
+  // Every REST reply of this player is cut off: each status request fails.
+  clearOperations();
+  fault({{"transport", "rest"}, {"name", "*"}, {"action", "drop"}});
+  playSeconds(12);
+  // One outstanding request, sent again once a second: never a new one per tick.
+  EXPECT_GE(statusRequests(), 6u);
+  EXPECT_LE(statusRequests(), 16u);
+
+  // The server answers again: the screen shows the current turn.
+  control.post("faults/clear", {});
+  ASSERT_TRUE(play([&] { return panel().currentTurnCache == game()["turnNumber"].get<int>(); }))
+      << "the screen did not come back to the current turn";
+
+  // Hidden during an outage: it asks nothing more.
+  fault({{"transport", "rest"}, {"name", "*"}, {"action", "drop"}});
+  playSeconds(2);
+  hideGamePanel();
+  clearOperations();
+  playSeconds(8);
+  EXPECT_EQ(statusRequests(), 0u);
+  control.post("faults/clear", {});
 }
 
 TEST_P(MatchFaults, EndRepliesThatAreNoResultDoNotEndTheMatch) {
