@@ -299,6 +299,8 @@ void GamePanel::sendStatusRequest(bool poll) {
   if (statusRequest_) return;
   auto request =
       RestRequester::Create(poll ? EndPointName::game_play_massive_data : EndPointName::game_current_status, Method::Get);
+  // The next tick is its resend: a failure is not sent again on its own.
+  request->ResendFailures(0, 0);
   request->OnOutcome([self = engine::Ref<GamePanel>(this), sent = request.get()](const RestResponse*) {
     GamePanel* panel = self.get();
     if (panel && panel->statusRequest_.get() == sent) panel->statusRequest_.reset();

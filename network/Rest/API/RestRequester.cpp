@@ -36,6 +36,7 @@ class InFlight final : public engine::EngineModule {
   }
 
   void hold(std::shared_ptr<RestRequester> requester) { active_.insert(std::move(requester)); }
+  std::size_t held() const { return active_.size(); }
   void release(RestRequester& requester) {
     auto it = active_.find(requester.shared_from_this());
     if (it == active_.end()) return;
@@ -53,6 +54,8 @@ class InFlight final : public engine::EngineModule {
 InFlight& inFlight() { return engine::Engine::current().module<InFlight>(); }
 
 }  // namespace
+
+std::size_t RestRequester::Outstanding() { return inFlight().held(); }
 
 std::shared_ptr<RestRequester> RestRequester::Create(API::EndPointName endpoint, Method method) {
   std::shared_ptr<RestRequester> requester(new RestRequester(endpoint, method));

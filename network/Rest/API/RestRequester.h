@@ -83,6 +83,9 @@ class RestRequester : public std::enable_shared_from_this<RestRequester> {
   std::int32_t RepeatStatusCode() const { return repeatStatusCode_; }
   bool Cancelled() const { return cancelled_; }
 
+  // Requesters whose request or re-send is pending now.
+  static std::size_t Outstanding();
+
   static QueryParameters ParseQueryString(std::string_view query);
   static std::string BuildQueryString(const QueryParameters& parameters);
 
