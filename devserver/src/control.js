@@ -53,6 +53,10 @@ class ControlApi {
         return { cast: app.games.castByOpponent(userId, emojiId) };
       },
       'POST games/expire-turn': (body) => ({ game: app.games.describe(app.games.expireTurn(parseJson(body).userId)) }),
+      'POST games/expose': (body) => {
+        const { userId, count } = parseJson(body);
+        return { game: app.games.describe(app.games.expose(userId, count)) };
+      },
       'GET handshakes': () => ({ handshakes: app.players.handshakes() }),
       'DELETE handshakes': () => {
         app.players.clearHandshakes();
@@ -80,7 +84,7 @@ class ControlApi {
         app.faults.clear();
         return { ok: true };
       },
-      // The same for clients whose HTTP has no DELETE.
+      // The same for clients that only speak GET and POST.
       'POST faults/clear': () => {
         app.faults.clear();
         return { ok: true };
@@ -235,14 +239,19 @@ class ControlApi {
     return { closed: sockets.length };
   }
 
-  // {downMs?}: answers, then stops listening (dropping every connection),
-  // waits downMs and listens again on the same port.
+  // {downMs?, forget?}: answers, then stops listening (dropping every
+  // connection), waits downMs and listens again on the same port; with
+  // forget, the matches and accounts are gone, as after a killed process.
   restart(request) {
     const downMs = request.downMs ?? 500;
+    const forget = request.forget ?? false;
     if (!Number.isInteger(downMs) || downMs < 0 || downMs > MAX_DOWN_MS) {
       throw new ControlError(400, `"downMs" must be from 0 to ${MAX_DOWN_MS}`);
     }
-    return { restarting: true, port: this.app.port(), downMs, after: () => this.app.restart(downMs) };
+    if (typeof forget !== 'boolean') throw new ControlError(400, '"forget" must be true or false');
+    const reply = { restarting: true, port: this.app.port(), downMs };
+    if (forget) reply.forget = true;
+    return { ...reply, after: () => this.app.restart(downMs, { forget }) };
   }
 
   // {code?}: answers, then ends the process.

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "core/audio/AudioManager.h"
-#include "core/managers/MainThreadDispatcher.h"
 #include "engine/core/Log.h"
 #include "json/Json.h"
 #include "match/panels/GamePanel.h"
@@ -105,30 +104,28 @@ engine::Task<void> EmojiSystemController::ExecuteAfterDelay(std::function<void()
 }
 
 void EmojiSystemController::HandleEmojiResponse(const std::optional<std::string>& response, bool poll) {
-  Managers::MainThreadDispatcher::Enqueue([&] {
-    if (!response || blank(*response)) return;
-    auto tree = json::parse(*response);
-    if (!tree || !tree->is_object()) {
-      engine::Log::error("{}the reply is not a JSON object", ParseErrorPrefix);
-      return;
-    }
-    const std::optional<std::string> emojiId = textMember(*tree, "emojiId");
-    if (!emojiId) return;
-    const auto& links = Modules::Network::Common::GameLinks::Get();
-    const std::string me = links.userId ? links.userId() : std::string();
-    if (auto sender = textMember(*tree, "userId"); sender && !me.empty() && *sender == me) return;
-    IEmojiDataProvider* provider = emojiDataProvider();
-    const EmojiCard* card = provider ? provider->GetEmojiById(*emojiId) : nullptr;
-    if (!card) {
-      engine::Log::error("{}no emoji has the id '{}'", ParseErrorPrefix, *emojiId);
-      return;
-    }
-    if (auto castId = textMember(*tree, "castId")) {
-      if (!shownCasts_.insert(*castId).second) return;
-    } else if (poll && lastReceived_ == *emojiId) {
-      return;
-    }
-    lastReceived_ = *emojiId;
-    OnEmojiViewRequested(*card, OPPONENT);
-  });
+  if (!response || blank(*response)) return;
+  auto tree = json::parse(*response);
+  if (!tree || !tree->is_object()) {
+    engine::Log::error("{}the reply is not a JSON object", ParseErrorPrefix);
+    return;
+  }
+  const std::optional<std::string> emojiId = textMember(*tree, "emojiId");
+  if (!emojiId) return;
+  const auto& links = Modules::Network::Common::GameLinks::Get();
+  const std::string me = links.userId ? links.userId() : std::string();
+  if (auto sender = textMember(*tree, "userId"); sender && !me.empty() && *sender == me) return;
+  IEmojiDataProvider* provider = emojiDataProvider();
+  const EmojiCard* card = provider ? provider->GetEmojiById(*emojiId) : nullptr;
+  if (!card) {
+    engine::Log::error("{}no emoji has the id '{}'", ParseErrorPrefix, *emojiId);
+    return;
+  }
+  if (auto castId = textMember(*tree, "castId")) {
+    if (!shownCasts_.insert(*castId).second) return;
+  } else if (poll && lastReceived_ == *emojiId) {
+    return;
+  }
+  lastReceived_ = *emojiId;
+  OnEmojiViewRequested(*card, OPPONENT);
 }

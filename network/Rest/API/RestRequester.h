@@ -16,8 +16,9 @@
 //
 // A repeat rule (RepeatUntil) sends the request again, RequestDelay seconds
 // of game time after each reply whose status differs from the wanted one and
-// after each failed send (HTTP or transport error, time-out); Cancel() stops it (and any re-send or reply still to come), as the screen
-// that started it is left.
+// after each failed send (HTTP or transport error, time-out); Cancel() stops
+// it (and any re-send or reply still to come), as the screen that started it
+// is left.
 //
 // A failed GET is sent again one second of game time later, DefaultGetResends
 // times unless ResendFailures says otherwise (a POST is not, unless
