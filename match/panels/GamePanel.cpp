@@ -291,18 +291,32 @@ void GamePanel::unsubscribe() {
 
 void GamePanel::sendStatusRequest(bool poll) {
   SocketEmitter(EventName::GameCurrentStatus).Emit();
-  RestRequester::Create(poll ? EndPointName::game_play_massive_data : EndPointName::game_current_status, Method::Get)
-      ->Send();
+  // One status request over REST at a time: while one is outstanding (its
+  // resends included) a tick asks nothing more, so an outage cannot pile
+  // requests up, nor their stale replies land together on the server's return.
+  if (statusRequest_) return;
+  auto request =
+      RestRequester::Create(poll ? EndPointName::game_play_massive_data : EndPointName::game_current_status, Method::Get);
+  // The next tick is its resend: a failure is not sent again on its own.
+  request->ResendFailures(0, 0);
+  request->OnOutcome([self = engine::Ref<GamePanel>(this), sent = request.get()](const RestResponse*) {
+    GamePanel* panel = self.get();
+    if (panel && panel->statusRequest_.get() == sent) panel->statusRequest_.reset();
+  });
+  statusRequest_ = request;
+  request->Send();
 }
 
 void GamePanel::StartCheckingStatus() {
-  StopCheckingStatus();
+  if (poll_) stopRoutine(poll_);
   poll_ = startRoutine(CheckStatusRecord());
 }
 
 void GamePanel::StopCheckingStatus() {
   if (poll_) stopRoutine(poll_);
   poll_ = {};
+  // A hidden screen asks nothing more, nor hears what it asked.
+  if (auto request = std::exchange(statusRequest_, nullptr)) request->Cancel();
 }
 
 engine::Routine GamePanel::CheckStatusRecord() {

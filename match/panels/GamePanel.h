@@ -39,6 +39,7 @@
 #include "match/status/StatusRules.h"
 #include "match/tiles/VirtualKeyboard.h"
 #include "match/timer/GameTimer.h"
+#include "network/Rest/API/RestRequester.h"
 #include "network/Rest/API/RestResponse.h"
 #include "network/Socket/IO/SocketIO3Response.h"
 #include "network/dto/GameMode.h"
@@ -225,6 +226,8 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
 
   bool subscribed_ = false;
   engine::RoutineHandle poll_;
+  // The REST status request outstanding, if any.
+  std::shared_ptr<Modules::Network::Rest::API::RestRequester> statusRequest_;
   // Rows whose newest-word animation has run: a status applied again does not repeat it.
   std::vector<const VirtualKeyboard*> animatedRows_;
   // Tiles of a player's newest word moved out of their row while it animates.

@@ -7,6 +7,8 @@
 #include <boost/asio/post.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace platform::http {
 
 namespace beast = boost::beast;
@@ -53,7 +55,8 @@ Exchange::Exchange(boost::asio::io_context& context, std::shared_ptr<ConnectionP
       request_(std::move(snapshot)),
       deliver_(std::move(deliver)),
       connectTimer_(context),
-      processingTimer_(context) {}
+      processingTimer_(context),
+      retryTimer_(context) {}
 
 Exchange::~Exchange() {
   markDone();
@@ -187,9 +190,16 @@ void Exchange::onTransportFailure(bool reused, const ExchangeResult& result) {
   }
   if (idempotent && retries_ < request_.maxRetries) {
     ++retries_;
-    engine::Log::debug("HTTP {} {}: {}; retry {} of {}", toString(request_.method), request_.uri.forLog(),
-                       result.errorText, retries_, request_.maxRetries);
-    attempt();
+    // A server that cuts every reply is not asked again at once in a tight
+    // loop: each retry waits twice as long as the one before.
+    const auto wait = std::min(kFirstRetryDelay * (1 << std::min(retries_ - 1, 4)), kLongestRetryDelay);
+    engine::Log::debug("HTTP {} {}: {}; retry {} of {} in {} ms", toString(request_.method), request_.uri.forLog(),
+                       result.errorText, retries_, request_.maxRetries, wait.count());
+    retryTimer_.expires_after(wait);
+    retryTimer_.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
+      if (error || self->done_) return;
+      self->attempt();
+    });
     return;
   }
   fail(State::Error, result.errorText);
@@ -215,6 +225,7 @@ void Exchange::cancel() {
   markDone();
   connectTimer_.cancel();
   processingTimer_.cancel();
+  retryTimer_.cancel();
   dropConnection();
 }
 
@@ -236,6 +247,7 @@ void Exchange::finish(Response response) {
   markDone();
   connectTimer_.cancel();
   processingTimer_.cancel();
+  retryTimer_.cancel();
   dropConnection();
   boost::asio::post(context_, [self = shared_from_this(), response = std::move(response)]() mutable {
     if (auto deliver = std::move(self->deliver_)) deliver(std::move(response));

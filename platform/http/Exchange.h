@@ -42,6 +42,11 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
  public:
   using Deliver = std::function<void(Response)>;
 
+  // The wait before a GET's first retry; it doubles with each retry, up to
+  // the longest.
+  static constexpr std::chrono::milliseconds kFirstRetryDelay{200};
+  static constexpr std::chrono::milliseconds kLongestRetryDelay{2000};
+
   // `pool` may be null (the client is gone): the exchange then only fails.
   Exchange(boost::asio::io_context& context, std::shared_ptr<ConnectionPool> pool, RequestSnapshot snapshot,
            Deliver deliver);
@@ -76,6 +81,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   std::shared_ptr<Connection> connection_;
   boost::asio::steady_timer connectTimer_;
   boost::asio::steady_timer processingTimer_;
+  boost::asio::steady_timer retryTimer_;
   int retries_ = 0;
   int redirects_ = 0;
   bool staleRetried_ = false;

@@ -53,7 +53,9 @@ class Request {
   const std::string& body() const { return body_; }
 
   // How often a GET is sent again after its connection failed during the
-  // exchange (reset, closed mid-reply). Other methods are never repeated.
+  // exchange (reset, closed mid-reply), each time after a growing wait
+  // (Exchange::kFirstRetryDelay, doubled each time). Other methods are never
+  // repeated.
   void setMaxRetries(int retries) { maxRetries_ = retries; }
   int maxRetries() const { return maxRetries_; }
   // Redirects followed; 0 (the default) reports a 3xx reply as it is.

@@ -143,6 +143,38 @@ TEST_F(RestRequesterTest, TheRepeatGoesOnUntilTheWantedStatus) {
   EXPECT_EQ(server.requests().back().body, R"({"GameMode":1,"Difficulty":2})");
 }
 
+TEST_F(RestRequesterTest, TheRepeatGoesOnThroughFailedSendsWithTheSameDelay) {
+  boot();
+  const FakeReply rounds[] = {{500, "down"},
+                              {200, "", true},
+                              {200, FakeHttpServer::envelope(201, "match_make_request", "200")},
+                              {503, ""},
+                              {200, FakeHttpServer::envelope(200, "match_make_request", "200")}};
+  std::size_t next = 0;
+  server.respond([&](const ReceivedRequest&) { return rounds[std::min(next++, std::size(rounds) - 1)]; });
+  std::vector<int> outcomes;
+  RestRequester::Create(EndPointName::match_make_request, Method::Post)
+      ->RepeatUntil(200, 1)
+      .OnOutcome([&](const RestResponse* reply) { outcomes.push_back(reply ? reply->StatusCode() : -1); })
+      .Send();
+  ASSERT_TRUE(settle([&] { return server.countOf("match_make_request") == 1; }));
+  for (int sent = 2; sent <= 5; ++sent) {
+    drain();
+    advance(0.3);
+    EXPECT_EQ(server.countOf("match_make_request"), sent - 1) << sent;  // the delay is waited
+    for (int i = 0; i < 12 && server.countOf("match_make_request") < sent; ++i) {
+      advance(0.1);
+      drain(5);
+    }
+    ASSERT_TRUE(settle([&] { return server.countOf("match_make_request") == sent; })) << sent;
+  }
+  ASSERT_TRUE(settle([&] { return !outcomes.empty(); }));
+  drain();
+  advance(3);
+  EXPECT_EQ(server.countOf("match_make_request"), 5);
+  EXPECT_EQ(outcomes, std::vector<int>{200});
+}
+
 TEST_F(RestRequesterTest, StatusResetPendingStopsTheRepeat) {
   boot();
   server.respond([](const ReceivedRequest&) {

@@ -29,6 +29,16 @@ using Modules::Network::Rest::API::RestRequester;
 using Modules::Network::Rest::API::RestResponse;
 using Method = platform::http::Method;
 
+std::vector<std::string> errorsWith(const engine::LogCapture& log, std::string_view fragment) {
+  std::vector<std::string> found;
+  for (const auto& entry : log.entries()) {
+    if (entry.level == engine::LogLevel::Error && entry.message.find(fragment) != std::string::npos) {
+      found.push_back(entry.message);
+    }
+  }
+  return found;
+}
+
 class RestTransport : public NetworkTest {
  protected:
   RestTransport() { links.connectionType = ConnectionType::Rest; }
@@ -196,9 +206,10 @@ TEST_F(RestTransport, HttpStatusDecidesSuccessNotTheBody) {
   }
 }
 
-TEST_F(RestTransport, AFailedGetIsResentAfterOneSecondOfGameTimeAPostNever) {
+TEST_F(RestTransport, AFailedGetIsResentEverySecondOfGameTimeAFewTimesAPostNever) {
   boot();
   server.respond([](const ReceivedRequest&) { return FakeReply{500, "down"}; });
+  engine::LogCapture log;
   sendAndSettle(EndPointName::get_user_shop, Method::Get);
   sendAndSettle(EndPointName::submit_word, Method::Post, R"(["س","ل","ا","م"])");
   EXPECT_EQ(server.countOf("get_user_shop"), 1);
@@ -218,14 +229,73 @@ TEST_F(RestTransport, AFailedGetIsResentAfterOneSecondOfGameTimeAPostNever) {
   EXPECT_EQ(again.target, first.target);
   EXPECT_EQ(again.headersNamed("userId"), first.headersNamed("userId"));
 
-  server.respond([](const ReceivedRequest& r) { return FakeReply{200, FakeHttpServer::envelope(200, r.path(), "1")}; });
-  drain();
-  advance(1.5);
-  settle([&] { return server.countOf("get_user_shop") == 3; });
-  drain();
-  advance(3);
-  EXPECT_EQ(server.countOf("get_user_shop"), 3);  // answered: no more re-sends
+  // It keeps failing: a second apart, up to its bound, then given up once.
+  for (int sent = 3; sent <= 1 + RestRequester::DefaultGetResends; ++sent) {
+    drain();
+    advance(1.05);
+    ASSERT_TRUE(settle([&] { return server.countOf("get_user_shop") == sent; })) << sent;
+  }
+  for (int i = 0; i < 10; ++i) {
+    drain();
+    advance(1.0);
+  }
+  EXPECT_EQ(server.countOf("get_user_shop"), 1 + RestRequester::DefaultGetResends);
+  EXPECT_EQ(errorsWith(log, "given up").size(), 1u);
   EXPECT_EQ(server.countOf("submit_word"), 1);
+}
+
+TEST_F(RestTransport, AConnectionLostMidReplyWaitsItsSecondAndALongErrorBodyIsLoggedByItsStart) {
+  boot();
+  server.respond([](const ReceivedRequest&) { return FakeReply{200, "", true}; });
+  sendAndSettle(EndPointName::get_user_shop, Method::Get);
+  drain(200);
+  // Not repeated at once (beyond the one fresh connection the HTTP client
+  // tries when a kept-alive one fails before any reply).
+  const int atOnce = server.countOf("get_user_shop");
+  EXPECT_LE(atOnce, 2);
+  advance(1.05);
+  ASSERT_TRUE(settle([&] { return server.countOf("get_user_shop") == atOnce + 1; }));
+  drain(200);
+  EXPECT_EQ(server.countOf("get_user_shop"), atOnce + 1);
+
+  const std::string page = "<html>" + std::string(20000, 'x') + "</html>";
+  server.respond([&](const ReceivedRequest&) { return FakeReply{502, page}; });
+  engine::LogCapture log;
+  sendAndSettle(EndPointName::claim_rating_reward, Method::Post);
+  const auto lines = errorsWith(log, "the server sent an error.");
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string& line = lines.front();
+  EXPECT_NE(line.find("Message: <html>xxx"), std::string::npos) << line;
+  EXPECT_NE(line.find("(20013 bytes)"), std::string::npos) << line;
+  EXPECT_LT(line.size(), 400u);
+}
+
+TEST_F(RestTransport, AServerThatNeverAnswersTheBootPingShowsTheConnectionPopupWithinThreeSeconds) {
+  RestNetworkStatusMonitor::Initialize();
+  bool down = true;
+  server.respond([&](const ReceivedRequest&) {
+    return down ? FakeReply{503, "busy"} : FakeReply{200, FakeHttpServer::envelope(200, "ping", R"("pong")")};
+  });
+  auto& handler = engine::GameObject::create("Boot").addComponent<RestHandler>();
+  RestHandler::SetConfig(RestConfig("http://127.0.0.1", std::to_string(server.port()), "/api/v1/"));
+  handler.BootSequence();
+  double waited = 0;
+  while (!links.isOpen("connectionError") && waited < 10) {
+    drain();
+    advance(0.25);
+    waited += 0.25;
+  }
+  EXPECT_LE(waited, 3.25);
+  EXPECT_TRUE(links.isOpen("connectionError"));
+
+  // The ping goes on while the popup is up; the server's return connects.
+  down = false;
+  for (int i = 0; i < 8 && handler.CurrentState() != ManagerState::Complete; ++i) {
+    drain();
+    advance(1.05);
+  }
+  ASSERT_TRUE(settle([&] { return handler.CurrentState() == ManagerState::Complete; }));
+  EXPECT_FALSE(links.isOpen("connectionError"));
 }
 
 TEST_F(RestTransport, FailureReportsComeAtMostEveryTwoSeconds) {

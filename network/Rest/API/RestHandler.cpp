@@ -1,11 +1,13 @@
 #include "network/Rest/API/RestHandler.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "core/managers/MainThreadDispatcher.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "json/Text.h"
 #include "network/Common/ConnectionErrorPopup.h"
 #include "network/Common/Envelope.h"
 #include "network/Common/QuitFlush.h"
@@ -34,6 +36,9 @@ struct RestState final : engine::EngineModule {
   bool listening = false;
   std::string baseUri;
   RestHandler::LocalTime lastFailureReport;
+  // Until the first ping reply, every failure is reported: the player who
+  // cannot reach the server at all hears of it within a few seconds.
+  bool connected = false;
 };
 
 RestState& state() { return engine::Engine::current().module<RestState>(); }
@@ -41,7 +46,9 @@ RestState& state() { return engine::Engine::current().module<RestState>(); }
 void reportFailureRateLimited() {
   RestState& s = state();
   const auto now = engine::Engine::current().clock().localNow();
-  if (now - s.lastFailureReport < std::chrono::seconds(RestHandler::ServerStatusCallbackRateLimitSec)) return;
+  if (s.connected && now - s.lastFailureReport < std::chrono::seconds(RestHandler::ServerStatusCallbackRateLimitSec)) {
+    return;
+  }
   s.serverStatus.invoke(false);
   s.lastFailureReport = now;
 }
@@ -86,6 +93,9 @@ void RestHandler::ConnectToServer(std::function<void()> onConnected) {
     state().baseUri = BuildServerAddress();
     RestNetworkStatusMonitor::Initialize();
     auto ping = RestRequester::Create(EndPointName::ping, platform::http::Method::Get);
+    // The boot waits for the server: its one ping goes again every second
+    // until answered, while the connection popup offers the restart.
+    ping->ResendFailures(std::numeric_limits<int>::max(), ResendDelaySeconds);
     StartListening();
     Ping().clear();
     Ping().add([onConnected = std::move(onConnected)](const RestResponse&) {
@@ -111,6 +121,7 @@ void RestHandler::StopListening() {
 }
 
 void RestHandler::HandleConnection() {
+  state().connected = true;
   Common::HideConnectionError();
   engine::Log::info("Connected to server");
 }
@@ -156,7 +167,12 @@ std::optional<RestResponse> RestHandler::HandleRequestFinished(RestRequester& re
       reason = "the server sent an error.";
       reason += "Status Code: " + std::to_string(response.statusCode) + "-" + response.statusMessage + " ";
       reason += "URI: " + requester.Request()->uri();
-      reason += "Message: " + response.body;
+      reason += "Message: ";
+      // An error page can be long: its start says what it is.
+      reason += json::utf8Prefix(response.body, ErrorBodyLogBytes);
+      if (response.body.size() > ErrorBodyLogBytes) {
+        reason += "... (" + std::to_string(response.body.size()) + " bytes)";
+      }
       break;
     case State::Error:
       reason = "Request Finished with Error! ";

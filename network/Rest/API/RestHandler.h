@@ -10,9 +10,11 @@
 //
 // A reply with status 102 reaches no slot: the tournament-reset popup shows
 // one second later. An HTTP error, a transport error or a time-out is
-// logged; a failed GET is sent again after 1 s of game time (a POST never);
-// the health monitor hears of failures at most once every 2 s and of every
-// success. A handler that throws is logged; the others run.
+// logged (an error body only by its start); a failed GET is sent again after
+// 1 s of game time, a few times (RestRequester decides; a POST never unless
+// asked). The health monitor hears of failures at most once every 2 s (of
+// each one until the first ping reply) and of every success. A handler that
+// throws is logged; the others run.
 //
 // The configuration, base address, slots and status callback are
 // process-wide (they live as long as the engine); only the boot state is
@@ -47,6 +49,7 @@ class RestHandler : public engine::Behaviour, public Code::Managers::IManager {
 
   static constexpr int ServerStatusCallbackRateLimitSec = 2;
   static constexpr double ResendDelaySeconds = 1.0;
+  static constexpr std::size_t ErrorBodyLogBytes = 200;
 
   // Stores the configuration when one is given.
   static void SetConfig(const std::optional<RestConfig>& config);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 #include <set>
 #include <vector>
 
@@ -37,6 +36,7 @@ class InFlight final : public engine::EngineModule {
   }
 
   void hold(std::shared_ptr<RestRequester> requester) { active_.insert(std::move(requester)); }
+  std::size_t held() const { return active_.size(); }
   void release(RestRequester& requester) {
     auto it = active_.find(requester.shared_from_this());
     if (it == active_.end()) return;
@@ -54,6 +54,8 @@ class InFlight final : public engine::EngineModule {
 InFlight& inFlight() { return engine::Engine::current().module<InFlight>(); }
 
 }  // namespace
+
+std::size_t RestRequester::Outstanding() { return inFlight().held(); }
 
 std::shared_ptr<RestRequester> RestRequester::Create(API::EndPointName endpoint, Method method) {
   std::shared_ptr<RestRequester> requester(new RestRequester(endpoint, method));
@@ -91,9 +93,11 @@ RestRequester::~RestRequester() = default;
 
 void RestRequester::SetDefaultHeaderAndFields() {
   const std::string userId = Common::PlayerIdOrNewUser(Common::GameLinks::Get().userId());
-  request_->setMaxRetries(std::numeric_limits<std::int32_t>::max());
+  // A connection lost mid-reply is not repeated at once by the HTTP client:
+  // the failure takes the resend below, a second later.
+  request_->setMaxRetries(0);
   if (request_->method() == Method::Get) {
-    maxResends_ = std::numeric_limits<int>::max();
+    maxResends_ = DefaultGetResends;
     resendDelay_ = RestHandler::ResendDelaySeconds;
   }
   request_->setProcessingTimeout(std::chrono::seconds(8));
@@ -204,6 +208,12 @@ void RestRequester::ResendAfterDelay(double delay) { scheduleResend(delay, true)
 
 void RestRequester::ResendAfterFailure() {
   if (!request_ || cancelled_) return;
+  // A repeat asks until it hears the wanted status: a failed round is asked
+  // again after the same delay, for as long as its owner has not cancelled it.
+  if (repeat_) {
+    ResendAfterDelay(requestDelay_);
+    return;
+  }
   if (resendsUsed_ >= maxResends_) {
     if (maxResends_ > 0) {
       engine::Log::error("REST request to '{}' given up: it failed {} more times after its first send",

@@ -15,12 +15,14 @@
 // address yet) is refused: it logs an error and never sends.
 //
 // A repeat rule (RepeatUntil) sends the request again, RequestDelay seconds
-// of game time after each reply whose status differs from the wanted one;
-// Cancel() stops it (and any re-send or reply still to come), as the screen
-// that started it is left.
+// of game time after each reply whose status differs from the wanted one and
+// after each failed send (HTTP or transport error, time-out); Cancel() stops
+// it (and any re-send or reply still to come), as the screen that started it
+// is left.
 //
-// A failed GET is sent again one second of game time later, as many times as
-// ResendFailures allows (a POST is not, unless ResendFailures asks for it).
+// A failed GET is sent again one second of game time later, DefaultGetResends
+// times unless ResendFailures says otherwise (a POST is not, unless
+// ResendFailures asks for it); then its outcome hears that no reply came.
 //
 // The requester keeps itself alive while its request or a re-send is
 // pending; it goes with the engine.
@@ -42,6 +44,12 @@ class RestRequester : public std::enable_shared_from_this<RestRequester> {
  public:
   using Method = platform::http::Method;
   using QueryParameters = std::map<std::string, std::string>;
+
+  // Five resends a second apart ride out a short blip (a reset connection, a
+  // server restart) while the health monitor, which hears of a failure every
+  // 2 s, shows a longer outage; the screens that keep needing an answer ask
+  // again themselves, so a GET held longer would only pile up beside theirs.
+  static constexpr int DefaultGetResends = 5;
 
   static std::shared_ptr<RestRequester> Create(API::EndPointName endpoint, Method method);
   RestRequester(const RestRequester&) = delete;
@@ -75,6 +83,9 @@ class RestRequester : public std::enable_shared_from_this<RestRequester> {
   float RequestDelay() const { return requestDelay_; }
   std::int32_t RepeatStatusCode() const { return repeatStatusCode_; }
   bool Cancelled() const { return cancelled_; }
+
+  // Requesters whose request or re-send is pending now.
+  static std::size_t Outstanding();
 
   static QueryParameters ParseQueryString(std::string_view query);
   static std::string BuildQueryString(const QueryParameters& parameters);

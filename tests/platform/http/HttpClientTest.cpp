@@ -165,6 +165,15 @@ TEST_F(HttpClientTest, RetriesAGetCutMidReplyUpToItsLimit) {
   }
   auto cut = get("/cut?stage=body", [](Request& request) { request.setMaxRetries(0); });
   EXPECT_NE(cut.errorText.find("middle of the reply"), std::string::npos) << cut.errorText;
+
+  // A server that cuts every reply is not asked again in a tight loop: within
+  // a time-out shorter than the first two waits, two retries at most.
+  auto cutEveryTime = get("/flaky/d?fail=100000", [](Request& request) {
+    request.setMaxRetries(100000);
+    request.setProcessingTimeout(std::chrono::milliseconds(500));
+  });
+  EXPECT_EQ(cutEveryTime.state, State::ProcessingTimedOut);
+  EXPECT_LE(peer.requestsTo("/flaky/d?fail=100000"), 3);
 }
 
 TEST_F(HttpClientTest, NeverSendsAPostTwice) {
