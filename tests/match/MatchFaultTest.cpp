@@ -261,8 +261,9 @@ TEST_P(MatchFaults, FiguresOfASixtySecondOutageInTheBotsTurn) {
   const double returnedAt = engine::time().time;
   const auto returnedReal = std::chrono::steady_clock::now();
   const bool shown = play([&] { return panel().currentTurnCache >= serverTurn; });
-  // With both transports the screen does not come back today (a fault of
-  // the status handling, not of the REST poll): the figure says so.
+  // With the socket on, its eighth missed ping (about 40 s in) gives the
+  // connection up: the game clock stops and "connectionError" offers the
+  // restart, so that screen does not come back by itself.
   if (!socketOn()) {
     EXPECT_TRUE(shown) << "turn " << serverTurn << ", shown " << panel().currentTurnCache;
   }
