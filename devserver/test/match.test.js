@@ -194,6 +194,27 @@ test('a draw after twelve turns without the word', async (t) => {
   assert.equal(result.losers.length, 2);
 });
 
+test('a cancel is taken while searching and refused with 409 once the match is made', async (t) => {
+  const s = await matchServer(t, { word: 'کتاب', matchDelayMs: 60000 });
+  const open = clientOpener(t, s.base);
+  const userId = await signIn(s);
+  const body = { GameMode: 1, Difficulty: 0 };
+  await rest(s, 'match_make_request', { userId, method: 'POST', body });
+  const whileSearching = await rest(s, 'cancel_match_make', { userId, method: 'POST' });
+  assert.equal(whileSearching.statusCode, 200);
+  assert.equal((await rest(s, 'match_make_ready', { userId })).statusCode, 200, 'no longer searching, no match');
+
+  await s.control('POST', 'games', { matchDelayMs: 0 });
+  const made = await matchMade(s, userId);
+  const socket = await open({ userId });
+  for (const reply of [await rest(s, 'cancel_match_make', { userId, method: 'POST' }), await ask(socket, 'CancelMatchMake')]) {
+    assert.equal(reply.statusCode, 409);
+  }
+  const afterCancel = await rest(s, 'match_make_ready', { userId });
+  assert.equal(afterCancel.statusCode, 302, 'the match goes on');
+  assert.deepEqual(afterCancel.data.users, made.users);
+});
+
 test('two players waiting in one mode are paired; emoji go to the opponent only', async (t) => {
   const s = await matchServer(t, { word: 'کتاب', matchDelayMs: 60000 });
   const open = clientOpener(t, s.base);
