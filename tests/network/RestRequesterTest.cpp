@@ -184,5 +184,107 @@ TEST_F(RestRequesterTest, CancellingStopsTheRepeatAndAReplyStillToCome) {
   EXPECT_EQ(seen, 1);
 }
 
+TEST_F(RestRequesterTest, TheOutcomeHearsTheReplyOnceAfterTheSlotOrNullWhenNoReplyWillCome) {
+  boot();
+  std::vector<std::string> order;
+  engine::ScopedConnection slot =
+      RestHandler::GetChestInfo().add([&](const RestResponse& r) {
+        order.push_back("slot " + std::to_string(r.StatusCode()));
+      });
+  auto record = [&](const RestResponse* reply) {
+    order.push_back(reply ? "outcome " + std::to_string(reply->StatusCode()) : "outcome none");
+  };
+
+  // Any envelope is the outcome, whatever its status, after the slot.
+  server.respond([](const ReceivedRequest& r) { return FakeReply{200, FakeHttpServer::envelope(404, r.path(), "1")}; });
+  RestRequester::Create(EndPointName::get_chest_info, Method::Post)->OnOutcome(record).Send();
+  ASSERT_TRUE(settle([&] { return order.size() == 2; }));
+  EXPECT_EQ(order, (std::vector<std::string>{"slot 404", "outcome 404"}));
+
+  // No reply will come: an HTTP error of a POST that is not resent, a body
+  // that is no envelope, a request refused when it was made.
+  struct Case {
+    const char* name;
+    FakeReply reply;
+  };
+  const Case failures[] = {
+      {"HTTP 500", {500, "down"}}, {"not an envelope", {200, "<html>"}}, {"dropped", {200, "", true}}};
+  for (const Case& c : failures) {
+    order.clear();
+    server.respond([&](const ReceivedRequest&) { return c.reply; });
+    RestRequester::Create(EndPointName::get_chest_info, Method::Post)->OnOutcome(record).Send();
+    ASSERT_TRUE(settle([&] { return !order.empty(); })) << c.name;
+    drain();
+    advance(2);
+    EXPECT_EQ(order, std::vector<std::string>{"outcome none"}) << c.name;
+  }
+
+  // Cancelled: never heard, even when its reply comes.
+  order.clear();
+  server.respond([](const ReceivedRequest& r) { return FakeReply{200, FakeHttpServer::envelope(200, r.path(), "1")}; });
+  auto cancelled = RestRequester::Create(EndPointName::get_chest_info, Method::Post);
+  cancelled->OnOutcome(record).Send();
+  cancelled->Cancel();
+  drain(200);
+  advance(2);
+  EXPECT_TRUE(order.empty());
+}
+
+TEST_F(RestRequesterTest, ResentFailuresAreBoundedThenTheOutcomeHearsNothingCame) {
+  boot();
+  server.respond([](const ReceivedRequest&) { return FakeReply{503, "busy"}; });
+  std::vector<bool> outcomes;
+  RestRequester::Create(EndPointName::claim_rating_reward, Method::Post)
+      ->SetBody(R"({"a":1})")
+      .ResendFailures(2, 0.5)
+      .OnOutcome([&](const RestResponse* reply) { outcomes.push_back(reply != nullptr); })
+      .Send();
+  ASSERT_TRUE(settle([&] { return server.countOf("claim_rating_reward") == 1; }));
+  drain();
+  advance(0.4);
+  EXPECT_EQ(server.countOf("claim_rating_reward"), 1);  // the delay is waited
+  for (int sent = 2; sent <= 3; ++sent) {
+    advance(0.2);
+    ASSERT_TRUE(settle([&] { return server.countOf("claim_rating_reward") == sent; })) << sent;
+    drain();
+    EXPECT_EQ(outcomes.empty(), sent < 3) << sent;
+    advance(0.3);
+  }
+  drain();
+  advance(3);
+  EXPECT_EQ(server.countOf("claim_rating_reward"), 3);
+  EXPECT_EQ(outcomes, std::vector<bool>{false});
+  EXPECT_EQ(server.requests().back().body, R"({"a":1})");
+
+  // A resend that is answered ends with the reply.
+  outcomes.clear();
+  server.clear();
+  int calls = 0;
+  server.respond([&](const ReceivedRequest& r) {
+    return ++calls == 1 ? FakeReply{500, ""} : FakeReply{200, FakeHttpServer::envelope(200, r.path(), "1")};
+  });
+  RestRequester::Create(EndPointName::claim_rating_reward, Method::Post)
+      ->ResendFailures(2, 0.5)
+      .OnOutcome([&](const RestResponse* reply) { outcomes.push_back(reply != nullptr); })
+      .Send();
+  ASSERT_TRUE(settle([&] { return server.countOf("claim_rating_reward") == 1; }));
+  drain();
+  advance(0.6);
+  ASSERT_TRUE(settle([&] { return outcomes.size() == 1; }));
+  drain();
+  advance(2);
+  EXPECT_EQ(outcomes, std::vector<bool>{true});
+  EXPECT_EQ(server.countOf("claim_rating_reward"), 2);
+}
+
+TEST_F(RestRequesterTest, ARefusedRequestsOutcomeHearsNothingCameInTheNextFrame) {
+  bool heard = false;
+  auto requester = RestRequester::Create(EndPointName::get_user_shop, Method::Get);
+  requester->OnOutcome([&](const RestResponse* reply) { heard = reply == nullptr; }).Send();
+  EXPECT_FALSE(heard);
+  drain();
+  EXPECT_TRUE(heard);
+}
+
 }  // namespace
 }  // namespace network::test

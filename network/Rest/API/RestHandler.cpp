@@ -140,7 +140,7 @@ std::optional<RestResponse> RestHandler::HandleRequestFinished(RestRequester& re
         RestResponse reply = RestResponse::From(std::move(*fields));
         if (reply.StatusCode() == Common::kStatusTournamentReset) {
           Common::ShowResetCountdownSoon("REST", reply.Response());
-          return std::nullopt;
+          return reply;
         }
         if (auto slot = s.handlers.find(endpoint); slot != s.handlers.end()) slot->second.invoke(reply);
         s.serverStatus.invoke(true);
@@ -178,9 +178,7 @@ void RestHandler::OnDisconnectedOrError(RestRequester& requester, const platform
 }
 
 void RestHandler::DelayAndSend(RestRequester& requester) {
-  if (requester.Request() && requester.Request()->method() == platform::http::Method::Get) {
-    requester.ResendAfter(ResendDelaySeconds);
-  }
+  requester.ResendAfterFailure();
   engine::TaskScheduler::current().after(ResendDelaySeconds, true, [] { reportFailureRateLimited(); });
 }
 

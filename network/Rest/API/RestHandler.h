@@ -69,14 +69,15 @@ class RestHandler : public engine::Behaviour, public Code::Managers::IManager {
   static void DisconnectFromServer();
 
   // A finished request of `requester` (for `endpoint`): the reply record,
-  // dispatched to the slot, or nothing.
+  // dispatched to the slot (a pending tournament reset is not dispatched:
+  // its popup shows), or nothing.
   static std::optional<RestResponse> HandleRequestFinished(RestRequester& requester,
                                                            const platform::http::Response& response,
                                                            EndPointName endpoint);
   static void OnDisconnectedOrError(RestRequester& requester, const platform::http::Response& response,
                                     const std::string& reason);
-  // After 1 s of game time: a GET is sent again; then the rate-limited
-  // failure report.
+  // The requester's resend rule decides whether it is sent again (a GET
+  // after 1 s of game time); then, 1 s later, the rate-limited failure report.
   static void DelayAndSend(RestRequester& requester);
 
   // Health reports: true after each handled reply, false after a failure.

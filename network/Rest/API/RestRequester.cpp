@@ -1,5 +1,6 @@
 #include "network/Rest/API/RestRequester.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <set>
@@ -9,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "network/Common/EnumExtensions.h"
+#include "network/Common/Envelope.h"
 #include "network/Common/GameLinks.h"
 #include "network/Common/PlayerIdText.h"
 #include "network/Common/UriData.h"
@@ -90,6 +92,10 @@ RestRequester::~RestRequester() = default;
 void RestRequester::SetDefaultHeaderAndFields() {
   const std::string userId = Common::PlayerIdOrNewUser(Common::GameLinks::Get().userId());
   request_->setMaxRetries(std::numeric_limits<std::int32_t>::max());
+  if (request_->method() == Method::Get) {
+    maxResends_ = std::numeric_limits<int>::max();
+    resendDelay_ = RestHandler::ResendDelaySeconds;
+  }
   request_->setProcessingTimeout(std::chrono::seconds(8));
   request_->setConnectTimeout(std::chrono::minutes(10));
   request_->setHeader("Content-Type", "application/json");
@@ -130,13 +136,30 @@ RestRequester& RestRequester::RepeatUntil(std::int32_t untilStatusCode, float re
   return *this;
 }
 
+RestRequester& RestRequester::OnOutcome(Outcome outcome) {
+  outcome_ = std::move(outcome);
+  return *this;
+}
+
+RestRequester& RestRequester::ResendFailures(int maxResends, double delaySeconds) {
+  maxResends_ = std::max(maxResends, 0);
+  resendDelay_ = std::max(delaySeconds, 0.0);
+  return *this;
+}
+
 void RestRequester::Send() {
-  if (silenced_ || cancelled_) return;
+  if (cancelled_) return;
   const std::string_view name = Common::EnumExtensions::ToEnumString(endpoint_).value_or("?");
-  if (!request_) {
-    engine::Log::error("REST request to '{}' not sent: it was refused when it was made", name);
+  if (silenced_ || !request_) {
+    if (!silenced_) engine::Log::error("REST request to '{}' not sent: it was refused when it was made", name);
+    // Nothing will be sent, so no reply comes; the outcome hears it in the
+    // next frame, not inside the caller's own Send().
+    if (outcome_) {
+      engine::TaskScheduler::current().after(0, false, [self = shared_from_this()] { self->settle(nullptr); });
+    }
     return;
   }
+  resendsUsed_ = 0;
   engine::Log::info("Sending request to : {}", name);
   inFlight().hold(shared_from_this());
   request_->send();
@@ -163,13 +186,41 @@ void RestRequester::RequestFinished(platform::http::Response& response) {
     return;
   }
   const std::optional<RestResponse> reply = RestHandler::HandleRequestFinished(*this, response, endpoint_);
-  if (reply && repeat_ && !cancelled_ && reply->StatusCode() != repeatStatusCode_) ResendAfterDelay(requestDelay_);
+  if (reply) {
+    const std::int32_t status = reply->StatusCode();
+    // A pending tournament reset ends the repeat: the reset popup takes over.
+    if (repeat_ && !cancelled_ && status != repeatStatusCode_ && status != Common::kStatusTournamentReset) {
+      ResendAfterDelay(requestDelay_);
+    } else {
+      settle(&*reply);
+    }
+  } else if (!resendPending_) {
+    settle(nullptr);
+  }
   if (!resendPending_) release();
 }
 
 void RestRequester::ResendAfterDelay(double delay) { scheduleResend(delay, true); }
 
-void RestRequester::ResendAfter(double seconds) { scheduleResend(seconds, false); }
+void RestRequester::ResendAfterFailure() {
+  if (!request_ || cancelled_) return;
+  if (resendsUsed_ >= maxResends_) {
+    if (maxResends_ > 0) {
+      engine::Log::error("REST request to '{}' given up: it failed {} more times after its first send",
+                         Common::EnumExtensions::ToEnumString(endpoint_).value_or("?"), resendsUsed_);
+    }
+    return;
+  }
+  ++resendsUsed_;
+  scheduleResend(resendDelay_, false);
+}
+
+void RestRequester::settle(const RestResponse* reply) {
+  if (cancelled_ || !outcome_) return;
+  Outcome outcome = std::move(outcome_);
+  outcome_ = nullptr;
+  outcome(reply);
+}
 
 void RestRequester::scheduleResend(double seconds, bool throughSend) {
   if (!request_ || cancelled_) return;

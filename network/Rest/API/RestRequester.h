@@ -19,16 +19,21 @@
 // Cancel() stops it (and any re-send or reply still to come), as the screen
 // that started it is left.
 //
+// A failed GET is sent again one second of game time later, as many times as
+// ResendFailures allows (a POST is not, unless ResendFailures asks for it).
+//
 // The requester keeps itself alive while its request or a re-send is
 // pending; it goes with the engine.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "network/Rest/API/EndPointName.h"
+#include "network/Rest/API/RestResponse.h"
 #include "platform/http/Request.h"
 
 namespace Modules::Network::Rest::API {
@@ -47,6 +52,16 @@ class RestRequester : public std::enable_shared_from_this<RestRequester> {
   RestRequester& SetQueryParam(const QueryParameters& parameters);
   RestRequester& AddHeader(std::string_view name, std::string_view value);
   RestRequester& RepeatUntil(std::int32_t untilStatusCode, float repeatDelay);
+  // This request's own outcome, heard once: the reply envelope (whatever its
+  // statusCode) after the endpoint's slot heard it, or nullptr when no reply
+  // will come (the failure is not resent, or its resends are used up). Not
+  // called after Cancel().
+  using Outcome = std::function<void(const RestResponse* reply)>;
+  RestRequester& OnOutcome(Outcome outcome);
+  // Failed sends (transport error, HTTP error, time-out) of this request,
+  // POST included, are sent again `delaySeconds` of game time later, at most
+  // `maxResends` times; then the outcome hears nullptr.
+  RestRequester& ResendFailures(int maxResends, double delaySeconds);
   void Send();
   // Stops the repeat, any pending re-send, and the request in flight (its
   // reply, if it still comes, reaches no handler).
@@ -65,8 +80,8 @@ class RestRequester : public std::enable_shared_from_this<RestRequester> {
   static std::string BuildQueryString(const QueryParameters& parameters);
 
   // For RestHandler's failure path: the request is sent again, as it is,
-  // after `seconds` of game time.
-  void ResendAfter(double seconds);
+  // when its resends allow; otherwise its outcome hears that no reply comes.
+  void ResendAfterFailure();
 
  private:
   RestRequester(API::EndPointName endpoint, Method method);
@@ -75,6 +90,8 @@ class RestRequester : public std::enable_shared_from_this<RestRequester> {
   void ResendAfterDelay(double delay);
   // A repeat goes through Send(); the failure path's re-send sends the request as it is.
   void scheduleResend(double seconds, bool throughSend);
+  // Hands the outcome its answer (once), unless cancelled.
+  void settle(const RestResponse* reply);
   void release();
 
   API::EndPointName endpoint_;
@@ -86,6 +103,10 @@ class RestRequester : public std::enable_shared_from_this<RestRequester> {
   bool cancelled_ = false;
   bool resendPending_ = false;
   std::uint64_t resendTimer_ = 0;
+  Outcome outcome_;
+  int maxResends_ = 0;
+  double resendDelay_ = 0;
+  int resendsUsed_ = 0;
 };
 
 }  // namespace Modules::Network::Rest::API
