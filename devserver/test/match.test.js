@@ -100,10 +100,17 @@ test('a match over REST to a win, with the status, scoring and the batched reply
 
   const claim = (gameId) => rest(s, 'claim_watch_video_coin', { userId, method: 'POST', body: { GameId: gameId } });
   assert.equal((await claim('another-game')).statusCode, 400);
-  const paid = await claim(result.gameId);
+  // A "late" rule: the first claim is taken at once and its reply held, so
+  // the twin sent meanwhile is refused before the payment is answered.
+  await s.control('POST', 'faults', { transport: 'rest', name: 'claim_watch_video_coin', action: 'late', ms: 400, count: 1 });
+  const started = Date.now();
+  const paying = claim(result.gameId);
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  assert.equal((await claim(result.gameId)).statusCode, 409, 'the ad pays once per match');
+  const paid = await paying;
+  assert.ok(Date.now() - started >= 380, 'the reply was held');
   assert.equal(paid.statusCode, 200);
   assert.equal(paid.data.coin, account.coin + 30);
-  assert.equal((await claim(result.gameId)).statusCode, 409, 'the ad pays once per match');
 });
 
 test('a match on the socket: "GameCreated" and "EndGame" pushes, a loss to the bot', async (t) => {
