@@ -43,6 +43,8 @@ using Modules::Network::Socket::IO::SocketEmitter;
 using Modules::Network::Socket::IO::SocketIOHandler;
 using ServerAndData::UserData;
 using Method = platform::http::Method;
+using Modules::Network::Common::CallReply;
+using Modules::Network::Common::ServerCall;
 
 namespace {
 
@@ -50,6 +52,12 @@ using RestSlot = void (EndGameModalPanel::*)(const EndGameModalPanel::RestRespon
 using SocketSlot = void (EndGameModalPanel::*)(const EndGameModalPanel::SocketIO3Response&);
 
 using Managers::playSound;
+
+// The rewarded-ad claim's reply: the player's coins after the payment.
+struct ClaimedCoins {
+  std::optional<int> coin;
+  static constexpr auto jsonMembers = json::members(json::member("coin", &ClaimedCoins::coin));
+};
 
 const GameResultUser* entryOf(const std::vector<GameResultUser>& list, const std::string& userId) {
   auto it = std::find_if(list.begin(), list.end(), [&](const GameResultUser& u) { return u.userId == userId; });
@@ -463,8 +471,7 @@ void EndGameModalPanel::refreshShop() {
     SocketIOHandler::GetUserShop().add(this, static_cast<SocketSlot>(&EndGameModalPanel::OnUserShop));
     shopSocketListening_ = true;
   }
-  SocketEmitter(EventName::GetUserShop).Emit();
-  RestRequester::Create(EndPointName::get_user_shop, Method::Get)->Send();
+  ServerCall::Create(EventName::GetUserShop, EndPointName::get_user_shop, Method::Get)->Send();
 }
 
 void EndGameModalPanel::stopListening() {
@@ -473,11 +480,9 @@ void EndGameModalPanel::stopListening() {
     SocketIOHandler::GetUserShop().remove(this, static_cast<SocketSlot>(&EndGameModalPanel::OnUserShop));
   }
   shopRestListening_ = shopSocketListening_ = false;
-  if (claimListening_) {
-    RestHandler::ClaimWatchVideoCoin().remove(this, static_cast<RestSlot>(&EndGameModalPanel::OnClaimWatchVideoCoin));
-    SocketIOHandler::ClaimWatchVideoCoin().remove(
-        this, static_cast<SocketSlot>(&EndGameModalPanel::OnClaimWatchVideoCoin));
-    claimListening_ = false;
+  if (claimCall_) {
+    claimCall_->Cancel();
+    claimCall_.reset();
   }
 }
 
@@ -527,28 +532,20 @@ void EndGameModalPanel::OnRewardedAdSuccess() {
   claimSent_ = true;
   rewardedAdButtonRoutine.kill();
   if (rewardedAdButton) rewardedAdButton->InstantDisableWithoutFade();
-  if (!claimListening_) {
-    RestHandler::ClaimWatchVideoCoin().add(this, static_cast<RestSlot>(&EndGameModalPanel::OnClaimWatchVideoCoin));
-    SocketIOHandler::ClaimWatchVideoCoin().add(this,
-                                               static_cast<SocketSlot>(&EndGameModalPanel::OnClaimWatchVideoCoin));
-    claimListening_ = true;
-  }
   json::Tree body = json::Tree::object();
   body["GameId"] = GamePanel::CurrentGameID;
-  const std::string text = json::dump(body);
-  SocketEmitter(EventName::ClaimWatchVideoCoin).SetBody(text).Emit();
-  RestRequester::Create(EndPointName::claim_watch_video_coin, Method::Post)->SetBody(text).Send();
+  // The server pays once and refuses the twin over the other transport: the
+  // first success decides, a refusal counts only when no success can come.
+  claimCall_ = ServerCall::Create(EventName::ClaimWatchVideoCoin, EndPointName::claim_watch_video_coin, Method::Post);
+  claimCall_->SetBody(json::dump(body)).OnDecided([this](const CallReply& reply) { handleClaim(reply); }).Send();
 }
 
-void EndGameModalPanel::OnClaimWatchVideoCoin(const RestResponse& reply) { handleClaim(reply.StatusCode()); }
-
-void EndGameModalPanel::OnClaimWatchVideoCoin(const SocketIO3Response& reply) { handleClaim(reply.StatusCode); }
-
-void EndGameModalPanel::handleClaim(int statusCode) {
+void EndGameModalPanel::handleClaim(const CallReply& reply) {
+  claimCall_.reset();
   if (adClaimed_ || !claimSent_) return;
-  if (statusCode != 200) {
+  if (reply.statusCode() != 200) {
     // Nothing was paid: the player may watch again.
-    engine::Log::error("The rewarded-ad coin claim failed with status {}", statusCode);
+    engine::Log::error("The rewarded-ad coin claim failed with status {}", reply.statusCode());
     claimSent_ = false;
     if (rewardedAdButton) rewardedAdButton->InstantEnable();
     return;
@@ -556,10 +553,13 @@ void EndGameModalPanel::handleClaim(int statusCode) {
   adClaimed_ = true;
   if (rewardedAdText) rewardedAdText->setText(ClaimedText);
   if (rewardedAdButton) rewardedAdButton->InstantDisableWithoutFade();
-  RestHandler::ClaimWatchVideoCoin().remove(this, static_cast<RestSlot>(&EndGameModalPanel::OnClaimWatchVideoCoin));
-  SocketIOHandler::ClaimWatchVideoCoin().remove(this,
-                                                static_cast<SocketSlot>(&EndGameModalPanel::OnClaimWatchVideoCoin));
-  claimListening_ = false;
+  // The reply holds the player's coins after the payment.
+  const auto paid = json::read<ClaimedCoins>(reply.response().value_or(std::string()));
+  if (paid && paid->coin) {
+    UserData::SetUserShopCoins(*paid->coin);
+  } else {
+    engine::Log::warning("The rewarded-ad claim reply holds no coins; the shown coins stay");
+  }
 }
 
 void EndGameModalPanel::OkClicked() { playSound("Sfx - Click"); }
