@@ -184,6 +184,7 @@ void PhysicalKeyboard::send() {
   submission_ = ServerCall::Create(EventName::SubmitWord, EndPointName::submit_word, RestRequester::Method::Post);
   submission_->SetBody(SubmitBody(CharacterPlaceholder->GetCharactersList()))
       .ResendFailures(SubmitMaxResends, SubmitResendSeconds)
+      .TimeoutSeconds(SubmitMaxResends * SubmitResendSeconds)
       .OnEachReply([](const CallReply& reply) {
         // Over REST nothing is pushed: the status that follows the word is asked for.
         if (reply.via == CallReply::Via::Rest && reply.answered()) {
@@ -191,12 +192,11 @@ void PhysicalKeyboard::send() {
         }
       })
       .OnDecided([this](const CallReply& reply) {
-        submission_.reset();
+        submission_.reset();  // the call lives on while this runs
         // A refusal (a copy the server took already, a turn that is over)
-        // changes nothing; with no answer at all the word may be sent again.
+        // changes nothing; the turn's status tells what the server holds.
         if (!reply.answered()) {
-          engine::Log::warning("The submitted word got no answer; it may be submitted again");
-          wordSent_ = false;
+          engine::Log::warning("The submitted word got no answer on any transport");
         } else if (reply.statusCode() != 200) {
           engine::Log::info("The submitted word was refused with status {}", reply.statusCode());
         }

@@ -7,8 +7,7 @@
 // timer's last-seconds call), nothing more is sent until Unlock(), which the
 // match screen calls when a new turn of the player begins. A word whose send
 // fails is sent again until the server answers it or the turn ends (Lock(),
-// or the keyboard hidden); when every transport gave up, the word may be
-// submitted again.
+// or the keyboard hidden).
 //
 // The match screen listens to OnEmptyWordSubmitted (it flashes the word's
 // outline red) and OnWordSubmitted (the turn's analytic).
@@ -77,7 +76,7 @@ class PhysicalKeyboard : public Keyboard {
   // Whether this turn's word has gone out.
   bool wordSent() const { return wordSent_; }
   // A failed send of the word is sent again this often, at most this many
-  // times (a turn is 30 s).
+  // times (a turn is 30 s); the socket waits as long for its answer.
   static constexpr double SubmitResendSeconds = 1.0;
   static constexpr int SubmitMaxResends = 30;
   // The request body: a JSON array of the word's characters in typed order.
