@@ -10,18 +10,18 @@
 #include "json/Json.h"
 #include "match/panels/GamePanel.h"
 #include "network/Common/GameLinks.h"
+#include "network/Common/ServerCall.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/Rest/API/RestRequester.h"
-#include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "network/converters/TreeLookup.h"
 
 using Modules::Network::Rest::API::EndPointName;
 using Modules::Network::Rest::API::RestHandler;
+using Modules::Network::Common::ServerCall;
 using Modules::Network::Rest::API::RestRequester;
 using Modules::Network::Rest::API::RestResponse;
 using Modules::Network::Socket::IO::EventName;
-using Modules::Network::Socket::IO::SocketEmitter;
 using Modules::Network::Socket::IO::SocketIO3Response;
 using Modules::Network::Socket::IO::SocketIOHandler;
 
@@ -85,8 +85,9 @@ void EmojiSystemController::OnEmojiSelected(const EmojiCard& card) {
   OnEmojiViewRequested(card, PLAYER);
   StartCooldown();
   const std::string body = SendEmojiRequestBody(card.emojiID);
-  SocketEmitter(EventName::CastEmoji).SetBody(body).Emit();
-  RestRequester::Create(EndPointName::cast_emoji, RestRequester::Method::Post)->SetBody(body).Send();
+  ServerCall::Create(EventName::CastEmoji, EndPointName::cast_emoji, RestRequester::Method::Post)
+      ->SetBody(body)
+      .Send();
 }
 
 void EmojiSystemController::StartCooldown() {

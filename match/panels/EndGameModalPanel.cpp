@@ -24,7 +24,6 @@
 #include "network/Rest/API/RestHandler.h"
 #include "network/Rest/API/RestRequester.h"
 #include "network/ServerAndData/UserData.h"
-#include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "network/content/IReward.h"
 #include "network/converters/RewardConverter.h"
@@ -39,7 +38,6 @@ using Modules::Network::Rest::API::EndPointName;
 using Modules::Network::Rest::API::RestHandler;
 using Modules::Network::Rest::API::RestRequester;
 using Modules::Network::Socket::IO::EventName;
-using Modules::Network::Socket::IO::SocketEmitter;
 using Modules::Network::Socket::IO::SocketIOHandler;
 using ServerAndData::UserData;
 using Method = platform::http::Method;

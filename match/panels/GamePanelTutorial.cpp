@@ -9,9 +9,9 @@
 #include "engine/tween/Tweens.h"
 #include "match/panels/GamePanel.h"
 #include "network/Common/GameLinks.h"
+#include "network/Common/ServerCall.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/Rest/API/RestRequester.h"
-#include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "powerups/PowerUpDeckController.h"
 #include "services/AnalyticsManager.h"
@@ -23,7 +23,6 @@ using Modules::Network::Rest::API::EndPointName;
 using Modules::Network::Rest::API::RestHandler;
 using Modules::Network::Rest::API::RestRequester;
 using Modules::Network::Socket::IO::EventName;
-using Modules::Network::Socket::IO::SocketEmitter;
 using Modules::Network::Socket::IO::SocketIOHandler;
 
 namespace {
@@ -50,8 +49,7 @@ std::size_t opponentWords(const GameStatus& status) {
 }
 
 void sendToServer(EventName event, EndPointName endpoint) {
-  SocketEmitter(event).Emit();
-  RestRequester::Create(endpoint, platform::http::Method::Post)->Send();
+  Modules::Network::Common::ServerCall::Create(event, endpoint, platform::http::Method::Post)->Send();
 }
 
 PowerUpDeckController* deck() { return PowerUpDeckController::Instance(); }
