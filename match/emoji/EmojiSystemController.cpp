@@ -6,6 +6,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/managers/MainThreadDispatcher.h"
+#include "core/utils/Utils.h"
 #include "engine/core/Log.h"
 #include "json/Json.h"
 #include "match/panels/GamePanel.h"
@@ -27,15 +28,11 @@ using Modules::Network::Socket::IO::SocketIOHandler;
 
 namespace {
 
-bool blank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 std::optional<std::string> textMember(const json::Tree& object, std::string_view name) {
   const json::Tree* member = content::memberIgnoringCase(object, name);
   if (!member || member->is_null()) return std::nullopt;
   auto text = content::scalarText(*member);
-  if (!text || blank(*text)) return std::nullopt;
+  if (!text || Utils::IsBlank(*text)) return std::nullopt;
   return text;
 }
 
@@ -107,7 +104,7 @@ engine::Task<void> EmojiSystemController::ExecuteAfterDelay(std::function<void()
 
 void EmojiSystemController::HandleEmojiResponse(const std::optional<std::string>& response, bool poll) {
   Managers::MainThreadDispatcher::Enqueue([&] {
-    if (!response || blank(*response)) return;
+    if (!response || Utils::IsBlank(*response)) return;
     auto tree = json::parse(*response);
     if (!tree || !tree->is_object()) {
       engine::Log::error("{}the reply is not a JSON object", ParseErrorPrefix);

@@ -11,6 +11,7 @@
 #include "core/backbutton/BackButtonHandler.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/MasterManager.h"
+#include "core/utils/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -49,11 +50,7 @@ std::string mainUserId() {
   return links.userId ? links.userId() : std::string();
 }
 
-bool blank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-bool blank(const std::optional<std::string>& text) { return !text || blank(std::string_view(*text)); }
+bool blank(const std::optional<std::string>& text) { return !text || Utils::IsBlank(*text); }
 
 // Changes of a finished match that deserve their effects again: a new word
 // or a heart lost. The same status delivered again has the same signature.
@@ -328,7 +325,7 @@ void GamePanel::OnGamePlayMassiveData(const RestResponse& reply) { DispatchGameP
 
 void GamePanel::HandleGameStatus(const std::string& response, const RestResponse* restResult,
                                  const SocketIO3Response* socketResult) {
-  if (blank(std::string_view(response))) return;
+  if (Utils::IsBlank(response)) return;
   auto parsed = json::read<GameStatus>(response);
   if (!parsed) {
     engine::Log::error("A game status could not be read: {}", parsed.error().describe());
