@@ -75,16 +75,6 @@ const KnockOutGameResultUser* knockoutEntryOf(const std::vector<KnockOutGameResu
   return it == list.end() ? nullptr : &*it;
 }
 
-bool isTutorialMode(GameMode mode) {
-  return mode == GameMode::First_GamePlay_TUTORIAL || mode == GameMode::Second_GamePlay_TUTORIAL ||
-         mode == GameMode::Third_GamePlay_Tutorial;
-}
-
-bool thirdTutorialPassed() {
-  auto* tutorials = TutorialMasterManager::Instance();
-  return tutorials && tutorials->IsThirdGamePlayTutorialPassed();
-}
-
 std::string itemName(GameMode mode) {
   return mode == GameMode::PVP_TURN_BASE_REAL_REWARD ? "RealReward_Normal_7days" : "InGameReward_Normal_7days";
 }
@@ -325,7 +315,7 @@ void EndGameModalPanel::show(const GameResult& result) {
   }
 
   applyRewardAreaVisibility();
-  if (isTutorialMode(result.gameMode)) return;
+  if (GamePanel::IsTutorialGame(result.gameMode)) return;
 
   const bool noRank = std::find(gameModesWithoutRankHandler.begin(), gameModesWithoutRankHandler.end(),
                                 result.gameMode) != gameModesWithoutRankHandler.end();
@@ -341,7 +331,7 @@ void EndGameModalPanel::showAdButton() {
   if (!rewardedAdButton) return;
   rewardedAdButton->gameObject().setActive(false);
   const GameMode mode = GameManager::ActiveGameMode;
-  if (!thirdTutorialPassed() || mode == GameMode::Third_GamePlay_Tutorial ||
+  if (!TutorialMasterManager::ThirdTutorialPassed() || mode == GameMode::Third_GamePlay_Tutorial ||
       mode == GameMode::PVP_TURN_BASE_KNOCKOUT_CUP) {
     return;
   }

@@ -85,9 +85,11 @@ const char* modeLabel(GameMode mode) {
 
 int GamePanel::GetTurnNumberCache() { return instance ? instance->currentTurnCache : 0; }
 
-bool GamePanel::IsTutorialGame() {
-  return CurrentGameType == GameMode::First_GamePlay_TUTORIAL || CurrentGameType == GameMode::Second_GamePlay_TUTORIAL ||
-         CurrentGameType == GameMode::Third_GamePlay_Tutorial;
+bool GamePanel::IsTutorialGame() { return IsTutorialGame(CurrentGameType); }
+
+bool GamePanel::IsTutorialGame(GameMode mode) {
+  return mode == GameMode::First_GamePlay_TUTORIAL || mode == GameMode::Second_GamePlay_TUTORIAL ||
+         mode == GameMode::Third_GamePlay_Tutorial;
 }
 
 void GamePanel::SendAnalytic(const GameStatus* gameStatus, const std::string& status) {

@@ -53,11 +53,6 @@ void designEvent(const std::string& a, const std::string& b, const std::string& 
   if (auto* analytics = GameAnalyticsManager::Instance()) analytics->TrackDesignEvent(a, b, c);
 }
 
-bool thirdTutorialPassed() {
-  auto* tutorials = TutorialMasterManager::Instance();
-  return tutorials && tutorials->IsThirdGamePlayTutorialPassed();
-}
-
 bool secondTutorialPassed() {
   auto* tutorials = TutorialMasterManager::Instance();
   return tutorials && tutorials->IsSecondGamePlayTutorialPassed();
@@ -182,7 +177,9 @@ void MatchMakePanel::unsubscribe() {
 
 void MatchMakePanel::setCancelPressable(bool pressable) {
   // Only a player past the third tutorial may cancel by hand.
-  if (auto* button = cancelMatchMakeButton.get()) button->setInteractable(pressable && thirdTutorialPassed());
+  if (auto* button = cancelMatchMakeButton.get()) {
+    button->setInteractable(pressable && TutorialMasterManager::ThirdTutorialPassed());
+  }
 }
 
 void MatchMakePanel::SendMatchMakeReadyRequest() {
