@@ -112,8 +112,7 @@ void EmojiSystemController::HandleEmojiResponse(const std::optional<std::string>
     }
     const std::optional<std::string> emojiId = textMember(*tree, "emojiId");
     if (!emojiId) return;
-    const auto& links = Modules::Network::Common::GameLinks::Get();
-    const std::string me = links.userId ? links.userId() : std::string();
+    const std::string me = Modules::Network::Common::GameLinks::Get().playerId();
     if (auto sender = textMember(*tree, "userId"); sender && !me.empty() && *sender == me) return;
     IEmojiDataProvider* provider = emojiDataProvider();
     const EmojiCard* card = provider ? provider->GetEmojiById(*emojiId) : nullptr;

@@ -45,10 +45,7 @@ using Method = platform::http::Method;
 
 namespace {
 
-std::string mainUserId() {
-  const auto& links = Modules::Network::Common::GameLinks::Get();
-  return links.userId ? links.userId() : std::string();
-}
+std::string mainUserId() { return Modules::Network::Common::GameLinks::Get().playerId(); }
 
 bool blank(const std::optional<std::string>& text) { return !text || Utils::IsBlank(*text); }
 

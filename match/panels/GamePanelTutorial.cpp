@@ -43,8 +43,8 @@ Manager* running() {
 }
 
 std::size_t opponentWords(const GameStatus& status) {
-  const auto& links = Modules::Network::Common::GameLinks::Get();
-  const auto [mainUser, opponent] = Utils::ExtractUsers(status.users, links.userId ? links.userId() : std::string());
+  const auto [mainUser, opponent] =
+      Utils::ExtractUsers(status.users, Modules::Network::Common::GameLinks::Get().playerId());
   return opponent ? opponent->submittedWords.size() : 0;
 }
 

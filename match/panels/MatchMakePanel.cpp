@@ -42,11 +42,6 @@ namespace tw = engine::tween;
 
 namespace {
 
-std::string mainUserId() {
-  const auto& links = Modules::Network::Common::GameLinks::Get();
-  return links.userId ? links.userId() : std::string();
-}
-
 using Managers::playSound;
 
 void designEvent(const std::string& a, const std::string& b, const std::string& c = "") {
@@ -212,7 +207,7 @@ void MatchMakePanel::HandleGameCreated(const std::string& response) {
     engine::Log::warning("A match-found reply could not be read ({}); still searching", result.error().describe());
     return;
   }
-  const std::string me = mainUserId();
+  const std::string me = Modules::Network::Common::GameLinks::Get().playerId();
   const UserForReward* entry = Utils::ExtractUsers(result->users, me).second;
   if (!entry) {
     engine::Log::warning("A match-found reply without an opponent was ignored; still searching");
