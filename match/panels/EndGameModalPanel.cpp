@@ -10,6 +10,7 @@
 #include "core/badges/BadgeCenter.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/MainThreadDispatcher.h"
+#include "core/utils/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/panels/Panel.h"
@@ -56,24 +57,6 @@ struct ClaimedCoins {
   std::optional<int> coin;
   static constexpr auto jsonMembers = json::members(json::member("coin", &ClaimedCoins::coin));
 };
-
-const GameResultUser* entryOf(const std::vector<GameResultUser>& list, const std::string& userId) {
-  auto it = std::find_if(list.begin(), list.end(), [&](const GameResultUser& u) { return u.userId == userId; });
-  return it == list.end() ? nullptr : &*it;
-}
-
-// The first entry that is not the player's.
-const GameResultUser* otherOf(const std::vector<GameResultUser>& list, const std::string& userId) {
-  auto it = std::find_if(list.begin(), list.end(), [&](const GameResultUser& u) { return u.userId != userId; });
-  return it == list.end() ? nullptr : &*it;
-}
-
-const KnockOutGameResultUser* knockoutEntryOf(const std::vector<KnockOutGameResultUser>& list,
-                                              const std::string& userId) {
-  auto it =
-      std::find_if(list.begin(), list.end(), [&](const KnockOutGameResultUser& u) { return u.userId == userId; });
-  return it == list.end() ? nullptr : &*it;
-}
 
 std::string itemName(GameMode mode) {
   return mode == GameMode::PVP_TURN_BASE_REAL_REWARD ? "RealReward_Normal_7days" : "InGameReward_Normal_7days";
@@ -242,10 +225,8 @@ void EndGameModalPanel::show(const GameResult& result) {
   if (auto* audio = Managers::AudioManager::Instance()) audio->PauseMusic("Music - Main");
 
   const std::string& me = UserData::Instance()->UserId();
-  const GameResultUser* mainUserAsLooser = entryOf(result.losers, me);
-  const GameResultUser* opponentAsLooser = otherOf(result.losers, me);
-  const GameResultUser* mainUserAsWinner = entryOf(result.winners, me);
-  const GameResultUser* opponentAsWinner = otherOf(result.winners, me);
+  const auto [mainUserAsLooser, opponentAsLooser] = Utils::ExtractUsers(result.losers, me);
+  const auto [mainUserAsWinner, opponentAsWinner] = Utils::ExtractUsers(result.winners, me);
 
   std::string word;
   for (const auto& letter : result.mainWord) word += letter;
@@ -414,7 +395,7 @@ void EndGameModalPanel::showKnockout(const GameResult& result, GameResultEnum ou
   const KnockOutGameResultUser* entry = nullptr;
   if (result.gameMode == GameMode::PVP_TURN_BASE_KNOCKOUT_CUP) {
     const auto& list = outcome == GameResultEnum::Win ? result.KnockOutWinners : result.knockOutLosers;
-    entry = knockoutEntryOf(list, UserData::Instance()->UserId());
+    entry = Utils::ExtractUsers(list, UserData::Instance()->UserId()).first;
     if (!entry) engine::Log::warning("Knockout result of game {} without the player's entry", result.gameId);
   }
   knockoutCupEndGameResult->gameObject().setActive(entry != nullptr);

@@ -97,16 +97,7 @@ void GamePanel::SendAnalytic(const GameStatus* gameStatus, const std::string& st
     return;
   }
   const GameStatus& game = gameStatus ? *gameStatus : std::prev(StatusRecord.end())->second;
-  const std::string me = mainUserId();
-  const InGameUser* mainUser = nullptr;
-  const InGameUser* opponent = nullptr;
-  for (const auto& user : game.users) {
-    if (user.userId == me && !mainUser) {
-      mainUser = &user;
-    } else if (!opponent) {
-      opponent = &user;
-    }
-  }
+  const auto [mainUser, opponent] = Utils::ExtractUsers(game.users, mainUserId());
   if (!mainUser || !opponent || !game.currentTurn) {
     engine::Log::warning("The match analytic \"{}\" has no player, opponent or turn", status);
     return;
