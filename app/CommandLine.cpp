@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "json/Enum.h"
+#include "platform/http/Uri.h"
 
 #include <charconv>
 #include <functional>
@@ -36,6 +37,8 @@ const std::vector<Option>& options() {
       {"--env-url", "URL", "the environment document's URL",
        [](CommandLine& c, const std::string& v) -> std::optional<std::string> {
          if (v.empty()) return "must not be empty";
+         std::string why;
+         if (!platform::http::Uri::parse(v, &why)) return "must be an http(s) URL (" + why + ")";
          c.envUrl = v;
          return std::nullopt;
        }},

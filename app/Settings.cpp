@@ -76,9 +76,14 @@ class Layers {
  public:
   Layers() : defaults_(json::toTree(AppSettings{})), merged_(defaults_) {}
 
-  std::optional<SettingsError> addFile(const std::filesystem::path& file) {
+  // `option` names the command-line option that gave the file, if one did: a
+  // file that cannot be read is then a mistake on the command line.
+  std::optional<SettingsError> addFile(const std::filesystem::path& file, std::string_view option = {}) {
     std::string error;
     const std::optional<std::string> text = engine::readWholeFile(file, error);
+    if (!text && !option.empty()) {
+      return SettingsError{std::string(option) + " " + file.string() + ": " + error, true};
+    }
     if (!text) return SettingsError{"settings file " + file.string() + ": " + error};
     json::Result<json::Tree> tree = json::parse(*text, {.rejectRepeatedKeys = true});
     if (!tree) return SettingsError{"settings file " + file.string() + " is not valid JSON: " + tree.error().describe()};
@@ -148,7 +153,7 @@ std::variant<AppSettings, SettingsError> loadSettings(const CommandLine& line, c
   Layers layers;
   if (auto error = layers.addFile(builtInFile)) return *error;
   if (line.settingsFile) {
-    if (auto error = layers.addFile(*line.settingsFile)) return *error;
+    if (auto error = layers.addFile(*line.settingsFile, "--settings")) return *error;
   }
   for (const auto& [key, value] : line.sets) {
     if (auto error = layers.addValue(key, value, "--set " + key + "=" + value)) return *error;

@@ -206,7 +206,16 @@ ui::Text& label(GameObject& parent, std::string name, engine::Vec2 at, engine::V
   return text;
 }
 
-ui::Sprite sprite(std::string name, std::string texture) { return ui::Sprite{std::move(name), std::move(texture), {}, {}, {}}; }
+ui::Sprite sprite(std::string name, std::string texture, engine::Color averageColor = engine::Color::white()) {
+  ui::Sprite s{std::move(name), std::move(texture), {}, {}, {}};
+  s.averageColor = averageColor;
+  return s;
+}
+
+// The score change's backs: the white number reads on green for a rise and
+// on red for a fall.
+constexpr engine::Color kRankUpGreen{0.2f, 0.62f, 0.33f, 1};
+constexpr engine::Color kRankDownRed{0.78f, 0.22f, 0.2f, 1};
 
 }  // namespace
 
@@ -246,8 +255,8 @@ InfoBuilder& InfoBuilder::Create(GameObject* parent, std::string name) {
 
   GameObject& difference = placed(root, "RankDifference", {125, -150}, {90, 36});
   auto& differenceHandler = difference.addComponent<RankDifferenceHandler>();
-  differenceHandler.RankUpGreenBack = sprite("RankUpGreenBack", "Cards");
-  differenceHandler.RankDownRedBack = sprite("RankDownRedBack", "Cards");
+  differenceHandler.RankUpGreenBack = sprite("RankUpGreenBack", "Cards", kRankUpGreen);
+  differenceHandler.RankDownRedBack = sprite("RankDownRedBack", "Cards", kRankDownRed);
   differenceHandler.RankBack = &difference.addComponent<ui::Image>();
   differenceHandler.rankUp = &image(difference, "RankUp", {40, 0}, {24, 24});
   differenceHandler.rankDown = &image(difference, "RankDown", {40, 0}, {24, 24});

@@ -6,7 +6,6 @@
 #include "core/boot/ClientVersionHandler.h"
 #include "core/localization/LocalizationController.h"
 #include "core/managers/GameManager.h"
-#include "core/managers/MainThreadDispatcher.h"
 #include "core/services/RewardsInfoManagerService.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/core/GameObject.h"
@@ -22,11 +21,13 @@
 #include "json/Json.h"
 #include "menu/LoadingDataCacheManager.h"
 #include "menu/MainMenuPanel.h"
+#include "network/Common/ConnectionErrorPopup.h"
+#include "network/Common/Envelope.h"
 #include "network/Common/PlayerIdText.h"
 #include "network/Rest/API/RestHandler.h"
-#include "network/Rest/API/RestRequester.h"
+#include "network/ServerAndData/SignInAgain.h"
+#include "network/ServerAndData/SignInRoad.h"
 #include "network/ServerAndData/UserData.h"
-#include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "network/VersionHandler/NativeUserController.h"
 #include "network/content/ItemConstants.h"
@@ -34,15 +35,12 @@
 #include "platform/android/Device.h"
 #include "tutorials/TutorialMasterManager.h"
 
-using Modules::Network::Rest::API::EndPointName;
 using Modules::Network::Rest::API::RestHandler;
-using Modules::Network::Rest::API::RestRequester;
 using Modules::Network::Rest::API::RestResponse;
-using Modules::Network::Socket::IO::EventName;
-using Modules::Network::Socket::IO::SocketEmitter;
 using Modules::Network::Socket::IO::SocketIO3Response;
 using Modules::Network::Socket::IO::SocketIOHandler;
 using Modules::VersionHandler::NativeUserController;
+using ServerAndData::SignInRoad;
 using ServerAndData::UserData;
 
 void LoadingPanel::start() {
@@ -66,10 +64,20 @@ void LoadingPanel::Initial() {
     if (self) self->HandleSignUp(text(r.Response()));
   };
   socketSignIn_ = SocketIOHandler::SignIn() += [self, text](const SocketIO3Response& r) {
-    if (self) self->HandleSignIn(text(r.Response));
+    if (!self) return;
+    if (r.StatusCode != Modules::Network::Common::kStatusSuccess) {
+      self->HandleSignInRefused(r.StatusCode);
+    } else {
+      self->HandleSignIn(text(r.Response));
+    }
   };
   restSignIn_ = RestHandler::SignIn() += [self, text](const RestResponse& r) {
-    if (self) self->HandleSignIn(text(r.Response()));
+    if (!self) return;
+    if (r.StatusCode() != Modules::Network::Common::kStatusSuccess) {
+      self->HandleSignInRefused(r.StatusCode());
+    } else {
+      self->HandleSignIn(text(r.Response()));
+    }
   };
   ItemConstants::InitData();
   if (skipTutorialButton) {
@@ -96,8 +104,46 @@ void LoadingPanel::Detach() {
 void LoadingPanel::SignIn() {
   signInPending_ = true;
   signedInAsNewUser_ = Modules::Network::Common::PlayerIdOrNewUser(UserData::LoadUserId()) == "NewUser";
-  SocketEmitter(EventName::SignIn).Emit();
-  RestRequester::Create(EndPointName::sign_in, RestRequester::Method::Post)->Send();
+  ++signInAttempt_;
+  engine::Ref<LoadingPanel> self(*this);
+  const int attempt = signInAttempt_;
+  signInsUnanswered_ = SignInRoad::Send(signedInAsNewUser_, [self, attempt] {
+    if (self && self->signInAttempt_ == attempt) self->SignInFailed("the REST sign-in got no reply");
+  });
+  startRoutine(SignInWatchdog(signInAttempt_));
+}
+
+engine::Routine LoadingPanel::SignInWatchdog(int attempt) {
+  co_await engine::waitRealSeconds(SignInAnswerSeconds);
+  if (attempt != signInAttempt_ || _currentLoadingStep >= TotalLoadingSteps) co_return;
+  signInsUnanswered_ = 0;
+  SignInFailed("no sign-in reply came in time");
+}
+
+void LoadingPanel::HandleSignInRefused(std::int32_t statusCode) {
+  if (_currentLoadingStep >= TotalLoadingSteps) return;
+  engine::Log::error("The sign-in was refused (status {})", statusCode);
+  SignInFailed("the server refused the sign-in");
+}
+
+void LoadingPanel::SignInFailed(const char* why) {
+  if (_currentLoadingStep >= TotalLoadingSteps) return;
+  if (signInsUnanswered_ > 0) --signInsUnanswered_;
+  // The other transport's answer may still sign the player in.
+  if (signInsUnanswered_ > 0) return;
+  engine::Log::error("Sign-in failed ({}); the connection-error popup offers a retry", why);
+  ShowSignInError();
+}
+
+void LoadingPanel::ShowSignInError() {
+  ++signInAttempt_;  // the watchdog of the failed attempt stays quiet
+  errorShown_ = true;
+  engine::Ref<LoadingPanel> self(*this);
+  Modules::Network::Common::ShowConnectionErrorRetry([self] {
+    if (!self || self->_currentLoadingStep >= TotalLoadingSteps) return;
+    self->errorShown_ = false;
+    self->SignIn();
+  });
 }
 
 void LoadingPanel::InitiateRewardsInfoManagerService() {
@@ -110,20 +156,18 @@ void LoadingPanel::InitiateRewardsInfoManagerService() {
 void LoadingPanel::SkipTutorial() { NativeUserController::SkipTutorial(); }
 
 void LoadingPanel::HandleSignUp(const std::string& json) {
-  Managers::MainThreadDispatcher::Enqueue([&] {
-    // Only the answer to this panel's own sign-in is a new account of this
-    // device; a push at any other time must not wipe a signed-in player.
-    if (!signInPending_ || signedUp_) {
-      engine::Log::warning("SignUp arrived outside this device's sign-in; nothing is wiped");
-      return;
-    }
-    auto user = json::read<User>(json, UserData::UserReadSettings());
-    if (!user) {
-      engine::Log::error("SignUp reply is not a player: {}", user.error().describe());
-      return;
-    }
-    WipeForNewAccount(*user);
-  });
+  // Only the answer to this panel's own sign-in is a new account of this
+  // device; a push at any other time must not wipe a signed-in player.
+  if (!signInPending_ || signedUp_) {
+    engine::Log::warning("SignUp arrived outside this device's sign-in; nothing is wiped");
+    return;
+  }
+  auto user = json::read<User>(json, UserData::UserReadSettings());
+  if (!user) {
+    engine::Log::error("SignUp reply is not a player: {}", user.error().describe());
+    return;
+  }
+  WipeForNewAccount(*user);
 }
 
 void LoadingPanel::WipeForNewAccount(const User& user) {
@@ -142,12 +186,7 @@ std::optional<User> LoadingPanel::NewAccountOfSignIn(const std::string& json) co
   // the first to arrive, the reply to a sign-in sent without a player id
   // names the account the server has just made.
   if (!signInPending_ || signedUp_ || !signedInAsNewUser_) return std::nullopt;
-  auto tree = json::parse(json);
-  const json::Tree* userTree = tree && tree->is_object() ? content::memberIgnoringCase(*tree, "user") : nullptr;
-  if (!userTree) return std::nullopt;
-  auto user = json::fromTree<User>(*userTree, UserData::UserReadSettings());
-  if (!user) return std::nullopt;
-  return *user;
+  return SignInRoad::PlayerOfReply(json);
 }
 
 void LoadingPanel::HandleSignIn(const std::string& json) {
@@ -157,17 +196,13 @@ void LoadingPanel::HandleSignIn(const std::string& json) {
   UpdateSfxVolume(PlayerPrefsUtility::GetFloat(Managers::AudioManager::kSfxVolumeKey, 1));
   ChangeVibrationState(PlayerPrefsUtility::GetInt(Managers::AudioManager::kVibrationStateKey, 1));
 
-  auto tree = json::parse(json);
-  const json::Tree* userTree = tree && tree->is_object() ? content::memberIgnoringCase(*tree, "user") : nullptr;
-  if (!userTree) {
-    engine::Log::error("Sign-in reply without a player; staying on the loading screen");
-    return;
-  }
-  auto user = json::fromTree<User>(*userTree, UserData::UserReadSettings());
+  std::optional<User> user = SignInRoad::PlayerOfReply(json);
   if (!user) {
-    engine::Log::error("Sign-in reply's player cannot be read: {}", user.error().describe());
+    engine::Log::error("Sign-in reply without a readable player");
+    SignInFailed("the reply names no player");
     return;
   }
+  auto tree = json::parse(json);
   onGoingGame_ = false;
   if (const json::Tree* ongoing = content::memberIgnoringCase(*tree, "onGoingGame");
       ongoing && !ongoing->is_null()) {
@@ -185,6 +220,12 @@ void LoadingPanel::HandleSignIn(const std::string& json) {
   Managers::GameManager::IncreaseSessionNumber();
   UserData::SetUserData(*user);
   UserData::User = *user;
+  SignInRoad::PlayerStored(user->userId);
+  ServerAndData::SignInAgain::SignedIn();
+  if (errorShown_) {
+    errorShown_ = false;
+    Modules::Network::Common::CloseConnectionErrorRetry();
+  }
   SetTutorialsStateOfOldUsers();
   IncrementLoadingStep();
 }

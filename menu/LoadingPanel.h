@@ -10,12 +10,22 @@
 // waiting for its reply; a "SignUp" arriving later wipes nothing. "SignUp"
 // comes on the socket only, so a sign-in reply that arrives before it (over
 // REST) to a sign-in sent without a player id is handled the same way.
+//
+// The sign-in goes over SignInRoad (a new player with both transports signs
+// in over one first). When every transport it went out on failed it (a
+// status other than 200, no player in the reply, a POST that got no reply),
+// or no answer came within SignInAnswerSeconds of real time, the
+// "connectionError" popup shows: OK signs in again, Cancel opens the problem
+// report. A success that comes while the popup shows still routes, and
+// closes the popup.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/events/Connection.h"
 #include "network/dto/GameMode.h"
 #include "network/dto/Users.h"
@@ -38,6 +48,7 @@ class LoadingPanel : public engine::Behaviour {
   static constexpr const char* MainMenuTemplate = "MainMenuPanel";
   static constexpr const char* MatchMakeTemplate = "MatchMakePanel";
   static constexpr int TotalLoadingSteps = 1;
+  static constexpr double SignInAnswerSeconds = 10;
 
   engine::Ref<engine::ui::Text> loadingText;
   engine::Ref<engine::ui::Slider> loadingSlider;
@@ -55,6 +66,8 @@ class LoadingPanel : public engine::Behaviour {
 
   void HandleSignUp(const std::string& json);
   void HandleSignIn(const std::string& json);
+  // A sign-in reply of a status other than 200.
+  void HandleSignInRefused(std::int32_t statusCode);
 
   // Registers the template "LoadingPanel" (with its two pushers), and least
   // forms of "MainMenuPanel" and "MatchMakePanel" when none is registered.
@@ -67,6 +80,10 @@ class LoadingPanel : public engine::Behaviour {
  private:
   void Initial();
   void SignIn();
+  engine::Routine SignInWatchdog(int attempt);
+  // One transport of the attempt gave no player; the popup once none can.
+  void SignInFailed(const char* why);
+  void ShowSignInError();
   void InitiateRewardsInfoManagerService();
   void UpdateMusicVolume(float value);
   void UpdateSfxVolume(float value);
@@ -85,5 +102,8 @@ class LoadingPanel : public engine::Behaviour {
   bool signInPending_ = false;
   bool signedUp_ = false;
   bool signedInAsNewUser_ = false;
+  int signInAttempt_ = 0;
+  int signInsUnanswered_ = 0;
+  bool errorShown_ = false;
   engine::Connection socketSignUp_, restSignUp_, socketSignIn_, restSignIn_;
 };

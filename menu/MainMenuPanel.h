@@ -10,6 +10,7 @@
 #include "shop/Price.h"
 
 namespace engine {
+class Component;
 class Resources;
 }
 
@@ -21,6 +22,11 @@ class MainMenuPanel : public engine::Behaviour {
 
   // Registers the template "MainMenuPanel".
   static void AddTemplate(engine::Resources& resources);
+
+  // Swaps the top of the panel stack holding `from` for the main menu and
+  // then closes the screens below it, so the menu is the root page again.
+  // False (logged) when `from` is on no panel stack.
+  static bool ShowAsRoot(const engine::Component& from);
 
  protected:
   void start() override;

@@ -10,6 +10,7 @@
 #include "engine/panels/PanelStack.h"
 #include "engine/panels/PanelPusher.h"
 #include "engine/resources/AssetCatalogue.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "services/GameAnalyticsManager.h"
@@ -137,6 +138,10 @@ void AddressableInitializer::Place(const std::string& key, engine::GameObject& r
   }
   if (key != kPanelStackKey) {
     root.setParent(overlay.get());
+    // A template built as a canvas of its own was fitted to the screen as a
+    // root; under the overlay that placement would count from the overlay's
+    // centre, so it fills the overlay instead.
+    if (root.getComponent<engine::ui::Canvas>()) root.transform().stretch();
     return;
   }
   root.setParent(canvas.get());

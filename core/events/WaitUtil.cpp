@@ -60,13 +60,18 @@ void WaitUtil::Wait(float seconds, engine::Behaviour& host, WaitJob job, std::st
   host.startRoutine(lockedDelay(seconds, std::move(job), std::move(id)));
 }
 
-void WaitUtil::WaitAndCancelPrev(float seconds, engine::Behaviour& host, WaitJob job, std::string id) {
-  static std::uint64_t nextSerial = 0;
+void WaitUtil::Cancel(const std::string& id) {
   auto& started = StartedRoutineDic();
   if (auto it = started.find(id); it != started.end()) {
-    host.engine().routines().stop(it->second.routine);
+    engine::Engine::current().routines().stop(it->second.routine);
     started.erase(it);
   }
+}
+
+void WaitUtil::WaitAndCancelPrev(float seconds, engine::Behaviour& host, WaitJob job, std::string id) {
+  static std::uint64_t nextSerial = 0;
+  Cancel(id);
+  auto& started = StartedRoutineDic();
   const std::uint64_t serial = ++nextSerial;
   engine::RoutineHandle routine = host.startRoutine(replacingDelay(seconds, std::move(job), id, serial));
   if (routine.running()) started[id] = Started{routine, serial};

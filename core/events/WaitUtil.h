@@ -27,6 +27,8 @@ class WaitUtil {
   // Stops the pending job of the same id, whichever host started it, and
   // starts this one on `host`.
   static void WaitAndCancelPrev(float seconds, engine::Behaviour& host, WaitJob job, std::string id);
+  // Stops the pending job of `id` started by WaitAndCancelPrev, if any.
+  static void Cancel(const std::string& id);
 
   struct Started {
     engine::RoutineHandle routine;

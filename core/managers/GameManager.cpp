@@ -67,6 +67,13 @@ void GameManager::ApplyUserTournament(const std::optional<std::string>& response
   const auto score = tree->find("leagueScoreArena");
   const auto rank = tree->find("leagueRankArena");
   if (score == tree->end() || rank == tree->end()) {
+    // The server refuses the request of a player it does not know yet (a
+    // fresh install asks before its sign-in): not a fault of the reply.
+    if (const auto refusal = tree->find("error"); refusal != tree->end()) {
+      engine::Log::info("The user-tournament request was refused ({}); the league tables stay as they were",
+                        json::excerpt(*refusal, 120));
+      return;
+    }
     engine::Log::error("The user-tournament reply lacks its league tables; they stay as they were");
     return;
   }

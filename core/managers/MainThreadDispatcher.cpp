@@ -5,11 +5,6 @@
 
 namespace Managers {
 
-std::mutex& MainThreadDispatcher::_lock() {
-  static std::mutex lock;
-  return lock;
-}
-
 MainThreadDispatcher* MainThreadDispatcher::Instance() {
   if (!_instance && engine::Engine::exists()) {
     auto& object = engine::GameObject::create("MainThreadDispatcher");
@@ -19,12 +14,7 @@ MainThreadDispatcher* MainThreadDispatcher::Instance() {
   return _instance.get();
 }
 
-void MainThreadDispatcher::Enqueue(const std::function<void()>& action) {
-  if (action) action();
-}
-
 void MainThreadDispatcher::awake() {
-  std::lock_guard guard(_lock());
   if (_instance && _instance.get() != this) {
     engine::destroy(gameObject());
     return;

@@ -62,7 +62,7 @@ void NotificationSystem::awake() {
   // were shown): the registered one keeps its popups and registries and
   // takes the cards it lacks.
   for (const auto& [key, card] : notificationsDictionary) registered->notificationsDictionary.try_emplace(key, card);
-  engine::Log::info("NotificationSystem: a second service was created; its cards join the first and it is removed");
+  engine::Log::debug("NotificationSystem: the app-wide template's cards joined the boot's service");
   engine::destroy(gameObject());
 }
 

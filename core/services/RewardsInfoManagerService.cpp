@@ -1,6 +1,5 @@
 #include "core/services/RewardsInfoManagerService.h"
 
-#include "core/managers/MainThreadDispatcher.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "json/Json.h"
@@ -50,19 +49,15 @@ void RewardsInfoManagerService::GetChestInformation(const std::function<void()>&
 }
 
 bool RewardsInfoManagerService::HandleChestInfo(const std::optional<std::string>& response) {
-  bool ok = false;
-  Managers::MainThreadDispatcher::Enqueue([&] {
-    auto parsed = json::read<::ChestInformation>(response.value_or(""));
-    if (!parsed) {
-      if (_onChesInfofailed) _onChesInfofailed();
-      engine::Log::error("Chest information could not be read: {}", parsed.error().describe());
-      return;
-    }
-    ChestInformation = std::move(parsed).value();
-    ok = true;
-    if (_onChesInfoSuccess) _onChesInfoSuccess();
-  });
-  return ok;
+  auto parsed = json::read<::ChestInformation>(response.value_or(""));
+  if (!parsed) {
+    if (_onChesInfofailed) _onChesInfofailed();
+    engine::Log::error("Chest information could not be read: {}", parsed.error().describe());
+    return false;
+  }
+  ChestInformation = std::move(parsed).value();
+  if (_onChesInfoSuccess) _onChesInfoSuccess();
+  return true;
 }
 
 }  // namespace Modules::Utilities::ServiceLocator::Scripts

@@ -62,7 +62,7 @@ class DevServer {
       operations: this.operations,
       log: this.log,
       port: () => this.boundPort,
-      restart: (downMs) => this.restart(downMs).catch((err) => this.fatal(`restart failed: ${err.message}`)),
+      restart: (downMs, options) => this.restart(downMs, options).catch((err) => this.fatal(`restart failed: ${err.message}`)),
       exit: (code) => this.exit(code),
     });
 
@@ -119,10 +119,15 @@ class DevServer {
   }
 
   // Stops listening, drops every connection as a crash would, and listens
-  // again on the same port after downMs.
-  async restart(downMs) {
-    this.log.info(`restarting: down for ${downMs} ms`);
+  // again on the same port after downMs; with forget, the matches, the
+  // players waiting for one and the accounts are gone too.
+  async restart(downMs, { forget = false } = {}) {
+    this.log.info(`restarting: down for ${downMs} ms${forget ? ', forgetting matches and accounts' : ''}`);
     await this.stopListening();
+    if (forget) {
+      this.games.forgetAll();
+      this.accounts.players.clear();
+    }
     await sleep(downMs);
     for (let attempt = 1; ; attempt += 1) {
       try {

@@ -53,6 +53,13 @@ class ControlApi {
         return { cast: app.games.castByOpponent(userId, emojiId) };
       },
       'POST games/expire-turn': (body) => ({ game: app.games.describe(app.games.expireTurn(parseJson(body).userId)) }),
+      // A player still searching (a test that ended mid-search) stops waiting,
+      // so that no later player is paired with it.
+      'POST games/stop-waiting': (body) => ({ stopped: app.games.cancelWaiting(parseJson(body).userId) }),
+      'POST games/expose': (body) => {
+        const { userId, count } = parseJson(body);
+        return { game: app.games.describe(app.games.expose(userId, count)) };
+      },
       'GET handshakes': () => ({ handshakes: app.players.handshakes() }),
       'DELETE handshakes': () => {
         app.players.clearHandshakes();
@@ -77,6 +84,11 @@ class ControlApi {
       'GET faults': () => ({ faults: app.faults.list() }),
       'POST faults': (body) => ({ fault: app.faults.add(parseJson(body)) }),
       'DELETE faults': () => {
+        app.faults.clear();
+        return { ok: true };
+      },
+      // The same for clients that only speak GET and POST.
+      'POST faults/clear': () => {
         app.faults.clear();
         return { ok: true };
       },
@@ -230,14 +242,19 @@ class ControlApi {
     return { closed: sockets.length };
   }
 
-  // {downMs?}: answers, then stops listening (dropping every connection),
-  // waits downMs and listens again on the same port.
+  // {downMs?, forget?}: answers, then stops listening (dropping every
+  // connection), waits downMs and listens again on the same port; with
+  // forget, the matches and accounts are gone, as after a killed process.
   restart(request) {
     const downMs = request.downMs ?? 500;
+    const forget = request.forget ?? false;
     if (!Number.isInteger(downMs) || downMs < 0 || downMs > MAX_DOWN_MS) {
       throw new ControlError(400, `"downMs" must be from 0 to ${MAX_DOWN_MS}`);
     }
-    return { restarting: true, port: this.app.port(), downMs, after: () => this.app.restart(downMs) };
+    if (typeof forget !== 'boolean') throw new ControlError(400, '"forget" must be true or false');
+    const reply = { restarting: true, port: this.app.port(), downMs };
+    if (forget) reply.forget = true;
+    return { ...reply, after: () => this.app.restart(downMs, { forget }) };
   }
 
   // {code?}: answers, then ends the process.

@@ -6,7 +6,7 @@
 // and the timings through the control API (setup()).
 const crypto = require('node:crypto');
 const { words: WORD_LIST } = require('../data/words.json');
-const { user: userForReward } = require('./operations/catalogue');
+const { user: userForReward, coinReward } = require('./operations/catalogue');
 
 const WORD_LENGTH = 4;
 const ROWS_PER_PLAYER = 6;
@@ -291,7 +291,7 @@ class Games {
         ...userForReward(user.account),
         oldScore: 100,
         newScore: won ? 120 : winners.length === 0 ? 100 : 90,
-        earnedRewards: earned > 0 ? [{ RewardType: 0, Value: earned }] : [],
+        earnedRewards: earned > 0 ? [coinReward(earned)] : [],
         health: user.health,
       };
     };
@@ -328,7 +328,7 @@ class Games {
         startDate: new Date(game.startDate).toISOString(),
       },
       gameMode: game.mode,
-      exposedWord: [],
+      exposedWord: [...(game.exposed ?? [])],
       beginDate: new Date(game.beginDate).toISOString(),
       league: LEAGUE_WOOD,
       hints: [],
@@ -394,6 +394,18 @@ class Games {
     return game;
   }
 
+  // Control API: the match exposes the first `count` letters of its hidden
+  // word (0 to 3) in every status from now on.
+  expose(userId, count) {
+    const game = this.gameOf(userId);
+    if (!game || game.finished) throw new Error('the player has no running match');
+    if (!Number.isInteger(count) || count < 0 || count > game.hidden.length - 1) {
+      throw new Error(`"count" must be a whole number from 0 to ${game.hidden.length - 1}`);
+    }
+    game.exposed = game.hidden.slice(0, count);
+    return game;
+  }
+
   describe(game) {
     return {
       gameId: game.gameId,
@@ -404,6 +416,7 @@ class Games {
       currentTurnUserId: game.finished ? null : game.users[game.turnIndex].account.userId,
       finished: game.finished,
       busy: Boolean(game.busy),
+      exposed: [...(game.exposed ?? [])],
       result: game.result,
       emojis: game.emojis.map((e) => ({ ...e })),
     };
@@ -411,6 +424,13 @@ class Games {
 
   list() {
     return [...this.games.values()].map((game) => this.describe(game));
+  }
+
+  // Every match and every player waiting for one is forgotten.
+  forgetAll() {
+    this.close();
+    this.games.clear();
+    this.current.clear();
   }
 
   close() {

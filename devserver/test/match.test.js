@@ -91,6 +91,8 @@ test('a match over REST to a win, with the status, scoring and the batched reply
   const result = (await rest(s, 'game_has_ended', { userId })).data;
   assert.deepEqual(result.winners.map((u) => u.userId), [userId]);
   assert.deepEqual(result.losers.map((u) => u.userId), [bot.userId]);
+  // Rewards travel in the client's reward form: "Type" names the kind.
+  assert.deepEqual(result.winners[0].earnedRewards, [{ Type: 0, RewardType: 0, Value: 50 }]);
   assert.deepEqual(result.mainWord, letters('کتاب'));
   const final = await rest(s, 'game_play_massive_data', { userId });
   assert.equal(final.data.game_has_ended.statusCode, 200);
@@ -243,6 +245,17 @@ test('two players waiting in one mode are paired; emoji go to the opponent only'
   assert.equal((await rest(s, 'game_play_massive_data', { userId: a })).data.get_latest_casted_emoji, null);
 });
 
+test('control: a player who stops waiting is paired with no one', async (t) => {
+  const s = await matchServer(t, { word: 'کتاب', matchDelayMs: 60000 });
+  const [a, b] = [await signIn(s), await signIn(s)];
+  await rest(s, 'match_make_request', { userId: a, method: 'POST', body: { GameMode: 1, Difficulty: 0 } });
+  assert.deepEqual((await s.control('POST', 'games/stop-waiting', { userId: a })).body, { stopped: true });
+  assert.deepEqual((await s.control('POST', 'games/stop-waiting', { userId: a })).body, { stopped: false });
+  await rest(s, 'match_make_request', { userId: b, method: 'POST', body: { GameMode: 1, Difficulty: 0 } });
+  assert.equal((await rest(s, 'match_make_ready', { userId: b })).statusCode, 200, 'b still searches');
+  assert.equal((await s.control('GET', 'games')).body.games.length, 0);
+});
+
 test('the control API makes the bot cast an emoji and lists the casts of a match', async (t) => {
   const s = await matchServer(t, { word: 'کتاب' });
   const open = clientOpener(t, s.base);
@@ -262,6 +275,53 @@ test('the control API makes the bot cast an emoji and lists the casts of a match
   assert.deepEqual(game.emojis, [bot]);
   const refused = await s.control('POST', 'games/cast-emoji', { userId: 'nobody', emojiId: '3' });
   assert.notEqual(refused.status, 200);
+});
+
+test('control: a running match exposes the first letters of its hidden word in every status', async (t) => {
+  const s = await matchServer(t, { word: 'کتاب', botWords: ['دریا'] });
+  const userId = await signIn(s);
+  await matchMade(s, userId);
+  const before = (await rest(s, 'game_current_status', { userId })).data;
+  assert.deepEqual(before.exposedWord, []);
+  const reply = await s.control('POST', 'games/expose', { userId, count: 2 });
+  assert.equal(reply.status, 200, JSON.stringify(reply.body));
+  assert.deepEqual(reply.body.game.exposed, ['ک', 'ت']);
+  assert.deepEqual((await rest(s, 'game_current_status', { userId })).data.exposedWord, ['ک', 'ت']);
+  const batched = (await rest(s, 'game_play_massive_data', { userId })).data.game_current_status;
+  assert.deepEqual(JSON.parse(batched.response).exposedWord, ['ک', 'ت']);
+  for (const body of [{ userId, count: 4 }, { userId, count: -1 }, { userId, count: '1' }, { userId: 'nobody', count: 1 }]) {
+    const refused = await s.control('POST', 'games/expose', body);
+    assert.equal(refused.status, 400, JSON.stringify(body));
+  }
+  assert.deepEqual((await s.control('GET', 'games')).body.games[0].exposed, ['ک', 'ت'], 'a refused change keeps the last');
+});
+
+test('control: a restart that forgets loses every match and account, a plain one keeps them', async (t) => {
+  const s = await matchServer(t, { word: 'کتاب', botWords: ['دریا'] });
+  const userId = await signIn(s);
+  await matchMade(s, userId);
+  const backUp = () => eventually(async () => {
+    try {
+      return (await s.control('GET', 'health')).status === 200;
+    } catch {
+      return false;
+    }
+  });
+  const kept = await s.control('POST', 'restart', { downMs: 100 });
+  assert.equal(kept.body.forget, undefined);
+  await new Promise((resolve) => setTimeout(resolve, 50));
+  await backUp();
+  assert.equal((await rest(s, 'game_current_status', { userId })).statusCode, 200);
+  const forgot = await s.control('POST', 'restart', { downMs: 100, forget: true });
+  assert.equal(forgot.body.forget, true);
+  await new Promise((resolve) => setTimeout(resolve, 50));
+  await backUp();
+  assert.equal((await rest(s, 'game_current_status', { userId })).statusCode, 401);
+  assert.deepEqual((await s.control('GET', 'games')).body.games, []);
+  assert.deepEqual((await s.control('GET', 'accounts')).body.accounts, []);
+  await s.control('POST', 'player', { userId });
+  assert.equal((await rest(s, 'game_current_status', { userId })).statusCode, 404, 'the account is back, the match is not');
+  assert.equal((await s.control('POST', 'restart', { forget: 'yes' })).status, 400);
 });
 
 test('the start option puts a player who signs in into a match, found again by match-making', async (t) => {

@@ -91,6 +91,11 @@ test('REST API', async (t) => {
     assert.equal((await call(s.api('ping'))).status, 200);
     await s.control('DELETE', 'faults');
     assert.equal((await call(s.api('echo'))).status, 200);
+    // The POST form clears them as well.
+    await s.control('POST', 'faults', { transport: 'rest', name: 'echo', action: 'http-status', httpStatus: 500, body: 'x' });
+    assert.equal((await call(s.api('echo'))).status, 500);
+    await s.control('POST', 'faults/clear', {});
+    assert.equal((await call(s.api('echo'))).status, 200);
 
     for (const bad of [
       { action: 'explode' },

@@ -54,7 +54,9 @@ Task<bool> AssetCatalogue::initialize() {
   pendingStart_ = std::make_unique<TaskCompletionSource<bool>>();
   Task<bool> started = pendingStart_->task();
 
-  Task<std::string> fetched = failedFetch("no catalogue source is set");
+  // A failed task is made only for a failure that happened: one made and
+  // then replaced would be reported as a failure nobody observed.
+  Task<std::string> fetched;
   if (fetcher_) {
     CatalogueRequest request{location_, {}};
     if (requestHook_) Engine::guarded("asset catalogue request hook", nullptr, [&] { requestHook_(request); });
@@ -64,6 +66,8 @@ Task<bool> AssetCatalogue::initialize() {
     } catch (const std::exception& e) {
       fetched = failedFetch(e.what());
     }
+  } else {
+    fetched = failedFetch("no catalogue source is set");
   }
   // Even a failure known at once is reported in a later frame.
   fetched.then([weak = std::weak_ptr(self_)](Task<std::string>& done) {

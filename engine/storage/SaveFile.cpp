@@ -27,6 +27,7 @@ StorageStatus SaveFile::store(std::string_view key, std::string type, StoreJson 
     return rejected(key, StorageError::BadValue, "the value nests too deeply");
   }
   entries_.insert_or_assign(std::string(key), SaveEntry{std::move(type), std::move(value)});
+  forgetKeptAside(key);
   dirty_ = true;
   return write();
 }
@@ -51,12 +52,14 @@ StorageStatus SaveFile::deleteKey(std::string_view key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) return StorageStatus::success();
   entries_.erase(it);
+  forgetKeptAside(key);
   dirty_ = true;
   return write();
 }
 
 StorageStatus SaveFile::deleteFile() {
   entries_.clear();
+  keptAside_.clear();
   StorageStatus status = file_.remove();
   // When the file stays, a later write replaces it with the empty content.
   dirty_ = !status.ok();
@@ -65,6 +68,21 @@ StorageStatus SaveFile::deleteFile() {
 }
 
 StorageStatus SaveFile::save() { return dirty_ ? write() : StorageStatus::success(); }
+
+void SaveFile::keepAside(std::string_view key, const SaveEntry& entry, std::string_view why) const {
+  if (!keptAside_.emplace(key).second) return;
+  SaveEntries alone;
+  alone.emplace(std::string(key), entry);
+  if (std::optional<std::filesystem::path> aside = file_.writeAside(writeSaveFile(alone))) {
+    Log::error("{}; kept a copy of the value in {}", why, aside->string());
+  } else {
+    Log::error("{}", why);
+  }
+}
+
+void SaveFile::forgetKeptAside(std::string_view key) {
+  if (auto it = keptAside_.find(key); it != keptAside_.end()) keptAside_.erase(it);
+}
 
 const SaveEntry* SaveFile::find(std::string_view key) const {
   auto it = entries_.find(key);

@@ -11,7 +11,11 @@
 //
 // Reading: get<T>(key) fails with MissingKey when nothing is stored, with
 // WrongType when the key holds another type and with BadValue when the stored
-// value cannot be read as T; a failure never carries a value.
+// value cannot be read as T; a failure never carries a value. Such a value
+// (WrongType, BadValue) is copied aside the first time it fails, as a save
+// file of that entry alone named like a corrupt file kept aside (see
+// StorageFile.h), with one logged error: the value stays where it is until a
+// set replaces it, and the copy keeps it after that.
 //
 // The file is "save.json" in the store's folder (the user data folder by
 // default); its format is described in SaveFileFormat.h. A corrupt file is
@@ -26,6 +30,7 @@
 #include <filesystem>
 #include <exception>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -86,13 +91,17 @@ class SaveFile {
     try {
       std::string type = codec_.typeName<T>();
       if (type != entry->type) {
-        return StorageResult<T>::failure(StorageError::WrongType, wrongTypeMessage(key, entry->type, type));
+        return unreadable<T>(key, *entry, StorageError::WrongType, wrongTypeMessage(key, entry->type, type));
       }
       return StorageResult<T>::success(codec_.decode<T>(entry->value));
     } catch (const SaveValueError& e) {
-      return StorageResult<T>::failure(e.error(), badValueMessage(key, e.what()));
+      // NoHandler is the program's own gap, not a fault of the stored value.
+      if (e.error() != StorageError::BadValue) {
+        return StorageResult<T>::failure(e.error(), badValueMessage(key, e.what()));
+      }
+      return unreadable<T>(key, *entry, StorageError::BadValue, badValueMessage(key, e.what()));
     } catch (const std::exception& e) {  // a handler's own error
-      return StorageResult<T>::failure(StorageError::BadValue, badValueMessage(key, e.what()));
+      return unreadable<T>(key, *entry, StorageError::BadValue, badValueMessage(key, e.what()));
     }
   }
 
@@ -117,6 +126,15 @@ class SaveFile {
  private:
   StorageStatus store(std::string_view key, std::string type, StoreJson value);
   StorageStatus rejected(std::string_view key, StorageError error, std::string_view why) const;
+  template <typename T>
+  StorageResult<T> unreadable(std::string_view key, const SaveEntry& entry, StorageError error,
+                              std::string message) const {
+    keepAside(key, entry, message);
+    return StorageResult<T>::failure(error, std::move(message));
+  }
+  // Copies an entry that failed a read aside, once per key until it is replaced.
+  void keepAside(std::string_view key, const SaveEntry& entry, std::string_view why) const;
+  void forgetKeptAside(std::string_view key);
   StorageStatus write();
   const SaveEntry* find(std::string_view key) const;
   static std::string missingMessage(std::string_view key);
@@ -126,6 +144,8 @@ class SaveFile {
   StorageFile file_;
   SaveCodec codec_;
   SaveEntries entries_;
+  // Keys whose unreadable value has been copied aside (reads stay const).
+  mutable std::set<std::string, std::less<>> keptAside_;
   bool dirty_ = false;
 };
 

@@ -129,7 +129,16 @@ std::optional<std::filesystem::path> StorageFile::moveAside(std::string_view rea
   return aside;
 }
 
-StorageStatus StorageFile::ensureFolder() {
+std::optional<std::filesystem::path> StorageFile::writeAside(std::string_view content) const {
+  std::filesystem::path aside = asideName();
+  if (StorageStatus status = writeAtomically(aside, content); !status) {
+    Log::error("Could not keep a copy beside the {}: {}", description_, status.message());
+    return std::nullopt;
+  }
+  return aside;
+}
+
+StorageStatus StorageFile::ensureFolder() const {
   std::filesystem::path partial;
   for (const std::filesystem::path& part : folder_) {
     partial /= part;
@@ -145,7 +154,9 @@ StorageStatus StorageFile::ensureFolder() {
   return StorageStatus::success();
 }
 
-StorageStatus StorageFile::replace(std::string_view content) {
+StorageStatus StorageFile::replace(std::string_view content) { return writeAtomically(path_, content); }
+
+StorageStatus StorageFile::writeAtomically(const std::filesystem::path& target, std::string_view content) const {
   if (StorageStatus folder = ensureFolder(); !folder) return folder;
 
   std::string pattern = (folder_ / (fileName_ + std::string(kTemporaryInfix) + "XXXXXX")).string();
@@ -155,7 +166,7 @@ StorageStatus StorageFile::replace(std::string_view content) {
   auto fail = [&](std::string_view step, int error) {
     ::unlink(temporary.data());
     return StorageStatus::failure(StorageError::WriteFailed, fmt::format("cannot {} {}: {}", step,
-                                                                         path_.string(), errorText(error)));
+                                                                         target.string(), errorText(error)));
   };
   if (fd.get() < 0) {
     return StorageStatus::failure(StorageError::WriteFailed,
@@ -165,7 +176,7 @@ StorageStatus StorageFile::replace(std::string_view content) {
   if (int error = io_.writeAll(fd.get(), content); error != 0) return fail("write", error);
   if (int error = io_.sync(fd.get()); error != 0) return fail("flush", error);
   if (int error = fd.close(); error != 0) return fail("close", error);
-  if (int error = io_.rename(temporary.data(), path_.c_str()); error != 0) return fail("replace", error);
+  if (int error = io_.rename(temporary.data(), target.c_str()); error != 0) return fail("replace", error);
 
   // Make the rename itself durable; the new content is in place either way.
   FileDescriptor folderFd(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -5,8 +5,10 @@
 // either the old content or the new one. The folder is created with mode
 // 0700. A file that cannot be read, or that its store cannot parse, is moved
 // aside as "<name>.corrupt-<UTC time>" with a logged error, so nothing on
-// disk is lost when the store starts empty. The file name is fixed by the
-// store; nothing a caller stores ever becomes part of a path.
+// disk is lost when the store starts empty; a part of the file that its
+// store cannot use (one value) is kept under the same kind of name with
+// writeAside(). The file name is fixed by the store; nothing a caller stores
+// ever becomes part of a path.
 
 #include "engine/storage/FileIo.h"
 #include "engine/storage/StorageResult.h"
@@ -49,6 +51,10 @@ class StorageFile {
   }
   // Moves the file aside (logging `reason`) and returns where it went.
   std::optional<std::filesystem::path> moveAside(std::string_view reason);
+  // Writes `content` to a new file named as moveAside() names one, leaving
+  // the file itself as it is. Returns its path; a failure is logged and
+  // gives none.
+  std::optional<std::filesystem::path> writeAside(std::string_view content) const;
   // Atomically replaces the file with `content`; on failure the old file is
   // untouched and the temporary file is removed.
   StorageStatus replace(std::string_view content);
@@ -56,7 +62,9 @@ class StorageFile {
   StorageStatus remove();
 
  private:
-  StorageStatus ensureFolder();
+  StorageStatus ensureFolder() const;
+  // Atomically replaces `target`, a file in the folder, with `content`.
+  StorageStatus writeAtomically(const std::filesystem::path& target, std::string_view content) const;
   void removeLeftoverTemporaries();
   std::filesystem::path asideName() const;
 

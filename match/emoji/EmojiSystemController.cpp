@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "core/audio/AudioManager.h"
-#include "core/managers/MainThreadDispatcher.h"
 #include "core/utils/Utils.h"
 #include "engine/core/Log.h"
 #include "json/Json.h"
@@ -103,29 +102,27 @@ engine::Task<void> EmojiSystemController::ExecuteAfterDelay(std::function<void()
 }
 
 void EmojiSystemController::HandleEmojiResponse(const std::optional<std::string>& response, bool poll) {
-  Managers::MainThreadDispatcher::Enqueue([&] {
-    if (!response || Utils::IsBlank(*response)) return;
-    auto tree = json::parse(*response);
-    if (!tree || !tree->is_object()) {
-      engine::Log::error("{}the reply is not a JSON object", ParseErrorPrefix);
-      return;
-    }
-    const std::optional<std::string> emojiId = textMember(*tree, "emojiId");
-    if (!emojiId) return;
-    const std::string me = Modules::Network::Common::GameLinks::Get().playerId();
-    if (auto sender = textMember(*tree, "userId"); sender && !me.empty() && *sender == me) return;
-    IEmojiDataProvider* provider = emojiDataProvider();
-    const EmojiCard* card = provider ? provider->GetEmojiById(*emojiId) : nullptr;
-    if (!card) {
-      engine::Log::error("{}no emoji has the id '{}'", ParseErrorPrefix, *emojiId);
-      return;
-    }
-    if (auto castId = textMember(*tree, "castId")) {
-      if (!shownCasts_.insert(*castId).second) return;
-    } else if (poll && lastReceived_ == *emojiId) {
-      return;
-    }
-    lastReceived_ = *emojiId;
-    OnEmojiViewRequested(*card, OPPONENT);
-  });
+  if (!response || Utils::IsBlank(*response)) return;
+  auto tree = json::parse(*response);
+  if (!tree || !tree->is_object()) {
+    engine::Log::error("{}the reply is not a JSON object", ParseErrorPrefix);
+    return;
+  }
+  const std::optional<std::string> emojiId = textMember(*tree, "emojiId");
+  if (!emojiId) return;
+  const std::string me = Modules::Network::Common::GameLinks::Get().playerId();
+  if (auto sender = textMember(*tree, "userId"); sender && !me.empty() && *sender == me) return;
+  IEmojiDataProvider* provider = emojiDataProvider();
+  const EmojiCard* card = provider ? provider->GetEmojiById(*emojiId) : nullptr;
+  if (!card) {
+    engine::Log::error("{}no emoji has the id '{}'", ParseErrorPrefix, *emojiId);
+    return;
+  }
+  if (auto castId = textMember(*tree, "castId")) {
+    if (!shownCasts_.insert(*castId).second) return;
+  } else if (poll && lastReceived_ == *emojiId) {
+    return;
+  }
+  lastReceived_ = *emojiId;
+  OnEmojiViewRequested(*card, OPPONENT);
 }

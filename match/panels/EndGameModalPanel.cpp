@@ -9,7 +9,6 @@
 #include "core/audio/AudioManager.h"
 #include "core/badges/BadgeCenter.h"
 #include "core/managers/GameManager.h"
-#include "core/managers/MainThreadDispatcher.h"
 #include "core/utils/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -363,13 +362,11 @@ void EndGameModalPanel::fillCards(const GameResultUser& player, const GameResult
   const float delay = DelayToCountTheScores;
   auto build = [noRank, delay](InfoBuilder* card, const GameResultUser& user) {
     if (!card) return;
-    Managers::MainThreadDispatcher::Enqueue([&] {
-      if (noRank) {
-        card->BuildNoRank(user, delay);
-      } else {
-        card->Build(user, delay);
-      }
-    });
+    if (noRank) {
+      card->BuildNoRank(user, delay);
+    } else {
+      card->Build(user, delay);
+    }
   };
   build(userInfoBuilder.get(), player);
   build(opponentInfoBuilder.get(), opponent);
@@ -534,23 +531,9 @@ void EndGameModalPanel::handleClaim(const CallReply& reply) {
 void EndGameModalPanel::OkClicked() { playSound("Sfx - Click"); }
 
 void EndGameModalPanel::goToMainMenu() {
-  engine::PanelStack* stack = engine::PanelStack::findFor(*this);
-  if (!stack) {
-    engine::Log::error("The results panel is on no panel stack; no main menu");
-    return;
-  }
   // The main menu is the root page after a match: the finished match's
   // screens below it are taken off.
-  engine::Ref<engine::PanelStack> target(stack);
-  stack->swap(MainMenuTemplate, {}, [target] {
-    engine::PanelStack* s = target.get();
-    if (!s) return;
-    std::vector<engine::Ref<engine::Panel>> below;
-    for (std::size_t i = 0; i + 1 < s->size(); ++i) below.emplace_back(s->panel(i));
-    for (auto& panel : below) {
-      if (panel) s->close(*panel);
-    }
-  });
+  MainMenuPanel::ShowAsRoot(*this);
 }
 
 }  // namespace Panels

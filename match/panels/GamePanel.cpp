@@ -26,6 +26,7 @@
 #include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "menu/FooterButtonsController.h"
+#include "menu/MainMenuPanel.h"
 #include "menu/MenuDataHolder.h"
 #include "network/ServerAndData/UserData.h"
 #include "powerups/PowerUpDeckController.h"
@@ -49,14 +50,10 @@ std::string mainUserId() { return Modules::Network::Common::GameLinks::Get().pla
 
 bool blank(const std::optional<std::string>& text) { return !text || Utils::IsBlank(*text); }
 
-// Changes of a finished match that deserve their effects again: a new word
-// or a heart lost. The same status delivered again has the same signature.
-std::string finishedSignature(const GameStatus& status) {
-  std::string signature = std::to_string(status.currentTurn ? status.currentTurn->turnNumber : 0);
-  for (const auto& user : status.users) {
-    signature += fmt::format("|{}:{}:{}", user.userId, user.submittedWords.size(), user.health);
-  }
-  return signature;
+// A reply quoted in the log: its start is enough to tell what it was.
+std::string shortened(std::string_view text) {
+  constexpr std::size_t kQuoted = 120;
+  return text.size() <= kQuoted ? std::string(text) : fmt::format("{}... ({} bytes)", text.substr(0, kQuoted), text.size());
 }
 
 using Managers::playSound;
@@ -191,9 +188,10 @@ void GamePanel::onEnable() {
   CurrentTurnInGameUserID.clear();
   CurrentGameID.clear();
   StatusRecord.clear();
+  statusBook_.Clear();
+  leftGoneMatch_ = false;
   playerTurn_ = false;
   finished_ = false;
-  finishedStatusText_.reset();
   mainUserHealth_ = -1;
   ended_.reset();
   currentTurnCache = 0;
@@ -306,12 +304,22 @@ void GamePanel::OnGameStatus(const SocketIO3Response& reply) {
 }
 
 void GamePanel::OnGameStatus(const RestResponse& reply) {
+  if (reply.StatusCode() == 404) {
+    leaveGoneMatch("the status was answered 404");
+    return;
+  }
   if (reply.StatusCode() != 200 && reply.StatusCode() != 410) return;
   if (reply.Response()) HandleGameStatus(*reply.Response(), &reply, nullptr);
   if (reply.StatusCode() == 410 && !ended_) RestRequester::Create(EndPointName::game_has_ended, Method::Get)->Send();
 }
 
-void GamePanel::OnGamePlayMassiveData(const RestResponse& reply) { DispatchGamePlayMassiveData(reply); }
+void GamePanel::OnGamePlayMassiveData(const RestResponse& reply) {
+  if (reply.StatusCode() == 404) {
+    leaveGoneMatch("the batched poll was answered 404");
+    return;
+  }
+  DispatchGamePlayMassiveData(reply);
+}
 
 void GamePanel::HandleGameStatus(const std::string& response, const RestResponse* restResult,
                                  const SocketIO3Response* socketResult) {
@@ -323,28 +331,46 @@ void GamePanel::HandleGameStatus(const std::string& response, const RestResponse
   }
   const GameStatus& status = *parsed;
   // After the end the match stays as it was frozen.
-  if (ended_) return;
-  if (!CurrentGameID.empty() && status.gameId != CurrentGameID) {
+  if (ended_ || leftGoneMatch_) return;
+  if (const std::string why = WhyNotAStatus(status); !why.empty()) {
+    engine::Log::warning("A reply that is no game status ({}) was ignored: {}", why, shortened(response));
+    // A reply without a match while a match is shown: the server no longer has it.
+    if (status.gameId.empty() && !statusBook_.GameId().empty()) leaveGoneMatch("a status reply named no match");
+    return;
+  }
+  const StatusBook::Verdict verdict = statusBook_.Judge(status);
+  if (verdict == StatusBook::Verdict::OtherMatch) {
     engine::Log::warning("A status of another match ({}) was ignored", status.gameId);
     return;
   }
-  const int turnNumber = status.currentTurn ? status.currentTurn->turnNumber : 0;
-  gameCurrentRound = turnNumber;
-  const bool finished = IsGameFinished(status);
-  const bool applied = StatusRecord.contains(turnNumber);
-  if (applied && !finished) return;
+  const int turnNumber = TurnNumberOf(status);
+  // Also for a turn already shown; never back to an older one.
+  gameCurrentRound = std::max(gameCurrentRound, turnNumber);
+  if (verdict == StatusBook::Verdict::NotNewer) return;
   clearPowerUpLeftovers();
   if (holdTutorialOpponentStatus(status, response, restResult, socketResult)) return;
-  if (finished) {
-    // The same finished status again: draw it, but without its effects.
-    const std::string signature = finishedSignature(status);
-    const bool repeat = finishedStatusText_ == signature;
-    finishedStatusText_ = signature;
-    applyStatus(status, true, repeat);
-  } else {
-    applyStatus(status, false, false);
-  }
+  const bool finished = verdict != StatusBook::Verdict::NewTurn;
+  // The same finished status again is drawn without its effects.
+  applyStatus(status, finished, verdict == StatusBook::Verdict::FinishedAgain);
+  statusBook_.Shown(status);
   StatusRecord.try_emplace(turnNumber, std::move(*parsed));
+}
+
+void GamePanel::leaveGoneMatch(std::string_view why) {
+  // Only a match once shown can be gone; after its end the results lead away.
+  if (leftGoneMatch_ || ended_ || statusBook_.GameId().empty()) return;
+  leftGoneMatch_ = true;
+  engine::Log::warning("The match {} no longer exists on the server ({}): back to the main menu", statusBook_.GameId(),
+                       why);
+  StopCheckingStatus();
+  playerTurn_ = false;
+  if (auto* keys = keyboard.get()) keys->Lock();
+  if (auto* timer = gameTimer.get()) timer->PauseTimerProgress();
+  const auto& links = Modules::Network::Common::GameLinks::Get();
+  if (links.showNotification) {
+    links.showNotification(MatchGoneNotice, [](const auto& close) { close(); }, {}, std::nullopt);
+  }
+  MainMenuPanel::ShowAsRoot(*this);
 }
 
 void GamePanel::applyStatus(const GameStatus& status, bool finished, bool repeat) {
@@ -379,12 +405,13 @@ void GamePanel::applyStatus(const GameStatus& status, bool finished, bool repeat
   if (opponent) FillOpponentInfo(*opponent, turnUser);
   const int uCorrects = mainUser ? LastCorrectCount(*mainUser) : 0;
   const int oCorrects = opponent ? LastCorrectCount(*opponent) : 0;
+  const int turnNumber = TurnNumberOf(status);
+  const bool newTurn = turnNumber != currentTurnCache;
+  FillExposedWord(status.exposedWord, newTurn && !repeat && !finished && myTurn);
   const bool gameDone = uCorrects == 4 || oCorrects == 4;
   static const std::vector<SubmittedWord> none;
   FillUserSubmittedWords(mainUser ? mainUser->submittedWords : none, status.currentTurn, gameDone);
   FillOpponentSubmittedWords(opponent ? opponent->submittedWords : none, status.currentTurn, gameDone);
-  const int turnNumber = status.currentTurn ? status.currentTurn->turnNumber : 0;
-  const bool newTurn = turnNumber != currentTurnCache;
   handleCurrentTurnRule(status, newTurn && !repeat, finished);
   currentTurnCache = turnNumber;
 }
@@ -453,6 +480,14 @@ bool GamePanel::wordSent() const {
   return keys && keys->wordSent();
 }
 
+void GamePanel::FillExposedWord(const CharList& exposedWord, bool newOwnTurn) {
+  PhysicalKeyboard* keys = keyboard.get();
+  if (!keys || (exposedWord.empty() && !newOwnTurn)) return;
+  // Replacing the word empties it first: a new own turn starts from the exposed letters alone.
+  if (auto* word = keys->CharacterPlaceholder.get()) word->Insert(exposedWord);
+  keys->ProminentlyLockKeys(exposedWord);
+}
+
 void GamePanel::updateKeyboard(bool newTurn, const CharList& statusHints) {
   colourKeyboard(statusHints);
   PhysicalKeyboard* keys = keyboard.get();
@@ -461,11 +496,8 @@ void GamePanel::updateKeyboard(bool newTurn, const CharList& statusHints) {
     keys->Lock();
     return;
   }
-  if (newTurn) {
-    // A new own turn: the last turn's typed word is gone and one more word may be sent.
-    if (auto* word = keys->CharacterPlaceholder.get()) word->Clear();
-    keys->Unlock();
-  }
+  // A new own turn: one more word may be sent (its typed word was emptied with the exposed letters).
+  if (newTurn) keys->Unlock();
 }
 
 void GamePanel::onApplicationPause(bool paused) {

@@ -35,6 +35,7 @@
 #include "match/effects/PlayerTurnJucifier.h"
 #include "match/hud/WordOutlineHandler.h"
 #include "match/keyboard/PhysicalKeyboard.h"
+#include "match/status/StatusBook.h"
 #include "match/status/StatusRules.h"
 #include "match/tiles/VirtualKeyboard.h"
 #include "match/timer/GameTimer.h"
@@ -63,6 +64,8 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
 
   static constexpr const char* TemplateName = "GamePanel";
   static constexpr double PollSeconds = 0.8;
+  // The notice shown when the server no longer has the match.
+  static constexpr const char* MatchGoneNotice = "matchNoLongerExists";
   static constexpr int RowsPerPlayer = 6;
 
   static inline GamePanel* instance = nullptr;
@@ -131,6 +134,10 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   // is one (a held tutorial status is kept as it came).
   void HandleGameStatus(const std::string& response, const RestResponse* restResult = nullptr,
                         const SocketIO3Response* socketResult = nullptr);
+  // The letters the server exposed become the typed word, locked, and their
+  // keys leave play; on a new own turn the last turn's typed word goes even
+  // when none are exposed.
+  void FillExposedWord(const CharList& exposedWord, bool newOwnTurn);
   // The two cards: name, avatar, hearts and the current-turn mark.
   void FillUserInfo(const InGameUser& mainUser, const std::optional<InGameUser>& currentTurnUser);
   void FillOpponentInfo(const InGameUser& opponent, const std::optional<InGameUser>& currentTurnUser);
@@ -176,6 +183,8 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   bool KeyboardLocked() const { return !playerTurn_ || wordSent(); }
   bool GameFinished() const { return finished_; }
   bool MatchEnded() const { return ended_.has_value(); }
+  // The server said the match no longer exists and the screen left for the main menu.
+  bool LeftGoneMatch() const { return leftGoneMatch_; }
   const std::optional<GameResult>& EndResult() const { return ended_; }
   int currentTurnCache = 0;
   int gameCurrentRound = 0;
@@ -213,6 +222,8 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   void endMatch(const std::string& result, bool simulated);
   bool wordSent() const;
   void updateKeyboard(bool newTurn, const CharList& statusHints);
+  // Once: the notice, the keyboard locked, the poll stopped, the main menu.
+  void leaveGoneMatch(std::string_view why);
 
   bool subscribed_ = false;
   engine::RoutineHandle poll_;
@@ -226,8 +237,10 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   engine::Connection wordSubmitted_;
   bool playerTurn_ = false;
   bool finished_ = false;
-  // The status of the finished match last drawn, to tell a re-applied one.
-  std::optional<std::string> finishedStatusText_;
+  // The statuses shown so far: which match, which turn, the finished match as drawn.
+  StatusBook statusBook_;
+  // The server no longer had the match; the screen has been left.
+  bool leftGoneMatch_ = false;
   int mainUserHealth_ = -1;
   std::optional<GameResult> ended_;
   // The keyboard's hint and correct letters, gathered anew for each status.

@@ -2,7 +2,6 @@
 // GameManager::isKnockoutMock): the server's end replies are not listened
 // to; 5 s after showing, a result read from a data asset ends the match, and
 // test knockout-cup settings are stored for the results panel's cup view.
-#include "core/managers/MainThreadDispatcher.h"
 #include "engine/core/Log.h"
 #include "engine/resources/AssetPaths.h"
 #include "engine/tween/Tweens.h"
@@ -63,7 +62,7 @@ void GamePanel::MockOnEndGame(const SocketIO3Response& reply) {
   if (auto* outline = wordOutlineHandler.get()) outline->HideOutlines(0);
   removeTransportHandlers(false);
   const std::string result = *reply.Response;
-  Managers::MainThreadDispatcher::Enqueue([this, &result] { endMatch(result, true); });
+  endMatch(result, true);
 }
 
 }  // namespace Panels

@@ -16,6 +16,7 @@
 #include "powerups/PowerUpDeckController.h"
 #include "match/tiles/ReplayRowWidgets.h"
 #include "match/timer/TimerWidgets.h"
+#include "match/widgets/SmallEffectWidgets.h"
 
 namespace ui = engine::ui;
 using engine::GameObject;
@@ -226,6 +227,50 @@ void powerUpEffects(Panels::GamePanel& panel, GameObject& root) {
   panel.powerUpAnimator = &animator;
 }
 
+// The info page's art for each game mode that has a page: the picture of
+// how that mode is played, and a grey back behind it, each mode's own shade.
+struct InfoPageArt {
+  GameMode mode;
+  const char* name;
+  engine::Color picture;
+  engine::Color grey;
+};
+constexpr InfoPageArt kInfoPageArt[] = {
+    {GameMode::PVP_TURN_BASE, "Classic", {0.3f, 0.55f, 0.85f, 1}, {0.42f, 0.43f, 0.47f, 1}},
+    {GameMode::PVP_TURN_BASE_REAL_REWARD, "RealReward", {0.9f, 0.72f, 0.25f, 1}, {0.47f, 0.46f, 0.43f, 1}},
+    {GameMode::PVP_TURN_BASE_KNOCKOUT_CUP, "KnockoutCup", {0.72f, 0.3f, 0.6f, 1}, {0.45f, 0.42f, 0.46f, 1}},
+    {GameMode::PVP_DIFFICULTY_FREE, "DifficultyFree", {0.25f, 0.7f, 0.6f, 1}, {0.41f, 0.46f, 0.45f, 1}},
+};
+constexpr Vec2 kInfoPictureSize{760, 380};
+
+ui::Sprite infoPageSprite(std::string name, Vec2 size, engine::Color averageColor) {
+  ui::Sprite s;
+  s.name = std::move(name);
+  s.textureName = "InfoPages";
+  s.textureRect = {0, 0, size.x, size.y};
+  s.averageColor = averageColor;
+  return s;
+}
+
+// The active mode's picture on its grey back, under the page's title.
+void infoPicture(GameObject& page) {
+  auto& setter = page.addComponent<InfoPageSetter>();
+  for (const InfoPageArt& art : kInfoPageArt) {
+    GameObject& grey = place(page, std::string("GreyBackground-") + art.name, {0.5f, 1}, {0, -560},
+                             kInfoPictureSize + Vec2{80, 80});
+    auto& back = grey.addComponent<ui::Image>();
+    back.setSprite(infoPageSprite(std::string("InfoGrey-") + art.name, kInfoPictureSize + Vec2{80, 80}, art.grey));
+    back.setRaycastTarget(false);
+    grey.setActive(false);
+    setter.gameModeGreyBackgrounds[art.mode] = &grey;
+    setter.gameModeInfoSprites[art.mode] = infoPageSprite(std::string("InfoPicture-") + art.name, kInfoPictureSize,
+                                                          art.picture);
+  }
+  auto& picture = place(page, "InfoImage", {0.5f, 1}, {0, -560}, kInfoPictureSize).addComponent<ui::Image>();
+  picture.setRaycastTarget(false);
+  setter.InfoImage = &picture;
+}
+
 // The information button (top right) and the page it opens over the screen.
 void informationPage(Panels::GamePanel& panel, GameObject& root) {
   ui::Button& info = ui::createButton(root, "InfoButton", "؟");
@@ -251,9 +296,10 @@ void informationPage(Panels::GamePanel& panel, GameObject& root) {
                                   "هر که هر چهار حرف را در جای درست بچیند برنده است.\n"
                                   "هر بازیکن شش ردیف دارد.");
   body.transform().setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  body.transform().setSize({920, 900});
-  body.transform().setAnchoredPosition({0, 120});
+  body.transform().setSize({920, 560});
+  body.transform().setAnchoredPosition({0, -170});
   body.setFontSize(40);
+  infoPicture(page);
   ui::Button& back = ui::createButton(page, "BackButton", "بازگشت");
   back.transform().setAnchors({0.5f, 0}, {0.5f, 0});
   back.transform().setPivot({0.5f, 0});

@@ -4,6 +4,8 @@
 
 namespace Panels {
 
+int TurnNumberOf(const GameStatus& status) { return status.currentTurn ? status.currentTurn->turnNumber : 0; }
+
 int LastCorrectCount(const InGameUser& user) {
   return user.submittedWords.empty() ? 0 : static_cast<int>(user.submittedWords.back().pos.size());
 }

@@ -6,6 +6,9 @@
 
 namespace Panels {
 
+// The status's turn number (0 without a current turn).
+int TurnNumberOf(const GameStatus& status);
+
 // The number of letters in place of the user's last word (0 without one).
 int LastCorrectCount(const InGameUser& user);
 

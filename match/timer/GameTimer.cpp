@@ -27,6 +27,13 @@ void GameTimer::onDestroy() { updates_.disconnect(); }
 
 void GameTimer::SetTimer(float timeLeft) {
   if (auto* slider = timerSlider.get()) slider->setValue(1);
+  // The hold belonged to the last turn; its resume would find the new countdown running and leave
+  // the pause flag on.
+  if (holdPending_) {
+    Modules::WaitUtil::Cancel(kExtraTimeHold);
+    holdPending_ = false;
+    PauseState = false;
+  }
   OtherClient::Counter* c = counter.get();
   if (!c) return;
   c->StartCountDown(timeLeft);
@@ -67,8 +74,14 @@ void GameTimer::ChangeTimeLeft(float seconds) {
 
 void GameTimer::IncreaseSubmitCountDown(int sec) {
   PauseTimerProgress();
-  Modules::WaitUtil::WaitAndCancelPrev(static_cast<float>(sec), *this, [this] { ResumeTimerProgress(); },
-                                       "IncreaseSubmitCountDown");
+  holdPending_ = true;
+  Modules::WaitUtil::WaitAndCancelPrev(
+      static_cast<float>(sec), *this,
+      [this] {
+        holdPending_ = false;
+        ResumeTimerProgress();
+      },
+      kExtraTimeHold);
 }
 
 engine::Routine GameTimer::applyFreeze(float delay) {

@@ -24,6 +24,7 @@ class GameTimer : public engine::Behaviour {
  public:
   static constexpr const char* kTimeRunsOut = "Sfx - TimeRunsOut";
   static constexpr float kLastSeconds = 1.5f;
+  static constexpr const char* kExtraTimeHold = "IncreaseSubmitCountDown";
 
   float warningThreshold = 0.2f;
   engine::Ref<OtherClient::Counter> counter;
@@ -44,6 +45,7 @@ class GameTimer : public engine::Behaviour {
   float elapsedTimeCache = 0;
   std::function<void()> OnLastSeconds;
 
+  // A new turn's countdown; it ends an extra-time hold still pending.
   void SetTimer(float timeLeft);
   void PlayerTurn() { currentUserType = UserType::MainPlayer; }
   void OpponentTurn();
@@ -65,4 +67,6 @@ class GameTimer : public engine::Behaviour {
   engine::Routine applyFreeze(float delay);
   engine::Connection updates_;
   engine::RoutineHandle applyFreezeCo_;
+  // The extra-time power-up holds the countdown until its resume runs.
+  bool holdPending_ = false;
 };

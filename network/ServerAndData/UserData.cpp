@@ -15,6 +15,8 @@
 #include "network/content/Rewards.h"
 #include "network/converters/CosmeticConverter.h"
 
+#include <set>
+
 namespace ServerAndData {
 
 namespace {
@@ -28,6 +30,10 @@ void bindReset() {
   core::EngineStatics::onEngineEnd([] { UserData::ResetState(); });
 }
 
+// Keys already reported as not stored: a new player has no id or name until
+// the sign-in, and every lookup before it would say so again.
+std::set<std::string, std::less<>> gReportedMissing;
+
 // Stores a value, logging `what` with the save file's message on failure.
 template <typename T>
 void saveValue(std::string_view key, const T& value, std::string_view what) {
@@ -37,7 +43,11 @@ void saveValue(std::string_view key, const T& value, std::string_view what) {
     return;
   }
   auto status = file->set(key, value);
-  if (!status) engine::Log::warning("{}{}", what, status.message());
+  if (!status) {
+    engine::Log::warning("{}{}", what, status.message());
+  } else if (auto reported = gReportedMissing.find(key); reported != gReportedMissing.end()) {
+    gReportedMissing.erase(reported);
+  }
 }
 
 std::string loadText(std::string_view key, std::string_view what) {
@@ -48,7 +58,10 @@ std::string loadText(std::string_view key, std::string_view what) {
   }
   auto value = file->get<std::string>(key);
   if (!value) {
-    engine::Log::warning("{}{}", what, value.message());
+    // A value the save file cannot read is reported (and kept aside) by the save file itself.
+    if (value.error() == engine::StorageError::MissingKey && gReportedMissing.emplace(key).second) {
+      engine::Log::info("\"{}\" is not stored yet (a player who has not signed in)", key);
+    }
     return {};
   }
   return value.value();
@@ -278,7 +291,8 @@ UserData::ChestCounts UserData::LoadPrevChestCounts() {
   std::string error;
   engine::SaveFile* file = SaveFileUtility::File();
   if (!file || !file->hasKey(PrevChestCountsKey)) {
-    error = std::string("the key \"") + PrevChestCountsKey + "\" does not exist";
+    // A player who has not seen the results panel yet: nothing to load.
+    engine::Log::info("No {} stored yet; counting from zero", PrevChestCountsKey);
   } else if (auto stored = file->get<ChestCounts>(PrevChestCountsKey); !stored) {
     error = stored.message();
   } else if (stored.value().size() < json::enumTable<ChestRarity>.values.size()) {
@@ -286,7 +300,7 @@ UserData::ChestCounts UserData::LoadPrevChestCounts() {
   } else {
     return stored.value();
   }
-  engine::Log::warning("Error while loading PrevChestCounts: {}", error);
+  if (!error.empty()) engine::Log::warning("Error while loading PrevChestCounts: {}", error);
   ChestCounts fresh;
   for (auto rarity : {ChestRarity::COMMON, ChestRarity::RARE, ChestRarity::LEGENDARY, ChestRarity::MYTHIC,
                       ChestRarity::FirstBox, ChestRarity::SecondBox, ChestRarity::ThirdBox, ChestRarity::ForthBox}) {
@@ -322,6 +336,7 @@ void UserData::ResetState() {
   OnUserTournamentDataUpdate.clear();
   gInstance.reset();
   gResetBound = false;
+  gReportedMissing.clear();
 }
 
 }  // namespace ServerAndData

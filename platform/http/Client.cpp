@@ -11,4 +11,6 @@ Client::~Client() { pool_->shutdown(); }
 
 std::size_t Client::idleConnections() const { return pool_->idleCount(); }
 
+std::size_t Client::requestsInFlight() const { return pool_->inFlight(); }
+
 }  // namespace platform::http

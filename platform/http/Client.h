@@ -36,6 +36,8 @@ class Client {
   net::EventLoop& loop() { return loop_; }
   // Kept-alive connections waiting for a request (all origins).
   std::size_t idleConnections() const;
+  // Requests sent through this client that are not done yet.
+  std::size_t requestsInFlight() const;
 
   // For Request: the shared state that in-flight requests hold on to.
   const std::shared_ptr<ConnectionPool>& pool() const { return pool_; }

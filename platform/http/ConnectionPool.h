@@ -38,6 +38,10 @@ class ConnectionPool : public std::enable_shared_from_this<ConnectionPool> {
   // Closes every idle connection and keeps no more.
   void shutdown();
   std::size_t idleCount() const;
+  // Requests sent and not yet done (a reply, an error or a cancel).
+  std::size_t inFlight() const { return inFlight_; }
+  void exchangeStarted() { ++inFlight_; }
+  void exchangeEnded() { --inFlight_; }
 
  private:
   void expire(const std::shared_ptr<Connection>& connection);
@@ -47,6 +51,7 @@ class ConnectionPool : public std::enable_shared_from_this<ConnectionPool> {
   std::shared_ptr<boost::asio::ssl::context> tls_;  // made on the first https request
   std::map<std::string, std::vector<std::shared_ptr<Connection>>> idle_;
   bool shutDown_ = false;
+  std::size_t inFlight_ = 0;
 };
 
 }  // namespace platform::http

@@ -55,13 +55,24 @@ Exchange::Exchange(boost::asio::io_context& context, std::shared_ptr<ConnectionP
       connectTimer_(context),
       processingTimer_(context) {}
 
-Exchange::~Exchange() { dropConnection(); }
+Exchange::~Exchange() {
+  markDone();
+  dropConnection();
+}
+
+void Exchange::markDone() {
+  done_ = true;
+  if (counted_) pool_->exchangeEnded();
+  counted_ = false;
+}
 
 void Exchange::start() {
   if (!pool_) {
     fail(State::Error, "the HTTP client has been destroyed");
     return;
   }
+  pool_->exchangeStarted();
+  counted_ = true;
   if (request_.processingTimeout.count() > 0) {
     processingTimer_.expires_after(request_.processingTimeout);
     processingTimer_.async_wait([self = shared_from_this()](const boost::system::error_code& error) {
@@ -201,7 +212,7 @@ void Exchange::reject(std::string errorText) {
 
 void Exchange::cancel() {
   deliver_ = nullptr;
-  done_ = true;
+  markDone();
   connectTimer_.cancel();
   processingTimer_.cancel();
   dropConnection();
@@ -222,7 +233,7 @@ void Exchange::finish(State state, std::string errorText) {
 }
 
 void Exchange::finish(Response response) {
-  done_ = true;
+  markDone();
   connectTimer_.cancel();
   processingTimer_.cancel();
   dropConnection();

@@ -80,6 +80,9 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   int redirects_ = 0;
   bool staleRetried_ = false;
   bool done_ = false;
+  // Counted in the pool's requests in flight until it is done.
+  bool counted_ = false;
+  void markDone();
 };
 
 }  // namespace platform::http

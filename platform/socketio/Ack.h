@@ -19,7 +19,8 @@ struct AckOutcome {
     Disconnected,
     // No answer within the emit's time-out (an answer after it is ignored).
     TimedOut,
-    // Not sent at all: larger than the server accepts.
+    // Not sent at all: larger than the server accepts, the send buffer full,
+    // or reconnection given up while it waited.
     NotSent,
   };
 

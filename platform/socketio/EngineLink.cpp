@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "platform/socketio/PollingTransport.h"
 
+#include <algorithm>
+
 namespace platform::socketio {
 
 EngineLink::EngineLink(std::shared_ptr<TransportContext> context, http::Client& http, TransportMode mode,
@@ -59,6 +61,10 @@ void EngineLink::retire(std::shared_ptr<Transport> transport, bool politely) {
   }
   std::erase_if(closing_, [](const std::shared_ptr<Transport>& t) { return t->finished(); });
   if (!transport->finished()) closing_.push_back(std::move(transport));
+}
+
+bool EngineLink::closing() const {
+  return std::any_of(closing_.begin(), closing_.end(), [](const std::shared_ptr<Transport>& t) { return !t->finished(); });
 }
 
 std::string_view EngineLink::transportName() const { return active_ ? active_->name() : std::string_view(); }

@@ -29,6 +29,8 @@ class EngineLink final : private Transport::Listener {
   void close();
   // "polling" or "websocket" while a connection exists, else empty.
   std::string_view transportName() const;
+  // A connection closed politely is still writing what it was given.
+  bool closing() const;
 
  private:
   enum class State { Idle, Handshake, Open, Probing, Pausing };

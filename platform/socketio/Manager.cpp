@@ -56,6 +56,8 @@ SessionSettings sessionSettings(const Options& options) {
       .reconnectionDelaySeconds = seconds(options.reconnectionDelay),
       .reconnectionDelayMaxSeconds = seconds(options.reconnectionDelayMax),
       .randomizationFactor = options.randomizationFactor,
+      .maxBufferedMessages = options.maxBufferedMessages,
+      .maxBufferedBytes = options.maxBufferedBytes,
   };
 }
 

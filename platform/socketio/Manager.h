@@ -70,6 +70,10 @@ class Manager final : private SessionLink, private SessionListener {
 
   // "polling" or "websocket" while a connection exists, else empty.
   std::string_view transportName() const { return link_.transportName(); }
+  // After Socket::disconnect(): the closed connection is still writing what
+  // was emitted before it (and the namespace's DISCONNECT). The event loop
+  // must be polled for it to end.
+  bool flushing() const { return link_.closing(); }
 
  private:
   friend class Socket;

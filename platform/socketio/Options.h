@@ -51,6 +51,11 @@ struct Options {
   // Largest WebSocket message or polling body accepted from the server;
   // anything larger is an error that resets the connection.
   std::size_t maxIncomingBytes = 16 * 1024 * 1024;
+  // What may wait for a connection (see Socket.h): beyond either bound a new
+  // emit is refused. 1 MiB holds at least one message of the largest size a
+  // server accepts by default.
+  std::size_t maxBufferedMessages = 100;
+  std::size_t maxBufferedBytes = 1024 * 1024;
 };
 
 }  // namespace platform::socketio

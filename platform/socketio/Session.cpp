@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -39,6 +40,7 @@ Session::Session(SessionLink& link, SessionListener& listener, SessionSettings s
 void Session::open() {
   if (phase_ != Phase::Idle) return;
   stopped_ = false;
+  gaveUp_ = false;
   reconnecting_ = false;
   startAttempt();
 }
@@ -110,11 +112,48 @@ void Session::emit(std::string_view name, Tree args, AckHandler onAck, std::opti
     }
   }
   if (!connected()) {
-    sendBuffer_.push_back(std::move(packet));
+    buffer(std::move(packet));
     return;
   }
   if (packet.id) acks_.at(*packet.id).sent = true;
   send(packet);
+}
+
+void Session::buffer(SocketPacket packet) {
+  if (gaveUp_) {
+    // The give-up itself was logged.
+    engine::Log::debug("Socket.IO: '{}' not sent: reconnection has given up",
+                       packet.data->at(0).get_ref<const std::string&>());
+    refuse(packet, "not connected, and reconnection has given up");
+    return;
+  }
+  // The text it will be sent as, near enough: the packet's arguments.
+  const std::size_t bytes = packet.data->dump().size();
+  if (!refusing_ && sendBuffer_.size() < settings_.maxBufferedMessages &&
+      bufferedBytes_ + bytes <= settings_.maxBufferedBytes) {
+    bufferedBytes_ += bytes;
+    sendBuffer_.push_back({std::move(packet), bytes});
+    return;
+  }
+  if (!refusing_) {
+    engine::Log::warning("Socket.IO: the send buffer is full ({} messages, {} bytes) while not connected; further "
+                         "emits are refused until the connection is back",
+                         sendBuffer_.size(), bufferedBytes_);
+  }
+  refusing_ = true;
+  refuse(packet, "not connected, and the send buffer is full");
+}
+
+void Session::refuse(const SocketPacket& packet, std::string why) {
+  if (packet.id) settle(*packet.id, AckOutcome::failure(AckOutcome::Status::NotSent, std::move(why)));
+}
+
+void Session::dropBuffered() {
+  std::deque<Buffered> dropped = std::exchange(sendBuffer_, {});
+  bufferedBytes_ = 0;
+  refusing_ = false;
+  if (!dropped.empty()) engine::Log::warning("Socket.IO: {} waiting messages dropped: reconnection gave up", dropped.size());
+  for (const Buffered& waiting : dropped) refuse(waiting.packet, "not connected, and reconnection has given up");
 }
 
 void Session::ack(std::int64_t id, Tree args) {
@@ -236,8 +275,10 @@ void Session::onConnected(const SocketPacket& packet) {
   reconnecting_ = false;
   backoff_.reset();
   engine::Log::info("Socket.IO: connected (session {})", sid->get_ref<const std::string&>());
+  refusing_ = false;
   while (!sendBuffer_.empty()) {
-    SocketPacket buffered = std::move(sendBuffer_.front());
+    SocketPacket buffered = std::move(sendBuffer_.front().packet);
+    bufferedBytes_ -= sendBuffer_.front().bytes;
     sendBuffer_.pop_front();
     if (buffered.id) {
       if (auto pending = acks_.find(*buffered.id); pending != acks_.end()) pending->second.sent = true;
@@ -291,7 +332,11 @@ void Session::expireAcks(double now) {
   while (!ackDeadlines_.empty() && ackDeadlines_.begin()->first <= now) {
     const std::int64_t id = ackDeadlines_.begin()->second;
     // Not sent yet: it is not sent at all.
-    std::erase_if(sendBuffer_, [id](const SocketPacket& packet) { return packet.id == id; });
+    std::erase_if(sendBuffer_, [this, id](const Buffered& waiting) {
+      if (waiting.packet.id != id) return false;
+      bufferedBytes_ -= waiting.bytes;
+      return true;
+    });
     engine::Log::warning("Socket.IO: no acknowledgement {} within its time-out", id);
     settle(id, AckOutcome::failure(AckOutcome::Status::TimedOut, std::string(ackError::kTimedOut)));
   }
@@ -368,6 +413,8 @@ void Session::scheduleReconnect() {
     engine::Log::warning("Socket.IO: giving up after {} reconnection attempts", backoff_.attempts());
     backoff_.reset();
     reconnecting_ = false;
+    gaveUp_ = true;
+    dropBuffered();
     listener_.onReconnectFailed();
     return;
   }

@@ -88,6 +88,9 @@ struct SessionSettings {
   double reconnectionDelaySeconds = 1;
   double reconnectionDelayMaxSeconds = 5;
   double randomizationFactor = 0.5;
+  // Bounds of what waits for a connection (see emit()).
+  std::size_t maxBufferedMessages = 100;
+  std::size_t maxBufferedBytes = 1024 * 1024;
 };
 
 class Session {
@@ -118,18 +121,26 @@ class Session {
   bool reconnection() const { return settings_.reconnection; }
 
   // Sends an EVENT with the name and the arguments (a JSON array). While not
-  // connected it is kept and sent, in order, right after the next connect.
+  // connected it is kept and sent, in order, right after the next connect,
+  // as long as the buffer stays within its bounds (messages and bytes); a
+  // message beyond them is refused, not an older one dropped, so that what
+  // the server finally gets is always the start of what was emitted, in
+  // order, with no gap that later messages would silently build on. Once
+  // reconnection has given up nothing is kept: what waits is dropped and
+  // new emits are refused until open().
   // With `onAck` the server is asked to acknowledge, and the listener gets
   // the outcome: the answer; an error when the connection it went out on
-  // ends first, or when it is refused here (too large); a time-out after
-  // `timeoutSeconds` from now, when given, whether it was sent by then or
-  // still waits for a connection (then it is not sent at all).
+  // ends first, or when it is refused or dropped here (too large, buffer
+  // full, reconnection given up); a time-out after `timeoutSeconds` from
+  // now, when given, whether it was sent by then or still waits for a
+  // connection (then it is not sent at all).
   void emit(std::string_view name, json::Tree args, AckHandler onAck = {},
             std::optional<double> timeoutSeconds = std::nullopt);
   // Answers an event that asked for an acknowledgement. Dropped while not
   // connected (the id belongs to the connection it came on).
   void ack(std::int64_t id, json::Tree args);
   std::size_t bufferedCount() const { return sendBuffer_.size(); }
+  std::size_t bufferedBytes() const { return bufferedBytes_; }
   // Acknowledged emits still waiting for their outcome.
   std::size_t pendingAckCount() const { return acks_.size(); }
 
@@ -170,6 +181,12 @@ class Session {
   // error; those of emits still buffered wait for the next connection.
   void failSentAcks();
   void expireAcks(double now);
+  // Keeps an emit for the next connection, or refuses it (bounds, given up).
+  void buffer(SocketPacket packet);
+  // Reconnection gave up: nothing that waits will ever be sent.
+  void dropBuffered();
+  // The outcome of an emit that is not sent, when it asked for one.
+  void refuse(const SocketPacket& packet, std::string why);
   void protocolError(std::string_view what);
   void rearm();
 
@@ -190,7 +207,17 @@ class Session {
   OpenInfo info_;
 
   BinaryAssembler assembler_;
-  std::deque<SocketPacket> sendBuffer_;
+  struct Buffered {
+    SocketPacket packet;
+    std::size_t bytes = 0;
+  };
+  std::deque<Buffered> sendBuffer_;
+  std::size_t bufferedBytes_ = 0;
+  // Reconnection used up its attempts: emits are refused until open().
+  bool gaveUp_ = false;
+  // Once one emit was refused for the bounds, later ones are too until the
+  // buffer is sent, so that none overtakes it.
+  bool refusing_ = false;
   std::int64_t nextAckId_ = 0;
   std::map<std::int64_t, PendingAck> acks_;
   // (deadline, id) of the acknowledgements with a time-out, soonest first.

@@ -9,14 +9,19 @@
 // callback that throws (anything) is logged and the others still run.
 //
 // Emitting while not connected: the message is kept and sent, in order,
-// right after the next connect (as the official client does); it is dropped
-// only if it is larger than the server accepts.
+// right after the next connect (as the official client does), within the
+// bounds of Options::maxBufferedMessages and maxBufferedBytes. A message
+// beyond them is refused, and so is every later one until the buffer is
+// sent. Once reconnection has given up, what waits is dropped and nothing
+// more is kept until open(). A message larger than the server accepts is
+// not sent either. A refused or dropped message's acknowledgement fails
+// (AckOutcome::Status::NotSent).
 //
 // Acknowledgements: every emitWithAck gets exactly one outcome (AckOutcome):
 // the server's answer; an error when the connection it went out on ends
 // before the answer; a time-out when one is set (Options::ackTimeout, or
-// timeout(ms) for one emit); an error when it is refused here for being
-// larger than the server accepts. An answer that comes after the time-out
+// timeout(ms) for one emit); an error when it is refused or dropped here
+// (see above). An answer that comes after the time-out
 // is logged and ignored. A message still waiting for a connection keeps
 // waiting (until its time-out, if any) when a connection ends. Destroying
 // the manager calls no one back.

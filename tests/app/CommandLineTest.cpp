@@ -68,6 +68,36 @@ TEST(CommandLine, RefusesUnknownOrMalformedOptions) {
   }
 }
 
+// The environment document is fetched over HTTP: anything else is a mistake
+// on the command line, named by the option, not a failed boot.
+TEST(CommandLine, TheEnvironmentUrlMustBeAnHttpUrl) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"http://127.0.0.1:8080/environment.json", true},
+      {"https://game.example/env.json", true},
+      {"HTTP://127.0.0.1/environment.json", true},
+      {"notaurl", false},
+      {"/environment.json", false},
+      {"127.0.0.1:8080/environment.json", false},
+      {"ws://127.0.0.1:8080/environment.json", false},
+      {"file:///tmp/environment.json", false},
+      {"http://", false},
+      {"http://127.0.0.1:99999/environment.json", false},
+      {"http://127.0.0.1/env json", false},
+  };
+  for (const auto& [url, accepted] : cases) {
+    auto result = parseCommandLine({"--env-url", url});
+    if (accepted) {
+      ASSERT_TRUE(std::holds_alternative<CommandLine>(result)) << url << ": " << std::get<app::UsageError>(result).message;
+      EXPECT_EQ(std::get<CommandLine>(result).envUrl, url);
+    } else {
+      ASSERT_TRUE(std::holds_alternative<app::UsageError>(result)) << url;
+      const std::string& message = std::get<app::UsageError>(result).message;
+      EXPECT_NE(message.find("--env-url '" + url + "'"), std::string::npos) << message;
+      EXPECT_NE(message.find("http(s) URL"), std::string::npos) << message;
+    }
+  }
+}
+
 TEST(CommandLine, UsageListsTheOptions) {
   const std::string text = app::usage();
   for (const char* option : {"--env-url URL", "--environment Dev|Prod|Local", "--connection Socket|Rest|RestAndSocket",

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/app/RunProgram.h"
 #include "tests/network/support/DevserverControl.h"
@@ -49,6 +50,10 @@ TEST(MatchProgram, PlaysAMatchFromSignInToTheResultsPanel) {
   EXPECT_EQ(count(run.output, "Panel shown: GamePanel"), 1u) << run.output;
   EXPECT_EQ(count(run.output, "Panel shown: EndGameModalPanel"), 1u) << run.output;
   EXPECT_NE(save.find("TotalPlayedGames"), std::string::npos) << save << run.output;
+  // A match the server plays to its end is no error of the run, and every
+  // reward of its result is read.
+  EXPECT_EQ(app::test::errorLines(run.output), std::vector<std::string>{}) << run.output;
+  EXPECT_EQ(count(run.output, "reward dropped"), 0u) << run.output;
 }
 
 }  // namespace

@@ -22,13 +22,22 @@ TEST(Program, HelpListsTheOptions) {
 }
 
 TEST(Program, UsageErrorsExitWithStatusTwo) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"}, {"--frames", "ten"}, {"--environment", "Test"}, {"--set", "GameManager.timeOut=soon"},
-      {"--set", "Nothing.here=1"}};
-  for (const auto& args : cases) {
+  const fs::path absent = fs::temp_directory_path() / ("tw-absent-settings-" + std::to_string(::getpid()) + ".json");
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--bogus"}, "--bogus"},
+      {{"--frames", "ten"}, "--frames"},
+      {{"--environment", "Test"}, "--environment"},
+      {{"--set", "GameManager.timeOut=soon"}, "--set"},
+      {{"--set", "Nothing.here=1"}, "--set"},
+      {{"--settings", absent.string(), "--frames", "1"}, "--settings " + absent.string()},
+      {{"--env-url", "notaurl", "--frames", "1"}, "--env-url 'notaurl'"},
+  };
+  for (const auto& [args, named] : cases) {
     const auto run = runProgram(args);
     EXPECT_EQ(run.status, 2) << ::testing::PrintToString(args) << run.output;
     EXPECT_NE(run.output.find("usage: tarnwick"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(named), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Panel shown"), std::string::npos) << "the program must not start: " << run.output;
   }
 }
 

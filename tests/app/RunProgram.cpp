@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 
 #ifndef TW_PROGRAM
@@ -18,6 +19,15 @@ extern char** environ;
 namespace app::test {
 
 std::string programPath() { return TW_PROGRAM; }
+
+std::vector<std::string> errorLines(const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("[error]")) lines.push_back(line);
+  }
+  return lines;
+}
 
 ProgramRun runProgram(const std::vector<std::string>& arguments, std::chrono::milliseconds limit,
                       const std::vector<std::string>& extraEnvironment) {

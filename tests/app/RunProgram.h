@@ -20,4 +20,7 @@ ProgramRun runProgram(const std::vector<std::string>& arguments,
 // The program's path (compiled in).
 std::string programPath();
 
+// The lines of a run's output that the log wrote as errors ("[error] ...").
+std::vector<std::string> errorLines(const std::string& output);
+
 }  // namespace app::test

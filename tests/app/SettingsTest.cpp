@@ -102,8 +102,12 @@ TEST_F(SettingsFiles, AMissingFileIsAnError) {
   CommandLine line;
   line.settingsFile = dir / "absent.json";
   EXPECT_NE(failure(line).find("absent.json"), std::string::npos);
-  EXPECT_NE(std::get<SettingsError>(app::loadSettings(CommandLine{}, dir / "none.json")).message.find("none.json"),
-            std::string::npos);
+  // A file named on the command line that is not there is a usage error;
+  // the built-in file missing is not.
+  EXPECT_TRUE(std::get<SettingsError>(load(line)).fromCommandLine);
+  const SettingsError builtIn = std::get<SettingsError>(app::loadSettings(CommandLine{}, dir / "none.json"));
+  EXPECT_NE(builtIn.message.find("none.json"), std::string::npos);
+  EXPECT_FALSE(builtIn.fromCommandLine);
 }
 
 TEST_F(SettingsFiles, BadSetValuesAreUsageErrors) {

@@ -60,11 +60,7 @@ TEST_F(MainThreadTest, ThrowingActionEndsTheDrainAndTheRestRunNextFrame) {
   EXPECT_EQ(ran, (std::vector<std::string>{"later"}));
 }
 
-TEST_F(MainThreadTest, DispatcherRunsAtOnceAndStaysSingle) {
-  MainThreadDispatcher::Enqueue(nullptr);
-  MainThreadDispatcher::Enqueue([&] { ran.push_back("now"); });
-  EXPECT_EQ(ran, (std::vector<std::string>{"now"}));
-
+TEST_F(MainThreadTest, DispatcherStaysSingle) {
   MainThreadDispatcher* first = MainThreadDispatcher::Instance();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->gameObject().name(), "MainThreadDispatcher");

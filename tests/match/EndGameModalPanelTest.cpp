@@ -14,10 +14,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/panels/PanelStack.h"
 #include "engine/resources/Resources.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
+#include "items/RankDifferenceHandler.h"
 #include "match/panels/EndGameModalPanel.h"
 #include "match/panels/GamePanel.h"
 #include "menu/MainMenuPanel.h"
@@ -378,3 +380,42 @@ TEST_F(EndGameModalPanelTest, TheShopRefreshStoresTheWalletFromEitherTransport) 
 }
 
 }  // namespace
+
+// Each card counts from its own old score to its own new one, and its change
+// is drawn readable: on red for a fall, on green for a rise.
+TEST_F(EndGameModalPanelTest, EachCardShowsItsOwnScoreAndAReadableChange) {
+  EndGameModalPanel::Init(result("g-scores", {entry(kThem, 100, 120)}, {entry(kMe, 100, 90)}));
+  EndGameModalPanel* panel = shown();
+  ASSERT_NE(panel, nullptr);
+  InfoBuilder& mine = *panel->UserInfoBuilder();
+  InfoBuilder& theirs = *panel->OpponentInfoBuilder();
+  EXPECT_EQ(mine.rankHandler->rankText->text(), "100");
+  EXPECT_EQ(theirs.rankHandler->rankText->text(), "100");
+  t.runFor(5.0);
+  engine::render::Renderer renderer(540, 960);
+  renderer.renderScreen(t.engine());
+  struct Card {
+    const char* name;
+    InfoBuilder& card;
+    std::string score, change;
+    bool rose;
+  };
+  for (const Card& c : {Card{"mine", mine, "90", "10", false}, Card{"theirs", theirs, "120", "20", true}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.card.rankHandler->rankText->text(), c.score);
+    RankDifferenceHandler& change = *c.card.rankDifferenceHandler;
+    ASSERT_TRUE(change.gameObject().activeInHierarchy());
+    EXPECT_EQ(change.differenceRankText->text(), c.change);
+    // The back's colour beside the number, where neither text nor arrow lies.
+    const engine::Rect back = change.RankBack->transform().worldRect();
+    const engine::render::PixelRect px = renderer.toPixels({back.x + 2, back.y, 4, back.height});
+    const engine::render::Rgba drawn =
+        renderer.bitmap().pixel(static_cast<int>(px.x + px.width / 2), static_cast<int>(px.y + px.height / 2));
+    const int red = drawn.r, green = drawn.g;
+    if (c.rose) {
+      EXPECT_GT(green, red + 60) << "a rise is not drawn on green";
+    } else {
+      EXPECT_GT(red, green + 60) << "a fall is not drawn on red";
+    }
+  }
+}

@@ -13,6 +13,7 @@
 #include "core/managers/GameManager.h"
 #include "core/managers/MasterManager.h"
 #include "engine/panels/PanelStack.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,7 @@
 #include "json/Json.h"
 #include "match/panels/EndGameModalPanel.h"
 #include "match/panels/GamePanel.h"
+#include "match/widgets/SmallEffectWidgets.h"
 #include "network/Common/GameLinks.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/ServerAndData/UserData.h"
@@ -190,6 +192,39 @@ TEST_F(GamePanelExtrasTest, TheInformationPageClosesByItsButtonOrBackAndLeavesOt
   panel->HandleGameStatus(status(1, "me"));
   panel->OnEndGame(SocketIO3Response{200, "EndGame", R"({"gameId":"g1","winners":[],"losers":[]})"});
   EXPECT_FALSE(panel->InfoButton->interactable());
+}
+
+// The information page shows how the active mode is played: its picture on
+// its own grey back, drawn in the picture's colours.
+TEST_F(GamePanelExtrasTest, TheInformationPageShowsTheActiveModesPicture) {
+  engine::render::Renderer renderer(540, 960);
+  std::vector<engine::render::Rgba> drawn;
+  for (GameMode mode : {GameMode::PVP_TURN_BASE, GameMode::PVP_TURN_BASE_KNOCKOUT_CUP}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Managers::GameManager::ChangeActiveGameMode(mode);
+    open();
+    ASSERT_TRUE(click(t, *panel->InfoButton));
+    engine::GameObject& page = *panel->InfoPage;
+    auto* setter = page.getComponent<InfoPageSetter>();
+    ASSERT_NE(setter, nullptr);
+    ASSERT_TRUE(setter->InfoImage && setter->InfoImage->sprite());
+    EXPECT_EQ(setter->InfoImage->sprite()->name, setter->gameModeInfoSprites.at(mode).name);
+    int greys = 0;
+    for (const auto& [key, grey] : setter->gameModeGreyBackgrounds) greys += grey->activeInHierarchy();
+    EXPECT_EQ(greys, 1);
+    EXPECT_TRUE(setter->gameModeGreyBackgrounds.at(mode)->activeInHierarchy());
+    t.step();
+    renderer.renderScreen(t.engine());
+    const engine::Rect picture = setter->InfoImage->transform().worldRect();
+    const engine::render::PixelRect at = renderer.toPixels({picture.x + 10, picture.yMax() - 20, 4, 4});
+    drawn.push_back(renderer.bitmap().pixel(static_cast<int>(at.x), static_cast<int>(at.y)));
+    ASSERT_TRUE(click(t, "Canvas/GamePanel/InfoPage/BackButton"));
+    stack->pop();
+    t.step();
+  }
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_NE(drawn[0], drawn[1]) << "both modes' pictures are drawn alike";
+  for (const auto& px : drawn) EXPECT_FALSE(px.r > 200 && px.g > 200 && px.b > 200) << "a picture is drawn blank";
 }
 
 TEST_F(GamePanelExtrasTest, TheKnockoutSwitchEndsTheMatchFromTheResultFile5sAfterShowing) {

@@ -17,6 +17,7 @@
 #include "engine/ui/testing/UiTesting.h"
 #include "match/hud/InGameSettings.h"
 #include "match/panels/GamePanel.h"
+#include "menu/MainMenuPanel.h"
 #include "menu/MenuDataHolder.h"
 #include "network/Common/GameLinks.h"
 
@@ -151,6 +152,28 @@ TEST_F(GamePanelTemplateTest, TheExitConfirmationLeavesTheMatchRunning) {
   EXPECT_EQ(stack->top()->getComponent<GamePanel>(), panel);
   EXPECT_TRUE(panel->isActiveAndEnabled());
   EXPECT_FALSE(panel->MatchEnded());
+}
+
+TEST_F(GamePanelTemplateTest, AMatchTheServerForgotLeavesForTheMainMenuOnce) {
+  MainMenuPanel::AddTemplate(engine::Resources::current());
+  firstStatus();
+  const std::size_t below = stack->size() - 1;
+  const engine::Ref<GamePanel> match(panel);
+  std::vector<std::string> notices;
+  auto& links = Modules::Network::Common::GameLinks::Get();
+  const auto savedNotice = links.showNotification;
+  links.showNotification = [&](const std::string& key, auto, auto, auto) { notices.push_back(key); };
+  using Modules::Network::Socket::IO::SocketIO3Response;
+  for (int i = 0; i < 3; ++i) {
+    panel->OnGameStatus(SocketIO3Response{404, "GameCurrentStatus", R"({"error":"no match"})"});
+  }
+  t.runFor(2.0);
+  links.showNotification = savedNotice;
+  ASSERT_NE(stack->top(), nullptr);
+  EXPECT_EQ(stack->top()->templateName(), MainMenuPanel::TemplateName);
+  EXPECT_EQ(stack->size(), 1u) << below << " screens were below the match";
+  EXPECT_TRUE(!match || !match->isActiveAndEnabled()) << "the match screen is still shown";
+  EXPECT_EQ(notices, std::vector<std::string>{GamePanel::MatchGoneNotice});
 }
 
 }  // namespace

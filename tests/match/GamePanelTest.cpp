@@ -180,11 +180,156 @@ TEST_F(GamePanelTest, ATurnArrivingTwiceIsAppliedOnce) {
   EXPECT_EQ(GamePanel::CurrentGameID, "g1");
   EXPECT_TRUE(panel->IsPlayerTurn());
 
-  // An older turn arriving late changes nothing either.
+}
+
+TEST_F(GamePanelTest, AnOlderTurnArrivingLateChangesNothing) {
+  panel->HandleGameStatus(status(1, kMe));
+  // Turn 2 (the bot's) was overtaken: turn 3 is shown first, and the player types.
+  const auto third = status(3, kMe, {{"دریا", "", "ا"}}, {{"کمان", "ا", "ا"}}, "2024-01-01T00:00:00Z", "g1", 2);
+  panel->OnGameStatus(SocketIO3Response{200, "GameCurrentStatus", third});
+  type({"ک", "ت"});
+  auto healthy = [&] {
+    const HealthIndicator& card = *panel->userInfoBuilder->healthIndicator;
+    return std::count_if(card.hearts.begin(), card.hearts.end(),
+                         [&](const auto& heart) { return heart->sprite() == card.healthyHeartSprite; });
+  };
+  const auto hearts = healthy();
+  ASSERT_EQ(hearts, 2);
+  const float left = timeLeft();
+  // The late turn 2 gave the bot the turn and the player three hearts.
   panel->OnGameStatus(RestResponse(200, "game_current_status", status(2, "bot", {{"دریا", "", "ا"}})));
-  panel->OnGameStatus(RestResponse(200, "game_current_status", first));
-  EXPECT_FALSE(panel->IsPlayerTurn());
+  panel->OnGameStatus(RestResponse(200, "game_current_status", third));
+  EXPECT_EQ(panel->currentTurnCache, 3);
+  EXPECT_TRUE(panel->IsPlayerTurn());
+  EXPECT_FALSE(panel->KeyboardLocked());
+  EXPECT_TRUE(keyboard().submitWordButton->button->interactable());
+  EXPECT_EQ(timer->currentUserType, UserType::MainPlayer);
+  EXPECT_TRUE(static_cast<bool>(timer->OnLastSeconds)) << "the auto-submit of the own turn was dropped";
+  EXPECT_FLOAT_EQ(timeLeft(), left);
+  EXPECT_EQ(word().GetCharactersList(), (std::vector<std::string>{"ک", "ت"}));
+  EXPECT_EQ(healthy(), hearts);
   EXPECT_EQ(GamePanel::StatusRecord.size(), 2u);
+  // The next turn is applied as usual.
+  panel->HandleGameStatus(status(4, "bot", {{"دریا", "", "ا"}, {"کتاب", "", "ک"}}, {{"کمان", "ا", "ا"}}));
+  EXPECT_FALSE(panel->IsPlayerTurn());
+  EXPECT_EQ(panel->currentTurnCache, 4);
+}
+
+TEST_F(GamePanelTest, AReplyThatIsNoStatusIsNeverTakenAsTheFirstStatus) {
+  const std::string valid = status(1, kMe);
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"an error body", R"({"error":"no match"})"},
+      {"no match id", [&] {
+         std::string text = valid;
+         text.replace(text.find(R"("gameId":"g1")"), 13, R"("gameId":"")");
+         return text;
+       }()},
+      {"no players", [&] {
+         std::string text = valid;
+         const auto from = text.find(R"("users":[)");
+         text.replace(from, text.find(R"(],"currentTurn")") - from + 1, R"("users":[])");
+         return text;
+       }()},
+      {"no turn time", [&] {
+         std::string text = valid;
+         text.replace(text.find(R"("turnTimer":30000)"), 17, R"("turnTimer":0)");
+         return text;
+       }()},
+  };
+  for (const Case& c : cases) {
+    log_.clear();
+    panel->OnGameStatus(SocketIO3Response{404, "GameCurrentStatus", c.text});
+    EXPECT_TRUE(GamePanel::StatusRecord.empty()) << c.what;
+    EXPECT_TRUE(GamePanel::CurrentGameID.empty()) << c.what;
+    EXPECT_FALSE(keyboard().IsInitialized) << c.what;
+    EXPECT_TRUE(log_.contains("no game status")) << c.what;
+    EXPECT_FALSE(panel->LeftGoneMatch()) << c.what << ": no match was shown yet";
+  }
+  // The real first status still sets the match up.
+  panel->OnGameStatus(SocketIO3Response{200, "GameCurrentStatus", valid});
+  EXPECT_EQ(GamePanel::CurrentGameID, "g1");
+  EXPECT_TRUE(keyboard().IsInitialized);
+  EXPECT_NE(key("ک"), nullptr);
+  EXPECT_TRUE(panel->IsPlayerTurn());
+  EXPECT_FLOAT_EQ(GameTimer::TotalTurnTime, 30.0f);
+}
+
+TEST_F(GamePanelTest, AMatchTheServerNoLongerHasIsLeftOnceWithANotice) {
+  using Reply = std::function<void(GamePanel&)>;
+  struct Case {
+    const char* what;
+    Reply reply;
+  };
+  const Case cases[] = {
+      {"socket error body",
+       [](GamePanel& p) { p.OnGameStatus(SocketIO3Response{404, "GameCurrentStatus", R"({"error":"no match"})"}); }},
+      {"socket unknown player",
+       [](GamePanel& p) { p.OnGameStatus(SocketIO3Response{401, "GameCurrentStatus", R"({"error":"unknown player"})"}); }},
+      {"socket empty match id",
+       [](GamePanel& p) { p.OnGameStatus(SocketIO3Response{200, "GameCurrentStatus", status(2, "bot", {}, {}, "2024-01-01T00:00:00Z", "")}); }},
+      {"REST status 404",
+       [](GamePanel& p) { p.OnGameStatus(RestResponse(404, "game_current_status", R"({"error":"no match"})")); }},
+      {"REST batched poll 404",
+       [](GamePanel& p) { p.OnGamePlayMassiveData(RestResponse(404, "game_play_massive_data", R"({"error":"no match"})")); }},
+  };
+  auto& links = Modules::Network::Common::GameLinks::Get();
+  const auto savedNotice = links.showNotification;
+  std::vector<std::string> notices;
+  links.showNotification = [&](const std::string& key, auto, auto, auto) { notices.push_back(key); };
+  for (const Case& c : cases) {
+    object_->setActive(false);
+    object_->setActive(true);
+    notices.clear();
+    // Before any status the screen does not know its match: nothing to leave.
+    c.reply(*panel);
+    EXPECT_FALSE(panel->LeftGoneMatch()) << c.what;
+    panel->HandleGameStatus(status(1, kMe));
+    ASSERT_TRUE(panel->IsPlayerTurn()) << c.what;
+    log_.clear();
+    c.reply(*panel);
+    c.reply(*panel);
+    EXPECT_TRUE(panel->LeftGoneMatch()) << c.what;
+    EXPECT_EQ(notices, std::vector<std::string>{GamePanel::MatchGoneNotice}) << c.what;
+    EXPECT_EQ(std::count_if(log_.entries().begin(), log_.entries().end(),
+                            [](const auto& e) { return e.message.find("no longer exists on the server") != std::string::npos; }),
+              1)
+        << c.what;
+    EXPECT_TRUE(panel->KeyboardLocked()) << c.what;
+    // A status arriving after that changes nothing.
+    panel->HandleGameStatus(status(3, kMe));
+    EXPECT_EQ(panel->currentTurnCache, 1) << c.what;
+  }
+  links.showNotification = savedNotice;
+}
+
+TEST_F(GamePanelTest, ExposedLettersAreTypedLockedAndTheirKeysLeavePlay) {
+  auto exposing = [](std::string text, const std::string& exposed) {
+    text.replace(text.find(R"("hints":[])"), 10, R"("exposedWord":)" + letters(exposed) + R"(,"hints":[])");
+    return text;
+  };
+  panel->HandleGameStatus(exposing(status(1, kMe), "ک"));
+  EXPECT_EQ(word().GetCharactersList(), std::vector<std::string>{"ک"});
+  ASSERT_NE(key("ک"), nullptr);
+  EXPECT_TRUE(key("ک")->IsDeactivated);
+  EXPECT_FALSE(key("ک")->KeyButton->interactable());
+  // The player types after them and cannot delete them.
+  type({"ت", "ا"});
+  word().Delete();
+  word().Delete();
+  word().Delete();
+  EXPECT_EQ(word().GetCharactersList(), std::vector<std::string>{"ک"});
+  panel->HandleGameStatus(exposing(status(2, "bot", {{"کتاب", "ک", "ک"}}), "ک"));
+  // A new own turn starts from the exposed letters; their keys stay out of play.
+  type({"ت"});
+  panel->HandleGameStatus(exposing(status(3, kMe, {{"کتاب", "ک", "ک"}}, {{"دریا", "", ""}}), "کا"));
+  EXPECT_EQ(word().GetCharactersList(), (std::vector<std::string>{"ک", "ا"}));
+  EXPECT_FALSE(key("ک")->KeyButton->interactable());
+  EXPECT_FALSE(key("ا")->KeyButton->interactable());
+  EXPECT_TRUE(key("ت")->KeyButton->interactable());
 }
 
 using Faces = std::vector<std::string>;

@@ -1,3 +1,4 @@
+#include "core/managers/GameManager.h"
 #include "engine/audio/AudioPlayLog.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using engine::GameObject;
 namespace ui = engine::ui;
@@ -192,4 +194,42 @@ TEST(SmallEffectWidgets, CoinsConfettiAndAnimatorResets) {
   EXPECT_FALSE(played());
   t.runFor(0.1);  // real time: the stopped game clock does not hold it
   EXPECT_TRUE(played());
+}
+
+// Each time its page is shown: the active mode's picture, none for a mode
+// without one, and of the grey backgrounds exactly the active mode's.
+TEST(SmallEffectWidgets, TheInfoPageShowsTheActiveModesPictureAndGreyBackground) {
+  engine::testing::TestEngine t;
+  GameObject& page = GameObject::create("InfoPage");
+  page.setActive(false);
+  auto& setter = page.addComponent<InfoPageSetter>();
+  setter.InfoImage = &ui::createImage(page, "InfoImage");
+  const std::map<GameMode, std::string> pictures{{GameMode::PVP_TURN_BASE, "Classic"},
+                                                  {GameMode::PVP_TURN_BASE_KNOCKOUT_CUP, "Knockout"}};
+  for (const auto& [mode, name] : pictures) setter.gameModeInfoSprites[mode] = ui::Sprite{name, "Info", {}, {}, {}};
+  const GameMode withGrey[] = {GameMode::PVP_TURN_BASE, GameMode::PVP_TURN_BASE_KNOCKOUT_CUP,
+                               GameMode::PVP_DIFFICULTY_FREE};
+  for (GameMode mode : withGrey) setter.gameModeGreyBackgrounds[mode] = &GameObject::create("Grey", &page);
+
+  // A mode with both, another with both, one with a grey background but no
+  // picture, and one with neither.
+  for (GameMode active : {GameMode::PVP_TURN_BASE, GameMode::PVP_TURN_BASE_KNOCKOUT_CUP,
+                          GameMode::PVP_DIFFICULTY_FREE, GameMode::PVP_TURN_BASE_REAL_REWARD}) {
+    SCOPED_TRACE(static_cast<int>(active));
+    Managers::GameManager::ChangeActiveGameMode(active);
+    page.setActive(true);
+    const auto& shown = setter.InfoImage->sprite();
+    const auto picture = pictures.find(active);
+    if (picture == pictures.end()) {
+      EXPECT_FALSE(shown.has_value());
+    } else {
+      ASSERT_TRUE(shown.has_value());
+      EXPECT_EQ(shown->name, picture->second);
+    }
+    for (const auto& [mode, grey] : setter.gameModeGreyBackgrounds) {
+      EXPECT_EQ(grey->activeSelf(), mode == active) << "grey background of mode " << static_cast<int>(mode);
+    }
+    page.setActive(false);
+  }
+  Managers::GameManager::ChangeActiveGameMode(GameMode::PVP_TURN_BASE);
 }

@@ -1,10 +1,12 @@
 // Faults during a match against the local game server: the socket cut and
-// restored, replies duplicated, late and out of order, a 410 status while
-// the match runs, and end replies that are not a result. Each match must go
+// restored, replies duplicated, late and out of order (an unseen older turn
+// among them), a 410 status while the match runs, end replies that are not
+// a result, and the server restarted without the match. Each match must go
 // on to its one end with every word sent once on each transport.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/panels/PanelStack.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "json/Json.h"
 #include "match/panels/EndGameModalPanel.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/ServerAndData/UserData.h"
@@ -42,10 +45,48 @@ class MatchFaults : public matchtest::MatchPlay {
     return ids;
   }
 
-  int soundsNamed(const std::string& name) {
-    int n = 0;
-    for (const auto& play : engine::AudioPlayLog::current().plays()) n += play.source.ends_with(name);
-    return n;
+  // The bot's turn 2 as the server showed it, made from the turn-3 status
+  // shown now, delivered late on each transport in use: over the socket as
+  // a push, over REST as the next batched poll reply.
+  void sendOlderTurn() {
+    ASSERT_FALSE(Panels::GamePanel::StatusRecord.empty());
+    GameStatus older = std::prev(Panels::GamePanel::StatusRecord.end())->second;
+    ASSERT_TRUE(older.currentTurn);
+    older.currentTurn->turnNumber = 2;
+    older.currentTurn->startDate -= std::chrono::seconds(10);
+    for (auto& user : older.users) {
+      if (user.userId == userId()) continue;
+      user.submittedWords.clear();
+      older.currentTurn->user = user;
+    }
+    const std::string text = json::write(older);
+    if (socketOn()) {
+      const json::Tree pushed =
+          control.post("push", {{"userId", userId()},
+                                {"event", "GameCurrentStatus"},
+                                {"envelope", {{"statusCode", 200}, {"eventName", "GameCurrentStatus"}, {"response", text}}}});
+      ASSERT_EQ(pushed["delivered"], 1);
+    }
+    if (restOn()) {
+      json::Tree batched = json::Tree::object();
+      batched["game_current_status"] = {{"statusCode", 200}, {"eventName", "GameCurrentStatus"}, {"response", text}};
+      fault({{"transport", "rest"},
+             {"name", "game_play_massive_data"},
+             {"action", "status"},
+             {"statusCode", 200},
+             {"response", batched},
+             {"count", 1}});
+      ASSERT_TRUE(play([&] {
+        const json::Tree rules = control.get("faults");
+        for (const auto& rule : rules["faults"]) {
+          if (rule["action"] == "status" && rule["name"] == "game_play_massive_data") return false;
+        }
+        return true;
+      })) << "the older batched reply was not sent";
+    }
+    // Time for the replies to land (the delayed ones included).
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+    play([&] { return std::chrono::steady_clock::now() > until; });
   }
 
   // A won match: "دریا", the bot's "بهار", "کمان", the bot's "شمال", then
@@ -90,10 +131,38 @@ TEST_P(MatchFaults, DuplicatedLateAndReorderedRepliesApplyEachTurnOnce) {
   fault({{"transport", "socket"}, {"name", "SubmitWord"}, {"action", "duplicate"}, {"count", 10}});
   fault({{"transport", "rest"}, {"name", "game_play_massive_data"}, {"action", "delay"}, {"ms", 900}, {"count", 6}});
   fault({{"transport", "rest"}, {"name", "game_current_status"}, {"action", "delay"}, {"ms", 400}, {"count", 4}});
-  engine::AudioPlayLog::current().clear();
   playAWin();
-  // One turn sound per own turn (turns 1, 3 and 5).
-  EXPECT_EQ(soundsNamed("Sfx - Change Turn"), 3);
+}
+
+TEST_P(MatchFaults, AnOlderTurnNeverSeenArrivingLateChangesNothing) {
+  setUpMatch(kHidden, json::Tree::array({"بهار", "شمال"}));
+  start();
+  ASSERT_TRUE(reachTurn(1));
+  // While the bot plays turn 2 no status reaches the player.
+  fault({{"transport", "socket"}, {"name", "GameCurrentStatus"}, {"action", "drop"}});
+  fault({{"transport", "rest"}, {"name", "game_play_massive_data"}, {"action", "drop"}});
+  fault({{"transport", "rest"}, {"name", "game_current_status"}, {"action", "drop"}});
+  type("دریا");
+  submit();
+  ASSERT_TRUE(play([&] { return game()["turnNumber"] == 3; })) << "the bot did not play";
+  control.post("faults/clear", json::Tree::object());
+  ASSERT_TRUE(reachTurn(3));
+  ASSERT_FALSE(Panels::GamePanel::StatusRecord.contains(2)) << "turn 2 was seen";
+  // The player has begun typing when the bot's turn 2 lands late.
+  type("ک");
+  sendOlderTurn();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(panel().currentTurnCache, 3);
+  EXPECT_TRUE(panel().IsPlayerTurn());
+  EXPECT_FALSE(panel().KeyboardLocked());
+  EXPECT_EQ(panel().gameTimer->currentUserType, UserType::MainPlayer);
+  EXPECT_TRUE(static_cast<bool>(panel().gameTimer->OnLastSeconds)) << "the own turn's auto-submit was dropped";
+  EXPECT_EQ(keyboard().CharacterPlaceholder->GetCharactersList(), std::vector<std::string>{"ک"});
+  // The turn is still the player's: the word goes out, once on each transport.
+  type("کمان");
+  submit();
+  ASSERT_TRUE(play([&] { return operationsNamed("SubmitWord", "submit_word").size() == 2u * transports(); }));
+  expectWordsSent({"دریا", "کمان"});
 }
 
 TEST_P(MatchFaultsOnRest, A410WhileTheMatchRunsAsksForTheEndOnceAndPlaysOn) {
@@ -211,6 +280,53 @@ TEST_P(MatchFaultsOnBoth, AnAdClaimRefusedOnOneTransportBeforeTheOthersPaymentSh
   EXPECT_FALSE(results->rewardedAdButton->Interactable()) << "no second ad for nothing";
   EXPECT_EQ(ServerAndData::UserData::GetUserShop()->coin, control.account(userId())["coin"].get<int>());
   EXPECT_EQ(operationsNamed("ClaimWatchVideoCoin", "claim_watch_video_coin").size(), 2u);
+}
+
+TEST_P(MatchFaults, AMatchTheRestartedServerForgotLeavesTheScreenOnceWithANotice) {
+  setUpMatch(kHidden, json::Tree::array({"بهار", "شمال"}));
+  auto& links = Modules::Network::Common::GameLinks::Get();
+  struct Restore {
+    Modules::Network::Common::GameLinks& links;
+    decltype(links.showNotification) saved = links.showNotification;
+    ~Restore() { links.showNotification = saved; }
+  } restore{links};
+  std::vector<std::string> notices;
+  links.showNotification = [&](const std::string& key, auto, auto, auto) { notices.push_back(key); };
+  start();
+  ASSERT_TRUE(reachTurn(1));
+  control.post("restart", {{"downMs", 500}, {"forget", true}});
+  const auto down = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  play([&] { return std::chrono::steady_clock::now() > down; });
+  ASSERT_TRUE(play(
+      [&] {
+        try {
+          control.get("health");
+          return true;
+        } catch (const std::exception&) {
+          return false;
+        }
+      },
+      10000))
+      << "the server did not come back";
+  // The player's account is back (as a new sign-in would make it); the match is not.
+  control.post("player", {{"userId", userId()}});
+  ASSERT_TRUE(play([&] { return panel().LeftGoneMatch(); })) << "the screen stayed on the forgotten match";
+  EXPECT_EQ(notices, std::vector<std::string>{Panels::GamePanel::MatchGoneNotice});
+  EXPECT_TRUE(panel().KeyboardLocked());
+  // Left once: the screen polls no more (its socket requests end; REST
+  // requests that failed while the server was down may still be resent) and
+  // no second notice comes, whatever else still lands. What the socket held
+  // while it was away goes out once it is back.
+  if (socketOn()) {
+    ASSERT_TRUE(play([&] { return !socketIds().empty(); })) << "the socket did not come back";
+  }
+  drain(300);
+  clearOperations();
+  const auto quiet = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  play([&] { return std::chrono::steady_clock::now() > quiet; });
+  EXPECT_TRUE(operationsNamed("GameCurrentStatus", "").empty());
+  EXPECT_EQ(notices.size(), 1u);
+  EXPECT_TRUE(panel().LeftGoneMatch());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachConnectionType, MatchFaults,

@@ -2,11 +2,18 @@
 // match_devserver), in each connection type: a match found by the socket
 // push or the REST poll leads once to the match screen, a cancel leads to the
 // main menu and a refused one leaves the search going; an emoji cast reaches
-// the server and the opponent's emoji shows once although the poll repeats it.
+// the server and the opponent's emoji shows once although the poll repeats it;
+// quitting while searching still tells the server, and soon ends even when
+// the server does not answer.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <thread>
+
+#include <chrono>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -67,6 +74,9 @@ class MatchOnServer : public network::test::NetworkTest, public testing::WithPar
   ~MatchOnServer() override {
     GameManager::CancelMatchMakeRequest();
     stopTransports();
+    // A quit mid-search may leave the player waiting on the server, where the
+    // next test's player would be paired with it.
+    control.post("games/stop-waiting", {{"userId", links.userId}});
     ServerAndData::UserData::LatestUserData.reset();
     MenuDataHolder::data.clear();
   }
@@ -117,6 +127,26 @@ class MatchOnServer : public network::test::NetworkTest, public testing::WithPar
       if (p["userId"] != links.userId) return p["userId"].get<std::string>();
     }
     return "";
+  }
+  // The game manager as the boot leaves it: it logs the player out at quit.
+  void bootGameManager() { engine::GameObject::create("Game").addComponent<GameManager>().BootSequence(); }
+  // Quits the engine as the program does; returns how long it took.
+  double quit() {
+    const auto start = std::chrono::steady_clock::now();
+    t.engine().quit();
+    // The quit destroyed them.
+    socketHandler = nullptr;
+    restHandler = nullptr;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  // What the server received from this player, as "transport:name".
+  std::set<std::string> received() {
+    std::set<std::string> names;
+    const json::Tree reply = control.post("operations", {{"userId", links.userId}});
+    for (const auto& op : reply["operations"]) {
+      names.insert(op["transport"].get<std::string>() + ":" + op["name"].get<std::string>());
+    }
+    return names;
   }
   // A fault rule for this player's next reply of `name`: status 500.
   void fault(const char* transport, const char* name) {
@@ -237,6 +267,42 @@ TEST_P(MatchOnServer, EmojiGoToTheServerAndTheOpponentsShowOnceThoughThePollRepe
   ASSERT_TRUE(settle([&] { return opponentShown() >= 1; }));
   drain(200);
   EXPECT_EQ(opponentShown(), 1u);
+}
+
+TEST_P(MatchOnServer, QuittingWhileSearchingTellsTheServerOfTheCancelAndTheLogOut) {
+  bootGameManager();
+  matchSettings(60000);
+  showMatchMaking();
+  drain(200);
+  control.post("operations/clear", {{"userId", links.userId}});
+  EXPECT_LT(quit(), 1.0);
+  std::set<std::string> expected;
+  if (socketOn()) expected.insert({"socket:CancelMatchMake", "socket:LogOut"});
+  if (restOn()) expected.insert({"rest:cancel_match_make", "rest:log_out"});
+  // Written before the quit ended; the server may log them a moment later.
+  std::set<std::string> got;
+  for (int i = 0; i < 20; ++i) {
+    got = received();
+    if (std::includes(got.begin(), got.end(), expected.begin(), expected.end())) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  for (const std::string& name : expected) EXPECT_TRUE(got.contains(name)) << name;
+}
+
+TEST_P(MatchOnServer, AQuitWhoseLastRequestsGetNoAnswerStillEndsWithinASecond) {
+  bootGameManager();
+  matchSettings(60000);
+  showMatchMaking();
+  drain(200);
+  // From now on the server holds every reply to this player for 10 s.
+  json::Tree rule = json::Tree::object();
+  rule["transport"] = "*";
+  rule["name"] = "*";
+  rule["action"] = "delay";
+  rule["ms"] = 10000;
+  rule["userId"] = links.userId;
+  control.post("faults", rule);
+  EXPECT_LT(quit(), 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachConnectionType, MatchOnServer,

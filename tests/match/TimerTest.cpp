@@ -108,6 +108,23 @@ TEST_F(TimerFixture, ExtraTimeHoldsTheCountdownAndASecondUseReplacesTheWait) {
   EXPECT_NEAR(left(), held - 1.0f, 0.1f);
 }
 
+TEST_F(TimerFixture, ANewTurnEndsAPendingExtraTimeHold) {
+  t.step();
+  timer->SetTimer(30);
+  timer->IncreaseSubmitCountDown(10);
+  t.runFor(3);
+  // The server moves to the next turn while the hold is pending.
+  timer->SetTimer(30);
+  EXPECT_FALSE(timer->PauseState);
+  t.runFor(8);  // past the old hold's end
+  EXPECT_FALSE(timer->PauseState);
+  EXPECT_NEAR(left(), 22.0f, 0.1f);
+  // Time away is taken off again.
+  timer->ChangeTimeLeft(-10);
+  t.step();
+  EXPECT_NEAR(left(), 12.0f, 0.1f);
+}
+
 TEST_F(TimerFixture, TimeAwayIsTakenOffUnlessPaused) {
   t.step();
   timer->SetTimer(30);

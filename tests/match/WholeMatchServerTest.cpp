@@ -2,7 +2,8 @@
 // win, a loss and a draw played with the keyboard (typed words, one left to
 // the auto-submit), with the exact words on the wire, the rows and key
 // colours after each status, the timer from the turn's start date, one end
-// per match, and silence once the match screen is hidden.
+// per match, silence once the match screen is hidden, and the letters the
+// server exposes typed in, locked.
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,35 @@ TEST_P(WholeMatch, ADrawAfterTwelveTurnsWithoutTheWord) {
   EXPECT_EQ(panel().EndResult()->losers.size(), 2u);
   expectWordsSent(mine);
   expectOneEnd();
+}
+
+TEST_P(WholeMatch, LettersTheServerExposesAreTypedLockedAndTheirKeysLeavePlay) {
+  const std::vector<std::string> mine{"دریا", kHidden};
+  const std::vector<std::string> theirs{"بهار"};
+  setUpMatch(kHidden, json::Tree(theirs));
+  start();
+  const std::vector<std::string> exposed{"ک", "ت"};
+  playMatch(mine, theirs, -1, [&](int turn) {
+    if (turn == 2) {
+      ASSERT_EQ(control.post("games/expose", {{"userId", userId()}, {"count", 2}})["game"]["exposed"],
+                json::Tree(exposed));
+    }
+    if (turn != 3) return;
+    PhysicalKeyboard& keys = keyboard();
+    EXPECT_EQ(keys.CharacterPlaceholder->GetCharactersList(), exposed);
+    for (const auto& letter : exposed) {
+      auto* key = keys.GetKeyObject(letter)->getComponent<KeyboardKey>();
+      EXPECT_TRUE(key->IsDeactivated) << letter;
+      EXPECT_FALSE(key->KeyButton->interactable()) << letter;
+    }
+    // The locked letters stay: the player's backspace takes none of them.
+    keys.CharacterPlaceholder->Delete();
+    EXPECT_EQ(keys.CharacterPlaceholder->GetCharactersList(), exposed);
+  });
+  if (HasFatalFailure()) return;
+  // The word sent is the exposed letters followed by the typed ones.
+  EXPECT_TRUE(wonBy(userId()));
+  expectWordsSent(mine);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachConnectionType, WholeMatch,

@@ -4,23 +4,16 @@
 // ongoing game is routed to the match-making request.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 
-#include "app/PlayerStores.h"
 #include "core/PlayerPrefsUtility.h"
-#include "core/services/ServiceLocator.h"
 #include "core/managers/GameManager.h"
-#include "engine/core/GameObject.h"
-#include "engine/storage/SaveFile.h"
 #include "menu/LoadingPanel.h"
-#include "network/Common/GameLinks.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/ServerAndData/UserData.h"
 #include "network/Socket/IO/SocketIOHandler.h"
-#include "tests/network/support/DevserverControl.h"
-#include "tests/network/support/NetworkTest.h"
+#include "tests/menu/support/LoadingPanelRuns.h"
 
 #ifndef TW_DEVSERVER_STATE_DIR
 #error "TW_DEVSERVER_STATE_DIR must name the fixture's state folder"
@@ -29,69 +22,17 @@
 namespace {
 
 using Managers::GameManager;
-using Modules::Network::Rest::API::RestConfig;
 using Modules::Network::Rest::API::RestHandler;
 using Modules::Network::Rest::API::RestResponse;
-using Modules::Network::Socket::IO::SocketConfig;
 using Modules::Network::Socket::IO::SocketIO3Response;
 using Modules::Network::Socket::IO::SocketIOHandler;
 using ServerAndData::UserData;
 
-class LoadingPanelOnServer : public network::test::NetworkTest,
-                             public testing::WithParamInterface<ConnectionType> {
+class LoadingPanelOnServer : public menutest::LoadingPanelRuns {
  protected:
-  LoadingPanelOnServer() {
-    links.connectionType = GetParam();
-    // The transports read the player id the save file holds, as in the game.
-    Modules::Network::Common::GameLinks::Get().userId = [] { return UserData::LoadUserId(); };
-    t.engine().application().version = "1.4.2";
-    // Outside the home region every tutorial counts as passed, so a player
-    // without an ongoing game goes to the main menu.
-    EXPECT_TRUE(t.clock().setTimeZone("Europe/Paris"));
-  }
-  ~LoadingPanelOnServer() override {
-    GameManager::CancelMatchMakeRequest();
-    stopRun();
-    Modules::Utilities::TarnwickServices::Scripts::ServiceLocator::Clear();
-  }
-
-  bool socketOn() const { return GetParam() != ConnectionType::Rest; }
-  bool restOn() const { return GetParam() != ConnectionType::Socket; }
-
-  // One run of the game: the transports of the connection type boot, then
-  // the loading panel starts and waits for its sign-in reply.
-  LoadingPanel& run() {
-    bootTransports(GetParam(), control.port());
-    panel_ = &engine::GameObject::create("LoadingPanel").addComponent<LoadingPanel>();
-    t.step(0);
-    EXPECT_TRUE(settle([&] { return panel_->currentLoadingStep() == 1; }, 10000));
-    drain(300);  // the other transport's answer, when both are on
-    return *panel_;
-  }
-
-  void stopRun() {
-    GameManager::CancelMatchMakeRequest();
-    if (panel_) engine::destroy(panel_->gameObject());
-    panel_ = nullptr;
-    stopTransports();
-  }
+  LoadingPanelOnServer() : LoadingPanelRuns(TW_DEVSERVER_STATE_DIR) {}
 
   json::Tree account(const std::string& userId) { return control.account(userId); }
-
-  std::string knownPlayer(const json::Tree& state = json::Tree::object()) {
-    static int next = 0;
-    const std::string id = "beef0000" + std::to_string(::getpid()) + "k" + std::to_string(++next);
-    json::Tree body = state;
-    body["userId"] = id;
-    control.post("player", body);
-    save_->set(UserData::UserIdKey, id);
-    return id;
-  }
-
-  network::test::DevserverControl control{TW_DEVSERVER_STATE_DIR};
-  app::PlayerStores stores_{t.engine()};
-  engine::SaveFile* save_ = &stores_.saveFile;
-  LoadingPanel* panel_ = nullptr;
 };
 
 TEST_P(LoadingPanelOnServer, ANewPlayerIsWipedStoredAndSignsInWithTheSameIdNextRun) {

@@ -8,11 +8,14 @@
 #include "engine/core/Log.h"
 #include "network/Common/ConnectionErrorPopup.h"
 #include "network/Common/Envelope.h"
+#include "network/Common/QuitFlush.h"
 #include "network/Common/ResetCountdown.h"
 #include "network/Common/ServerAddress.h"
 #include "network/Rest/API/RestNetworkStatusMonitor.h"
 #include "network/Rest/API/RestPingPongSystem.h"
 #include "network/Rest/API/RestRequester.h"
+#include "network/ServerAndData/SignInAgain.h"
+#include "platform/http/ClientModule.h"
 #include "platform/http/Uri.h"
 
 namespace Modules::Network::Rest::API {
@@ -143,6 +146,10 @@ std::optional<RestResponse> RestHandler::HandleRequestFinished(RestRequester& re
           return reply;
         }
         if (auto slot = s.handlers.find(endpoint); slot != s.handlers.end()) slot->second.invoke(reply);
+        if (endpoint != EndPointName::sign_in) {
+          ServerAndData::SignInAgain::Heard(reply.StatusCode(),
+                                            requester.Request()->headers().get("userId").value_or(""));
+        }
         s.serverStatus.invoke(true);
         return reply;
       }
@@ -200,7 +207,10 @@ std::map<EndPointName, RestHandler::Callback>& RestHandler::GetEventHandlers() {
 
 void RestHandler::onApplicationQuit() {
   engine::Log::info("Application quitting - disconnecting from server");
-  DisconnectFromServer();
+  // The requests of the other quit handlers (LogOut) are still written.
+  Common::CloseAfterQuitHandlers(DisconnectFromServer, [] {
+    return platform::http::ClientModule::current().client().requestsInFlight() > 0;
+  });
 }
 
 }  // namespace Modules::Network::Rest::API

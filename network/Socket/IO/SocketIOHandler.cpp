@@ -14,8 +14,10 @@
 #include "network/Common/Envelope.h"
 #include "network/Common/GameLinks.h"
 #include "network/Common/PlayerIdText.h"
+#include "network/Common/QuitFlush.h"
 #include "network/Common/ResetCountdown.h"
 #include "network/Common/ServerAddress.h"
+#include "network/ServerAndData/SignInAgain.h"
 #include "network/Socket/IO/SocketPingPongSystem.h"
 #include "platform/net/LoopModule.h"
 #include "platform/socketio/Manager.h"
@@ -37,7 +39,16 @@ struct SocketIOState final : engine::EngineModule {
   // After the handlers: the connection's listeners reach into them.
   std::unique_ptr<platform::socketio::Manager> manager;
   engine::ScopedConnection signUpHandler;
+  // Failed attempts before the first connection of the process (the boot).
+  int failedBootAttempts = 0;
+  bool everConnected = false;
+  // Whom the open connection speaks for (see ConnectionPlayerId).
+  std::string connectionPlayerId;
 };
+
+// A boot whose server cannot be reached is told as soon as the REST side
+// tells it (three failures); once connected, the health check decides.
+constexpr int kFailedBootAttemptsBeforePopup = 3;
 
 SocketIOState& state() { return engine::Engine::current().module<SocketIOState>(); }
 
@@ -91,15 +102,19 @@ void SocketIOHandler::ConnectToServer(std::function<void()> onConnected) {
     options.autoConnect = false;
     options.timeout = std::chrono::minutes(2);
     options.reconnection = true;
+    // Doubling waits, so that a server that is down is not asked every second.
     options.reconnectionDelay = std::chrono::milliseconds(500);
-    options.reconnectionDelayMax = std::chrono::milliseconds(1000);
+    options.reconnectionDelayMax = std::chrono::milliseconds(5000);
     options.reconnectionAttempts = std::numeric_limits<int>::max();
     s.manager = std::make_unique<platform::socketio::Manager>(platform::net::LoopModule::current().loop(),
                                                               BuildServerAddress(), std::move(options));
 
     platform::socketio::Socket& socket = s.manager->socket();
     socket.onDisconnect([](const std::string&) { HandleDisconnection(); });
-    socket.onError([](const std::string&) { HandleDisconnection(); });
+    socket.onError([](const std::string&) {
+      HandleDisconnection();
+      NoteFailedAttempt();
+    });
     socket.onConnect([onConnected = std::move(onConnected)] {
       HandleConnection();
       if (onConnected) onConnected();
@@ -114,6 +129,8 @@ void SocketIOHandler::ConnectToServer(std::function<void()> onConnected) {
       }
       engine::Log::info("Update UserId On Socket QueryParam: {}", Common::MaskedPlayerId(user->userId));
       if (auto* manager = Manager()) manager->setQueryParameter("userId", user->userId);
+      // The server gave this connection to the new account.
+      state().connectionPlayerId = user->userId;
     });
     s.manager->socket().open();
   } catch (const std::exception& error) {
@@ -164,7 +181,22 @@ void SocketIOHandler::DisconnectFromServer() {
   s.manager->socket().disconnect();
 }
 
+void SocketIOHandler::NoteFailedAttempt() {
+  SocketIOState& s = state();
+  if (s.everConnected || ++s.failedBootAttempts != kFailedBootAttemptsBeforePopup) return;
+  engine::Log::error("The game server could not be reached over the socket ({} attempts)", s.failedBootAttempts);
+  Common::MarkSocketUnreachable(true);
+  Common::ShowConnectionError();
+}
+
 void SocketIOHandler::HandleConnection() {
+  state().everConnected = true;
+  Common::MarkSocketUnreachable(false);
+  if (auto* manager = Manager()) {
+    const auto& query = manager->queryParameters();
+    const auto userId = query.find("userId");
+    state().connectionPlayerId = userId == query.end() ? std::string() : userId->second;
+  }
   if (SocketPingPongSystem* ping = SocketPingPongSystem::Instance()) ping->StartPingPong();
   Common::HideConnectionError();
   engine::Log::info("Connected to server");
@@ -194,12 +226,30 @@ void SocketIOHandler::Dispatch(EventName member, const json::Tree& args) {
   const std::optional<std::int64_t> ackId = manager->socket().dispatchingAckId();
   // Looked up now, so handlers added after listening began are found.
   if (auto slot = s.handlers.find(member); slot != s.handlers.end()) slot->second.invoke(reply);
+  if (member != EventName::SignIn) ServerAndData::SignInAgain::Heard(reply.StatusCode, ConnectionPlayerId());
   // Any id asks for an answer: 0 is the first id a server gives. A handler
   // may have ended the connection for good (the health check).
   if (ackId && *ackId >= 0 && s.manager.get() == manager) manager->socket().ack(*ackId);
 }
 
 platform::socketio::Manager* SocketIOHandler::Manager() { return state().manager.get(); }
+
+const std::string& SocketIOHandler::ConnectionPlayerId() {
+  static const std::string none;
+  SocketIOState& s = state();
+  return s.manager && s.manager->socket().isOpen() ? s.connectionPlayerId : none;
+}
+
+void SocketIOHandler::UsePlayerId(const std::string& userId) {
+  platform::socketio::Manager* manager = Manager();
+  if (!manager || userId.empty()) return;
+  manager->setQueryParameter("userId", userId);
+  if (!manager->socket().isOpen() || ConnectionPlayerId() == userId) return;
+  engine::Log::info("The socket connection speaks for {}; it connects again as {}",
+                    Common::MaskedPlayerId(ConnectionPlayerId()), Common::MaskedPlayerId(userId));
+  manager->socket().disconnect();
+  manager->socket().open();
+}
 
 std::map<EventName, SocketIOHandler::Callback>& SocketIOHandler::GetEventHandlers() {
   auto& handlers = state().handlers;
@@ -211,7 +261,11 @@ std::map<EventName, SocketIOHandler::Callback>& SocketIOHandler::GetEventHandler
 
 void SocketIOHandler::onApplicationQuit() {
   engine::Log::info("Application quitting - disconnecting from server");
-  DisconnectFromServer();
+  // What the other quit handlers emit still goes out before the socket closes.
+  Common::CloseAfterQuitHandlers(DisconnectFromServer, [] {
+    auto* manager = Manager();
+    return manager && manager->flushing();
+  });
 }
 
 }  // namespace Modules::Network::Socket::IO

@@ -60,6 +60,9 @@ class SocketIOHandler : public engine::Behaviour, public Code::Managers::IManage
   static void DisconnectFromServer();
   static void HandleConnection();
   static void HandleDisconnection();
+  // A connection attempt failed: before the first connection, the third in a
+  // row shows "connectionError" (a connect hides it).
+  static void NoteFailedAttempt();
 
   // One arriving event (its argument list): the envelope read, status 102
   // intercepted, the slot of `member` invoked, the acknowledgement sent
@@ -68,6 +71,14 @@ class SocketIOHandler : public engine::Behaviour, public Code::Managers::IManage
 
   // The connection manager; none before the connect step.
   static platform::socketio::Manager* Manager();
+
+  // The player id the open connection speaks for: its handshake's, or the
+  // new account's once "SignUp" came on it. Empty while no connection is open.
+  static const std::string& ConnectionPlayerId();
+  // The player's id is stored: later handshakes carry it, and an open
+  // connection that speaks for another id (made as "NewUser" while another
+  // transport signed in) is made again, so the server sees one player.
+  static void UsePlayerId(const std::string& userId);
 
   // Every EventName member, each with its (possibly empty) callback.
   static std::map<EventName, Callback>& GetEventHandlers();

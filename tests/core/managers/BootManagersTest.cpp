@@ -211,6 +211,14 @@ TEST(UserTournament, BuildsBothLeagueTables) {
   }
   EXPECT_EQ(GameManager::LeagueScoreArena.FindUserLeagueByScore(99), League::WOOD);
   EXPECT_GE(log.count(engine::LogLevel::Error), 4u);
+
+  // A fresh install asks before it has signed in: the server's refusal is
+  // no fault of the reply, and the tables stay.
+  engine::LogCapture refusal;
+  GameManager::ApplyUserTournament(std::string(R"({"error":"unknown player"})"));
+  EXPECT_EQ(GameManager::LeagueScoreArena.FindUserLeagueByScore(99), League::WOOD);
+  EXPECT_EQ(refusal.count(engine::LogLevel::Error), 0u);
+  EXPECT_TRUE(refusal.contains("unknown player", engine::LogLevel::Info));
 }
 
 TEST(Letters, SortedByAssetNameAndSharedByEveryLanguage) {

@@ -23,7 +23,7 @@ const CardCase kCards[] = {
     {"ExitTheGame", NotificationType::OkCancel},       {"tournamentPrepareToReset", NotificationType::Ok},
     {"VerificationSuccess", NotificationType::Ok},     {"shopBuySuccess", NotificationType::Ok},
     {"shopBuyFailed", NotificationType::Ok},           {"AdNotCompleted", NotificationType::Ok},
-    {"GetPhysicalReward", NotificationType::Ok},
+    {"GetPhysicalReward", NotificationType::Ok},       {"matchNoLongerExists", NotificationType::Ok},
 };
 
 }  // namespace

@@ -72,6 +72,7 @@ class AssetCatalogueTest : public ::testing::Test {
 };
 
 TEST_F(AssetCatalogueTest, StartsFromACatalogueFileInALaterFrame) {
+  LogCapture logs;
   catalogue.setSource(std::make_shared<FileCatalogueFetcher>(), TestAssetsRoot::file("catalogue.json").string());
   Task<bool> started = catalogue.initialize();
   EXPECT_FALSE(started.isCompleted());
@@ -84,6 +85,7 @@ TEST_F(AssetCatalogueTest, StartsFromACatalogueFileInALaterFrame) {
   EXPECT_EQ(catalogue.find("Balance")->asset, "balance.json");
   EXPECT_EQ(catalogue.find("PanelStack")->templateName, "PanelStack");
   EXPECT_EQ(catalogue.find("Missing"), nullptr);
+  EXPECT_EQ(logs.count(LogLevel::Error), 0u) << "a good start logs no error";
 }
 
 TEST_F(AssetCatalogueTest, ABadOrMissingCatalogueFailsTheStartWithALoggedError) {

@@ -222,6 +222,53 @@ TEST_F(SaveFileTest, ABadStoredValueFailsOnlyItsKey) {
   EXPECT_NE(readFile(file.filePath()).find(R"("type": "Future")"), std::string::npos);
 }
 
+// A value that cannot be read as asked is copied aside the first time, as a
+// save file of that entry alone, and reported once; the other entries stay,
+// and after the program stores its own value the copy still holds the old one.
+TEST_F(SaveFileTest, AnUnreadableValueIsKeptAsideOnceAndNothingElseIsLost) {
+  struct Case {
+    const char* label;
+    const char* entry;
+    StorageError error;
+  };
+  const Case cases[] = {
+      {"of another type", R"({"type": "int", "value": 42})", StorageError::WrongType},
+      {"not of its type", R"({"type": "string", "value": 42})", StorageError::BadValue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder scratch;
+    const std::string entry = c.entry;
+    writeFile(scratch.path() / "save.json", R"({"format": "tarnwick-save", "version": 1, "entries": {
+      "UserId": )" + entry + R"(,
+      "UserName": {"type": "string", "value": "مهمان"},
+      "TotalPlayedGames": {"type": "int", "value": 7}}})");
+    SaveFile file(scratch.path());
+    LogCapture log;
+    for (int read = 0; read < 6; ++read) EXPECT_EQ(file.get<std::string>("UserId").error(), c.error);
+    EXPECT_EQ(log.count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.contains("\"UserId\"", LogLevel::Error));
+    const std::vector<std::string> aside = otherFiles(scratch.path(), "save.json");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].rfind("save.json.corrupt-", 0), 0u) << aside[0];
+    EXPECT_TRUE(log.contains(aside[0], LogLevel::Error));
+
+    ASSERT_TRUE(file.set("UserId", "6512bd43"));
+    EXPECT_EQ(file.get<std::string>("UserName").value(), "مهمان");
+    SaveFile reloaded(scratch.path());
+    EXPECT_EQ(reloaded.get<std::string>("UserId").value(), "6512bd43");
+    EXPECT_EQ(reloaded.get<std::string>("UserName").value(), "مهمان");
+    EXPECT_EQ(reloaded.get<int>("TotalPlayedGames").value(), 7);
+
+    std::string error;
+    const std::optional<SaveEntries> kept = parseSaveFile(readFile(scratch.path() / aside[0]), error);
+    ASSERT_TRUE(kept) << error;
+    ASSERT_EQ(kept->size(), 1u);
+    EXPECT_EQ(kept->at("UserId").value, StoreJson(42));
+    EXPECT_EQ(kept->at("UserId").type, StoreJson::parse(entry)["type"].get<std::string>());
+  }
+}
+
 TEST_F(SaveFileTest, CustomTypesNeedARegisteredHandler) {
   SaveFile file(folder.path());
   LogCapture log;

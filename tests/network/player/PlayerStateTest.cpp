@@ -123,6 +123,26 @@ TEST_F(PlayerStateTest, RenameChangesOnlyTheNameAndABlankIdIsAskedAgain) {
   EXPECT_TRUE(save_->hasKey(UserData::CosmeticsKey));
 }
 
+// Before the first sign-in the id is looked up again and again: a new player
+// having none is said once, and not as a fault. A stored id of the wrong type
+// is reported once (by the save file, which keeps it aside).
+TEST_F(PlayerStateTest, AMissingOrUnreadableIdIsReportedOnce) {
+  {
+    engine::LogCapture log;
+    for (int lookup = 0; lookup < 6; ++lookup) EXPECT_EQ(UserData::Instance()->UserId(), "");
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u);
+    std::size_t said = 0;
+    for (const auto& entry : log.entries()) said += entry.message.find("UserId") != std::string::npos;
+    EXPECT_EQ(said, 1u);
+  }
+  ASSERT_TRUE(save_->set(UserData::UserIdKey, 42));
+  engine::LogCapture log;
+  for (int lookup = 0; lookup < 6; ++lookup) EXPECT_EQ(UserData::LoadUserId(), "");
+  EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u);
+  EXPECT_EQ(log.count(engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(log.contains("\"UserId\" holds a int", engine::LogLevel::Error));
+}
+
 TEST_F(PlayerStateTest, WalletOperationsRaiseTheUpdateAndDoNothingWithoutAStoredWallet) {
   int raised = 0;
   int lastCoin = -1;

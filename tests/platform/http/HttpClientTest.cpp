@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 
 namespace platform::http {
@@ -300,6 +301,35 @@ TEST_F(HttpClientTest, ARequestDestroyedInFlightIsCancelledWithoutItsCallback) {
   }
   loop.pollFor(400);
   EXPECT_EQ(get("/status/200").statusCode, 200);
+}
+
+// The program's quit waits until no request is in flight: every way a
+// request ends must take it off the count.
+TEST_F(HttpClientTest, ARequestIsInFlightUntilItEndsWhicheverWay) {
+  using End = std::function<void(std::unique_ptr<Request>&)>;
+  const End untilDone = [&](std::unique_ptr<Request>& r) {
+    EXPECT_TRUE(pollUntil(loop, [&] { return r->state() != State::Processing; }));
+  };
+  struct Case {
+    const char* name;
+    std::string uri;
+    End end;
+  };
+  const Case cases[] = {
+      {"replied", peer.url("/status/200"), untilDone},
+      {"refused", "http://127.0.0.1:" + std::to_string(test::closedPort()), untilDone},
+      {"aborted", peer.url("/delay/5000"), [](std::unique_ptr<Request>& r) { r->abort(); }},
+      {"destroyed", peer.url("/delay/5000"), [](std::unique_ptr<Request>& r) { r.reset(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto request = std::make_unique<Request>(client, Method::Get, c.uri);
+    request->send();
+    EXPECT_EQ(client.requestsInFlight(), 1u);
+    loop.pollFor(20);
+    c.end(request);
+    EXPECT_EQ(client.requestsInFlight(), 0u);
+  }
 }
 
 TEST_F(HttpClientTest, RequestsOutliveTheirClient) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace platform::socketio {
 namespace {
 
@@ -383,6 +385,77 @@ TEST(Session, ClientDisconnectFailsTheAcksItWasAwaitingButKeepsBufferedOnes) {
   h.engineOpen();
   h.receive(R"(40{"sid":"s"})");
   EXPECT_EQ(h.takeSent(), (Strings{"41", "40", R"(421["later"])"}));
+}
+
+// Beyond either bound the newest emit is refused, and every later one with
+// it until the buffer is sent: what the server gets has no gap in it.
+TEST(Session, RefusesEmitsBeyondTheBufferBoundsUntilTheBufferIsSent) {
+  struct Case {
+    const char* name;
+    std::size_t messages;
+    std::size_t bytes;
+  };
+  // The first two messages fit; the third ("big") does not, in count or in
+  // bytes; the fourth, small, would fit in bytes but must not overtake it.
+  const Case cases[] = {{"count", 2, 1 << 20}, {"bytes", 100, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::LogCapture logs;
+    SessionSettings settings = Harness::defaults();
+    settings.maxBufferedMessages = c.messages;
+    settings.maxBufferedBytes = c.bytes;
+    Harness h(settings);
+    auto noop = [](const AckOutcome&) {};
+    h.session.emit("a", Tree::array({"1"}), noop);
+    h.session.emit("b", Tree::array());
+    h.session.emit("big", Tree::array({"0123456789"}), noop);
+    h.session.emit("c", Tree::array());
+    EXPECT_EQ(h.take(), Strings{"ack:not sent:not connected, and the send buffer is full"});
+    EXPECT_EQ(h.session.bufferedCount(), 2u);
+    EXPECT_LE(h.session.bufferedBytes(), c.bytes);
+    EXPECT_EQ(std::count_if(logs.entries().begin(), logs.entries().end(),
+                            [](const auto& e) { return e.message.find("the send buffer is full") != std::string::npos; }),
+              1);
+    h.session.open();
+    h.engineOpen();
+    h.receive(R"(40{"sid":"s"})");
+    EXPECT_EQ(h.takeSent(), (Strings{"40", R"(420["a","1"])", R"(42["b"])"}));
+    EXPECT_EQ(h.session.bufferedBytes(), 0u);
+    // Sent: the next drop buffers again.
+    h.session.onLinkClosed(reason::kTransportClose, "");
+    h.take();
+    h.session.emit("d", Tree::array());
+    EXPECT_EQ(h.session.bufferedCount(), 1u);
+  }
+}
+
+TEST(Session, OnceReconnectionGivesUpNothingWaitsUntilOpen) {
+  engine::LogCapture logs;
+  SessionSettings settings = Harness::defaults();
+  settings.reconnectionAttempts = 1;
+  Harness h(settings);
+  h.connect();
+  h.session.onLinkClosed(reason::kTransportClose, "");
+  auto noop = [](const AckOutcome&) {};
+  h.session.emit("waiting", Tree::array(), noop);
+  h.session.emit("plain", Tree::array());
+  h.advance(5);
+  h.session.onLinkClosed(reason::kTransportError, "refused");
+  // What waited is told before the give-up is reported.
+  EXPECT_EQ(h.take(), (Strings{"disconnect:transport close", "attempt:1", "error:transport error: refused",
+                               "ack:not sent:not connected, and reconnection has given up", "gave up"}));
+  EXPECT_EQ(h.session.bufferedCount(), 0u);
+  EXPECT_EQ(h.session.pendingAckCount(), 0u);
+  h.session.emit("after", Tree::array(), noop);
+  h.session.emit("after plain", Tree::array());
+  EXPECT_EQ(h.take(), Strings{"ack:not sent:not connected, and reconnection has given up"});
+  EXPECT_EQ(h.session.bufferedCount(), 0u);
+  // open() starts over: emits wait for that connection again.
+  h.session.open();
+  h.session.emit("again", Tree::array());
+  h.engineOpen();
+  h.receive(R"(40{"sid":"s"})");
+  EXPECT_EQ(h.takeSent(), (Strings{"40", R"(42["again"])"}));
 }
 
 TEST(Session, AcknowledgementTimeOutsCountFromTheEmitAndIgnoreLateAnswers) {
