@@ -9,9 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "json/Json.h"
+#include "network/Common/ServerCall.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/Rest/API/RestRequester.h"
-#include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "network/content/Rewards.h"
 #include "network/converters/RewardConverter.h"
@@ -22,10 +22,10 @@ namespace {
 
 using Modules::Network::Rest::API::EndPointName;
 using Modules::Network::Rest::API::RestHandler;
+using Modules::Network::Common::ServerCall;
 using Modules::Network::Rest::API::RestRequester;
 using Modules::Network::Rest::API::RestResponse;
 using Modules::Network::Socket::IO::EventName;
-using Modules::Network::Socket::IO::SocketEmitter;
 using Modules::Network::Socket::IO::SocketIO3Response;
 using Modules::Network::Socket::IO::SocketIOHandler;
 using Modules::Shop::Models::Price;
@@ -121,8 +121,7 @@ void LoadingDataCacheManager::start() {
     if (self) self->GetShopItemsComplete(text(r.Response()));
   };
   engine::Log::info("Loading data object: Sending get_shop_items request");
-  SocketEmitter(EventName::GetShopItems).Emit();
-  RestRequester::Create(EndPointName::get_shop_items, RestRequester::Method::Get)->Send();
+  ServerCall::Create(EventName::GetShopItems, EndPointName::get_shop_items, RestRequester::Method::Get)->Send();
 
   // The first transport to answer the fees keeps its handler; the other's goes.
   socketFee_ = SocketIOHandler::MatchMakeEntranceFee() += [self](const SocketIO3Response& r) {
@@ -135,8 +134,9 @@ void LoadingDataCacheManager::start() {
     self->socketFee_.disconnect();
     self->OnMatchMakeEntranceFee(text(r.Response()));
   };
-  SocketEmitter(EventName::MatchMakeEntranceFee).Emit();
-  RestRequester::Create(EndPointName::match_make_entrance_fee, RestRequester::Method::Get)->Send();
+  ServerCall::Create(EventName::MatchMakeEntranceFee, EndPointName::match_make_entrance_fee,
+                     RestRequester::Method::Get)
+      ->Send();
 }
 
 void LoadingDataCacheManager::onDestroy() {
@@ -241,8 +241,8 @@ void LoadingDataCacheManager::RequestEndgameRewards() {
       if (self) self->OnGetEndgameRewards(text(r.Response()));
     });
   }
-  SocketEmitter(EventName::GetEndgameRewards).Emit();
-  RestRequester::Create(EndPointName::get_endgame_rewards, RestRequester::Method::Get)->Send();
+  ServerCall::Create(EventName::GetEndgameRewards, EndPointName::get_endgame_rewards, RestRequester::Method::Get)
+      ->Send();
 }
 
 void LoadingDataCacheManager::OnGetEndgameRewards(const std::string& response) {

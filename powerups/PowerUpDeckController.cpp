@@ -8,17 +8,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/events/EventToggle.h"
 #include "engine/core/Log.h"
+#include "network/Common/ServerCall.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/Rest/API/RestRequester.h"
-#include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "powerups/PowerUpApplier.h"
 
 using Modules::Network::Rest::API::EndPointName;
 using Modules::Network::Rest::API::RestHandler;
+using Modules::Network::Common::ServerCall;
 using Modules::Network::Rest::API::RestRequester;
 using Modules::Network::Socket::IO::EventName;
-using Modules::Network::Socket::IO::SocketEmitter;
 using Modules::Network::Socket::IO::SocketIOHandler;
 
 void PowerUpCardView::start() {
@@ -134,8 +134,9 @@ engine::GameObject& PowerUpDeckController::GetPowerUp(PowerUpAbility ability) co
 void PowerUpDeckController::UsePowerUp(PowerUpAbility ability, PowerUpRarity rarity) {
   const std::string body =
       fmt::format(R"({{"ability":{},"rarity":{}}})", static_cast<int>(ability), static_cast<int>(rarity));
-  SocketEmitter(EventName::UsePowerUp).SetBody(body).Emit();
-  RestRequester::Create(EndPointName::use_power_up, platform::http::Method::Post)->SetBody(body).Send();
+  ServerCall::Create(EventName::UsePowerUp, EndPointName::use_power_up, platform::http::Method::Post)
+      ->SetBody(body)
+      .Send();
 }
 
 void PowerUpDeckController::SetVisible(bool visible) {

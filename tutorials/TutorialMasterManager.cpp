@@ -101,3 +101,8 @@ bool TutorialMasterManager::passed(const char* key) const {
 bool TutorialMasterManager::IsFirstGamePlayTutorialPassed() const { return passed(FirstGamePlayTutorialKey); }
 bool TutorialMasterManager::IsSecondGamePlayTutorialPassed() const { return passed(SecondGamePlayTutorialKey); }
 bool TutorialMasterManager::IsThirdGamePlayTutorialPassed() const { return passed(ThirdGamePlayTutorialKey); }
+
+bool TutorialMasterManager::ThirdTutorialPassed() {
+  const TutorialMasterManager* tutorials = Instance();
+  return tutorials && tutorials->IsThirdGamePlayTutorialPassed();
+}

@@ -41,6 +41,8 @@ class TutorialMasterManager : public Packages::Singleton::MonoSingleton<Tutorial
   // A non-zero integer stored under the tutorial's key (0 when absent).
   bool IsFirstGamePlayTutorialPassed() const;
   bool IsSecondGamePlayTutorialPassed() const;
+  // Whether a manager exists and it says the third tutorial is passed.
+  static bool ThirdTutorialPassed();
   bool IsThirdGamePlayTutorialPassed() const;
 
   void CreateFirstGamePlayTutorialManager();

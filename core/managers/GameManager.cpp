@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "json/Json.h"
+#include "network/Common/ServerCall.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/Rest/API/RestRequester.h"
 #include "network/Socket/IO/SocketEmitter.h"
@@ -52,8 +53,9 @@ void GameManager::RequestUserTournament() {
     restTournament_.disconnect();
     ApplyUserTournament(reply.Response());
   };
-  Socket::IO::SocketEmitter(Socket::IO::EventName::GetUserTournament).Emit();
-  Rest::API::RestRequester::Create(Rest::API::EndPointName::get_user_tournament, platform::http::Method::Get)->Send();
+  Common::ServerCall::Create(Socket::IO::EventName::GetUserTournament, Rest::API::EndPointName::get_user_tournament,
+                             platform::http::Method::Get)
+      ->Send();
 }
 
 void GameManager::ApplyUserTournament(const std::optional<std::string>& response) {

@@ -3,9 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "json/Json.h"
+#include "network/Common/ServerCall.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/Rest/API/RestRequester.h"
-#include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 
 namespace Modules::Utilities::ServiceLocator::Scripts {
@@ -15,7 +15,6 @@ using Network::Rest::API::RestHandler;
 using Network::Rest::API::RestRequester;
 using Network::Rest::API::RestResponse;
 using Network::Socket::IO::EventName;
-using Network::Socket::IO::SocketEmitter;
 using Network::Socket::IO::SocketIO3Response;
 using Network::Socket::IO::SocketIOHandler;
 
@@ -44,8 +43,9 @@ void RewardsInfoManagerService::GetChestInformation(const std::function<void()>&
     RestHandler::GetChestInfo().remove(self->restReply_);
     self->HandleChestInfo(reply.Response());
   };
-  SocketEmitter(EventName::GetChestInfo).Emit();
-  RestRequester::Create(EndPointName::get_chest_info, RestRequester::Method::Get)->Send();
+  Modules::Network::Common::ServerCall::Create(EventName::GetChestInfo, EndPointName::get_chest_info,
+                                               RestRequester::Method::Get)
+      ->Send();
 }
 
 bool RewardsInfoManagerService::HandleChestInfo(const std::optional<std::string>& response) {

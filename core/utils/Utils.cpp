@@ -134,3 +134,5 @@ std::string Utils::GenerateRandomNickName(int length) {
     out.push_back(kNickNameAlphabet[static_cast<std::size_t>(RandomIntBetween(0, static_cast<int>(kNickNameAlphabet.size()) - 1))]);
   return out;
 }
+
+bool Utils::IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos; }

@@ -3,7 +3,8 @@
 // the process, seeded once), a delayed call, time arithmetic and formatting on
 // the game's time origin (2023-09-19 00:00 local time), the mirroring of
 // non-English runs in mixed text, random nicknames, a reverse map look-up and
-// the split of a two-player list into the local player and the opponent.
+// the split of a two-player list into the local player and the opponent, and
+// whether a text is blank.
 //
 //   Utils::Instance().RandomFloatBetween(0, 1);
 //   Utils::RandomIntBetween(1, 6);
@@ -93,6 +94,9 @@ class Utils {
   // a `userId` or `UserId` text member.
   template <typename User>
   static std::pair<const User*, const User*> ExtractUsers(const std::vector<User>& users, std::string_view mainUserId);
+
+  // Empty or white space only (the C locale's space characters).
+  static bool IsBlank(std::string_view text);
 
  private:
   Utils() = default;

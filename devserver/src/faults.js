@@ -1,5 +1,7 @@
 'use strict';
-// Fault rules set by tests through the control API: delay or drop replies,
+// Fault rules set by tests through the control API: delay or drop replies
+// (a "delay" holds the request before it is handled, a "late" one handles it
+// at once and holds its reply),
 // answer with an HTTP error status, give the envelope another application
 // status ("status": both transports) or send a socket reply twice
 // ("duplicate"), for one REST endpoint or socket event or for all of them. The first matching rule applies to a reply; a rule
@@ -7,7 +9,7 @@
 const { sleep, sendText } = require('./http-util');
 
 const TRANSPORTS = ['rest', 'socket', 'environment', '*'];
-const ACTIONS = ['delay', 'drop', 'http-status', 'status', 'duplicate'];
+const ACTIONS = ['delay', 'late', 'drop', 'http-status', 'status', 'duplicate'];
 const MAX_DELAY_MS = 120000;
 
 class FaultTable {
@@ -71,7 +73,7 @@ function validate(fault) {
     if (!Number.isInteger(fault.count) || fault.count < 1) throw new Error('"count" must be a positive whole number');
     rule.remaining = fault.count;
   }
-  if (action === 'delay') {
+  if (action === 'delay' || action === 'late') {
     if (!Number.isInteger(fault.ms) || fault.ms < 0 || fault.ms > MAX_DELAY_MS) {
       throw new Error(`"ms" must be a whole number from 0 to ${MAX_DELAY_MS}`);
     }
@@ -98,6 +100,11 @@ function validate(fault) {
 
 // The reply as a "status" rule makes it: another application status and,
 // when the rule gives one, another response.
+// Holds a reply that a "late" rule makes late; the request was handled.
+async function holdLateReply(rule) {
+  if (rule?.action === 'late') await sleep(rule.ms);
+}
+
 function applyStatusFault(rule, output) {
   if (rule?.action !== 'status') return output;
   const changed = { ...output, statusCode: rule.statusCode };
@@ -112,7 +119,7 @@ function applyStatusFault(rule, output) {
 // answered (or dropped) the request itself, false when the normal reply
 // should follow (after any delay).
 async function applyHttpFault(rule, req, res) {
-  if (!rule || rule.action === 'status') return false;
+  if (!rule || rule.action === 'status' || rule.action === 'late') return false;
   if (rule.action === 'drop') {
     req.socket.destroy();
     return true;
@@ -125,4 +132,4 @@ async function applyHttpFault(rule, req, res) {
   return true;
 }
 
-module.exports = { FaultTable, applyHttpFault, applyStatusFault };
+module.exports = { FaultTable, applyHttpFault, applyStatusFault, holdLateReply };

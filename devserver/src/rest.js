@@ -3,7 +3,7 @@
 // the reply envelope in the body.
 const { envelope, errorEnvelope } = require('./envelope');
 const { BodyTooLarge, readBody, sendJson, headerPairs } = require('./http-util');
-const { applyHttpFault, applyStatusFault } = require('./faults');
+const { applyHttpFault, applyStatusFault, holdLateReply } = require('./faults');
 
 class RestApi {
   constructor({ table, faults, log, maxPayload, connectionId, operations }) {
@@ -67,6 +67,7 @@ class RestApi {
       sendJson(res, 500, errorEnvelope(endpoint, 500, 'the handler failed'));
       return;
     }
+    await holdLateReply(fault);
     sendJson(res, 200, envelope(endpoint, applyStatusFault(fault, output)));
   }
 }

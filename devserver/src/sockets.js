@@ -5,7 +5,7 @@
 const { Server } = require('socket.io');
 const { envelope, errorEnvelope } = require('./envelope');
 const { sleep } = require('./http-util');
-const { applyStatusFault } = require('./faults');
+const { applyStatusFault, holdLateReply } = require('./faults');
 const { userIdOf } = require('./players');
 
 const SOCKET_IO_PATH = '/socket.io/';
@@ -73,6 +73,7 @@ async function dispatch({ socket, event, args, table, faults, log, operations })
     if (ack) ack(errorEnvelope(event, 500, 'the handler failed'));
     return;
   }
+  await holdLateReply(fault);
   if (!socket.connected) return;
   if (entry.ackOnly) {
     if (ack) ack(...output);

@@ -102,10 +102,17 @@ test('a match over REST to a win, with the status, scoring and the batched reply
 
   const claim = (gameId) => rest(s, 'claim_watch_video_coin', { userId, method: 'POST', body: { GameId: gameId } });
   assert.equal((await claim('another-game')).statusCode, 400);
-  const paid = await claim(result.gameId);
+  // A "late" rule: the first claim is taken at once and its reply held, so
+  // the twin sent meanwhile is refused before the payment is answered.
+  await s.control('POST', 'faults', { transport: 'rest', name: 'claim_watch_video_coin', action: 'late', ms: 400, count: 1 });
+  const started = Date.now();
+  const paying = claim(result.gameId);
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  assert.equal((await claim(result.gameId)).statusCode, 409, 'the ad pays once per match');
+  const paid = await paying;
+  assert.ok(Date.now() - started >= 380, 'the reply was held');
   assert.equal(paid.statusCode, 200);
   assert.equal(paid.data.coin, account.coin + 30);
-  assert.equal((await claim(result.gameId)).statusCode, 409, 'the ad pays once per match');
 });
 
 test('a match on the socket: "GameCreated" and "EndGame" pushes, a loss to the bot', async (t) => {
@@ -194,6 +201,27 @@ test('a draw after twelve turns without the word', async (t) => {
   });
   assert.equal(result.winners.length, 0);
   assert.equal(result.losers.length, 2);
+});
+
+test('a cancel is taken while searching and refused with 409 once the match is made', async (t) => {
+  const s = await matchServer(t, { word: 'کتاب', matchDelayMs: 60000 });
+  const open = clientOpener(t, s.base);
+  const userId = await signIn(s);
+  const body = { GameMode: 1, Difficulty: 0 };
+  await rest(s, 'match_make_request', { userId, method: 'POST', body });
+  const whileSearching = await rest(s, 'cancel_match_make', { userId, method: 'POST' });
+  assert.equal(whileSearching.statusCode, 200);
+  assert.equal((await rest(s, 'match_make_ready', { userId })).statusCode, 200, 'no longer searching, no match');
+
+  await s.control('POST', 'games', { matchDelayMs: 0 });
+  const made = await matchMade(s, userId);
+  const socket = await open({ userId });
+  for (const reply of [await rest(s, 'cancel_match_make', { userId, method: 'POST' }), await ask(socket, 'CancelMatchMake')]) {
+    assert.equal(reply.statusCode, 409);
+  }
+  const afterCancel = await rest(s, 'match_make_ready', { userId });
+  assert.equal(afterCancel.statusCode, 302, 'the match goes on');
+  assert.deepEqual(afterCancel.data.users, made.users);
 });
 
 test('two players waiting in one mode are paired; emoji go to the opponent only', async (t) => {

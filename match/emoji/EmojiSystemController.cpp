@@ -5,36 +5,33 @@
 #include <stdexcept>
 
 #include "core/audio/AudioManager.h"
+#include "core/utils/Utils.h"
 #include "engine/core/Log.h"
 #include "json/Json.h"
 #include "match/panels/GamePanel.h"
 #include "network/Common/GameLinks.h"
+#include "network/Common/ServerCall.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/Rest/API/RestRequester.h"
-#include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "network/converters/TreeLookup.h"
 
 using Modules::Network::Rest::API::EndPointName;
 using Modules::Network::Rest::API::RestHandler;
+using Modules::Network::Common::ServerCall;
 using Modules::Network::Rest::API::RestRequester;
 using Modules::Network::Rest::API::RestResponse;
 using Modules::Network::Socket::IO::EventName;
-using Modules::Network::Socket::IO::SocketEmitter;
 using Modules::Network::Socket::IO::SocketIO3Response;
 using Modules::Network::Socket::IO::SocketIOHandler;
 
 namespace {
 
-bool blank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 std::optional<std::string> textMember(const json::Tree& object, std::string_view name) {
   const json::Tree* member = content::memberIgnoringCase(object, name);
   if (!member || member->is_null()) return std::nullopt;
   auto text = content::scalarText(*member);
-  if (!text || blank(*text)) return std::nullopt;
+  if (!text || Utils::IsBlank(*text)) return std::nullopt;
   return text;
 }
 
@@ -84,8 +81,9 @@ void EmojiSystemController::OnEmojiSelected(const EmojiCard& card) {
   OnEmojiViewRequested(card, PLAYER);
   StartCooldown();
   const std::string body = SendEmojiRequestBody(card.emojiID);
-  SocketEmitter(EventName::CastEmoji).SetBody(body).Emit();
-  RestRequester::Create(EndPointName::cast_emoji, RestRequester::Method::Post)->SetBody(body).Send();
+  ServerCall::Create(EventName::CastEmoji, EndPointName::cast_emoji, RestRequester::Method::Post)
+      ->SetBody(body)
+      .Send();
 }
 
 void EmojiSystemController::StartCooldown() {
@@ -104,7 +102,7 @@ engine::Task<void> EmojiSystemController::ExecuteAfterDelay(std::function<void()
 }
 
 void EmojiSystemController::HandleEmojiResponse(const std::optional<std::string>& response, bool poll) {
-  if (!response || blank(*response)) return;
+  if (!response || Utils::IsBlank(*response)) return;
   auto tree = json::parse(*response);
   if (!tree || !tree->is_object()) {
     engine::Log::error("{}the reply is not a JSON object", ParseErrorPrefix);
@@ -112,8 +110,7 @@ void EmojiSystemController::HandleEmojiResponse(const std::optional<std::string>
   }
   const std::optional<std::string> emojiId = textMember(*tree, "emojiId");
   if (!emojiId) return;
-  const auto& links = Modules::Network::Common::GameLinks::Get();
-  const std::string me = links.userId ? links.userId() : std::string();
+  const std::string me = Modules::Network::Common::GameLinks::Get().playerId();
   if (auto sender = textMember(*tree, "userId"); sender && !me.empty() && *sender == me) return;
   IEmojiDataProvider* provider = emojiDataProvider();
   const EmojiCard* card = provider ? provider->GetEmojiById(*emojiId) : nullptr;

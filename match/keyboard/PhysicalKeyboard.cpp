@@ -6,10 +6,7 @@
 #include "core/managers/LetterManager.h"
 #include "engine/core/Log.h"
 #include "json/Json.h"
-#include "network/Rest/API/RestHandler.h"
 #include "network/Rest/API/RestRequester.h"
-#include "network/Socket/IO/SocketEmitter.h"
-#include "network/Socket/IO/SocketIOHandler.h"
 #include "tutorials/FTUEManager.h"
 
 #include <algorithm>
@@ -20,13 +17,10 @@
 namespace {
 
 using Modules::Network::Rest::API::EndPointName;
-using Modules::Network::Rest::API::RestHandler;
 using Modules::Network::Rest::API::RestRequester;
-using Modules::Network::Rest::API::RestResponse;
 using Modules::Network::Socket::IO::EventName;
-using Modules::Network::Socket::IO::SocketEmitter;
-using Modules::Network::Socket::IO::SocketIO3Response;
-using Modules::Network::Socket::IO::SocketIOHandler;
+using Modules::Network::Common::CallReply;
+using Modules::Network::Common::ServerCall;
 
 using Managers::playSound;
 
@@ -74,6 +68,7 @@ void PhysicalKeyboard::onEnable() {
 }
 
 void PhysicalKeyboard::onDisable() {
+  stopSubmission();
   IsInitialized = false;
   for (KeyboardRow r : {KeyboardRow::First, KeyboardRow::Second, KeyboardRow::Third}) {
     if (auto* group = row(r)) group->gameObject().destroyChildren();
@@ -185,18 +180,28 @@ void PhysicalKeyboard::SubmitWord() {
 void PhysicalKeyboard::send() {
   wordSent_ = true;
   playSound("Sfx - Submit Button");
-  const std::string body = SubmitBody(CharacterPlaceholder->GetCharactersList());
-
-  auto socketReply = std::make_shared<engine::Connection>();
-  *socketReply = SocketIOHandler::SubmitWord().add([socketReply](const SocketIO3Response&) { socketReply->disconnect(); });
-  auto restReply = std::make_shared<engine::Connection>();
-  *restReply = RestHandler::SubmitWord().add([restReply](const RestResponse&) {
-    RestRequester::Create(EndPointName::game_current_status, RestRequester::Method::Get)->Send();
-    restReply->disconnect();
-  });
-
-  SocketEmitter(EventName::SubmitWord).SetBody(body).Emit();
-  RestRequester::Create(EndPointName::submit_word, RestRequester::Method::Post)->SetBody(body).Send();
+  stopSubmission();
+  submission_ = ServerCall::Create(EventName::SubmitWord, EndPointName::submit_word, RestRequester::Method::Post);
+  submission_->SetBody(SubmitBody(CharacterPlaceholder->GetCharactersList()))
+      .ResendFailures(SubmitMaxResends, SubmitResendSeconds)
+      .TimeoutSeconds(SubmitMaxResends * SubmitResendSeconds)
+      .OnEachReply([](const CallReply& reply) {
+        // Over REST nothing is pushed: the status that follows the word is asked for.
+        if (reply.via == CallReply::Via::Rest && reply.answered()) {
+          RestRequester::Create(EndPointName::game_current_status, RestRequester::Method::Get)->Send();
+        }
+      })
+      .OnDecided([this](const CallReply& reply) {
+        submission_.reset();  // the call lives on while this runs
+        // A refusal (a copy the server took already, a turn that is over)
+        // changes nothing; the turn's status tells what the server holds.
+        if (!reply.answered()) {
+          engine::Log::warning("The submitted word got no answer on any transport");
+        } else if (reply.statusCode() != 200) {
+          engine::Log::info("The submitted word was refused with status {}", reply.statusCode());
+        }
+      })
+      .Send();
 
   OnWordSubmitted();
   PlaySubmitEffect();
@@ -206,7 +211,14 @@ void PhysicalKeyboard::SubmitWordDirectly() {
   if (auto* word = CharacterPlaceholder.get(); word && word->IsFilled()) SubmitWord();
 }
 
+void PhysicalKeyboard::stopSubmission() {
+  if (!submission_) return;
+  submission_->Cancel();
+  submission_.reset();
+}
+
 void PhysicalKeyboard::Lock() {
+  stopSubmission();  // the turn is over: a word still being resent is late
   if (auto* button = submitWordButton.get()) button->Disable();
   for (auto& key : Keys) {
     if (key) key->Lock();

@@ -5,7 +5,9 @@
 //
 // One word per turn: once a word has been sent (by the key or by the
 // timer's last-seconds call), nothing more is sent until Unlock(), which the
-// match screen calls when a new turn of the player begins.
+// match screen calls when a new turn of the player begins. A word whose send
+// fails is sent again until the server answers it or the turn ends (Lock(),
+// or the keyboard hidden).
 //
 // The match screen listens to OnEmptyWordSubmitted (it flashes the word's
 // outline red) and OnWordSubmitted (the turn's analytic).
@@ -20,7 +22,9 @@
 #include "match/keyboard/KeyboardKey.h"
 #include "match/keyboard/LeagueKeyboardCard.h"
 #include "match/keyboard/LetterSet.h"
+#include "network/Common/ServerCall.h"
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +75,10 @@ class PhysicalKeyboard : public Keyboard {
 
   // Whether this turn's word has gone out.
   bool wordSent() const { return wordSent_; }
+  // A failed send of the word is sent again this often, at most this many
+  // times (a turn is 30 s); the socket waits as long for its answer.
+  static constexpr double SubmitResendSeconds = 1.0;
+  static constexpr int SubmitMaxResends = 30;
   // The request body: a JSON array of the word's characters in typed order.
   static std::string SubmitBody(const std::vector<std::string>& word);
 
@@ -82,5 +90,7 @@ class PhysicalKeyboard : public Keyboard {
  private:
   engine::ui::HorizontalLayoutGroup* row(KeyboardRow r) const;
   void send();
+  void stopSubmission();
   bool wordSent_ = false;
+  std::shared_ptr<Modules::Network::Common::ServerCall> submission_;
 };

@@ -9,6 +9,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/badges/BadgeCenter.h"
 #include "core/managers/GameManager.h"
+#include "core/utils/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/panels/Panel.h"
@@ -23,7 +24,6 @@
 #include "network/Rest/API/RestHandler.h"
 #include "network/Rest/API/RestRequester.h"
 #include "network/ServerAndData/UserData.h"
-#include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "network/content/IReward.h"
 #include "network/converters/RewardConverter.h"
@@ -38,10 +38,11 @@ using Modules::Network::Rest::API::EndPointName;
 using Modules::Network::Rest::API::RestHandler;
 using Modules::Network::Rest::API::RestRequester;
 using Modules::Network::Socket::IO::EventName;
-using Modules::Network::Socket::IO::SocketEmitter;
 using Modules::Network::Socket::IO::SocketIOHandler;
 using ServerAndData::UserData;
 using Method = platform::http::Method;
+using Modules::Network::Common::CallReply;
+using Modules::Network::Common::ServerCall;
 
 namespace {
 
@@ -50,33 +51,11 @@ using SocketSlot = void (EndGameModalPanel::*)(const EndGameModalPanel::SocketIO
 
 using Managers::playSound;
 
-const GameResultUser* entryOf(const std::vector<GameResultUser>& list, const std::string& userId) {
-  auto it = std::find_if(list.begin(), list.end(), [&](const GameResultUser& u) { return u.userId == userId; });
-  return it == list.end() ? nullptr : &*it;
-}
-
-// The first entry that is not the player's.
-const GameResultUser* otherOf(const std::vector<GameResultUser>& list, const std::string& userId) {
-  auto it = std::find_if(list.begin(), list.end(), [&](const GameResultUser& u) { return u.userId != userId; });
-  return it == list.end() ? nullptr : &*it;
-}
-
-const KnockOutGameResultUser* knockoutEntryOf(const std::vector<KnockOutGameResultUser>& list,
-                                              const std::string& userId) {
-  auto it =
-      std::find_if(list.begin(), list.end(), [&](const KnockOutGameResultUser& u) { return u.userId == userId; });
-  return it == list.end() ? nullptr : &*it;
-}
-
-bool isTutorialMode(GameMode mode) {
-  return mode == GameMode::First_GamePlay_TUTORIAL || mode == GameMode::Second_GamePlay_TUTORIAL ||
-         mode == GameMode::Third_GamePlay_Tutorial;
-}
-
-bool thirdTutorialPassed() {
-  auto* tutorials = TutorialMasterManager::Instance();
-  return tutorials && tutorials->IsThirdGamePlayTutorialPassed();
-}
+// The rewarded-ad claim's reply: the player's coins after the payment.
+struct ClaimedCoins {
+  std::optional<int> coin;
+  static constexpr auto jsonMembers = json::members(json::member("coin", &ClaimedCoins::coin));
+};
 
 std::string itemName(GameMode mode) {
   return mode == GameMode::PVP_TURN_BASE_REAL_REWARD ? "RealReward_Normal_7days" : "InGameReward_Normal_7days";
@@ -245,10 +224,8 @@ void EndGameModalPanel::show(const GameResult& result) {
   if (auto* audio = Managers::AudioManager::Instance()) audio->PauseMusic("Music - Main");
 
   const std::string& me = UserData::Instance()->UserId();
-  const GameResultUser* mainUserAsLooser = entryOf(result.losers, me);
-  const GameResultUser* opponentAsLooser = otherOf(result.losers, me);
-  const GameResultUser* mainUserAsWinner = entryOf(result.winners, me);
-  const GameResultUser* opponentAsWinner = otherOf(result.winners, me);
+  const auto [mainUserAsLooser, opponentAsLooser] = Utils::ExtractUsers(result.losers, me);
+  const auto [mainUserAsWinner, opponentAsWinner] = Utils::ExtractUsers(result.winners, me);
 
   std::string word;
   for (const auto& letter : result.mainWord) word += letter;
@@ -318,7 +295,7 @@ void EndGameModalPanel::show(const GameResult& result) {
   }
 
   applyRewardAreaVisibility();
-  if (isTutorialMode(result.gameMode)) return;
+  if (GamePanel::IsTutorialGame(result.gameMode)) return;
 
   const bool noRank = std::find(gameModesWithoutRankHandler.begin(), gameModesWithoutRankHandler.end(),
                                 result.gameMode) != gameModesWithoutRankHandler.end();
@@ -334,7 +311,7 @@ void EndGameModalPanel::showAdButton() {
   if (!rewardedAdButton) return;
   rewardedAdButton->gameObject().setActive(false);
   const GameMode mode = GameManager::ActiveGameMode;
-  if (!thirdTutorialPassed() || mode == GameMode::Third_GamePlay_Tutorial ||
+  if (!TutorialMasterManager::ThirdTutorialPassed() || mode == GameMode::Third_GamePlay_Tutorial ||
       mode == GameMode::PVP_TURN_BASE_KNOCKOUT_CUP) {
     return;
   }
@@ -415,7 +392,7 @@ void EndGameModalPanel::showKnockout(const GameResult& result, GameResultEnum ou
   const KnockOutGameResultUser* entry = nullptr;
   if (result.gameMode == GameMode::PVP_TURN_BASE_KNOCKOUT_CUP) {
     const auto& list = outcome == GameResultEnum::Win ? result.KnockOutWinners : result.knockOutLosers;
-    entry = knockoutEntryOf(list, UserData::Instance()->UserId());
+    entry = Utils::ExtractUsers(list, UserData::Instance()->UserId()).first;
     if (!entry) engine::Log::warning("Knockout result of game {} without the player's entry", result.gameId);
   }
   knockoutCupEndGameResult->gameObject().setActive(entry != nullptr);
@@ -460,8 +437,7 @@ void EndGameModalPanel::refreshShop() {
     SocketIOHandler::GetUserShop().add(this, static_cast<SocketSlot>(&EndGameModalPanel::OnUserShop));
     shopSocketListening_ = true;
   }
-  SocketEmitter(EventName::GetUserShop).Emit();
-  RestRequester::Create(EndPointName::get_user_shop, Method::Get)->Send();
+  ServerCall::Create(EventName::GetUserShop, EndPointName::get_user_shop, Method::Get)->Send();
 }
 
 void EndGameModalPanel::stopListening() {
@@ -470,11 +446,9 @@ void EndGameModalPanel::stopListening() {
     SocketIOHandler::GetUserShop().remove(this, static_cast<SocketSlot>(&EndGameModalPanel::OnUserShop));
   }
   shopRestListening_ = shopSocketListening_ = false;
-  if (claimListening_) {
-    RestHandler::ClaimWatchVideoCoin().remove(this, static_cast<RestSlot>(&EndGameModalPanel::OnClaimWatchVideoCoin));
-    SocketIOHandler::ClaimWatchVideoCoin().remove(
-        this, static_cast<SocketSlot>(&EndGameModalPanel::OnClaimWatchVideoCoin));
-    claimListening_ = false;
+  if (claimCall_) {
+    claimCall_->Cancel();
+    claimCall_.reset();
   }
 }
 
@@ -524,28 +498,20 @@ void EndGameModalPanel::OnRewardedAdSuccess() {
   claimSent_ = true;
   rewardedAdButtonRoutine.kill();
   if (rewardedAdButton) rewardedAdButton->InstantDisableWithoutFade();
-  if (!claimListening_) {
-    RestHandler::ClaimWatchVideoCoin().add(this, static_cast<RestSlot>(&EndGameModalPanel::OnClaimWatchVideoCoin));
-    SocketIOHandler::ClaimWatchVideoCoin().add(this,
-                                               static_cast<SocketSlot>(&EndGameModalPanel::OnClaimWatchVideoCoin));
-    claimListening_ = true;
-  }
   json::Tree body = json::Tree::object();
   body["GameId"] = GamePanel::CurrentGameID;
-  const std::string text = json::dump(body);
-  SocketEmitter(EventName::ClaimWatchVideoCoin).SetBody(text).Emit();
-  RestRequester::Create(EndPointName::claim_watch_video_coin, Method::Post)->SetBody(text).Send();
+  // The server pays once and refuses the twin over the other transport: the
+  // first success decides, a refusal counts only when no success can come.
+  claimCall_ = ServerCall::Create(EventName::ClaimWatchVideoCoin, EndPointName::claim_watch_video_coin, Method::Post);
+  claimCall_->SetBody(json::dump(body)).OnDecided([this](const CallReply& reply) { handleClaim(reply); }).Send();
 }
 
-void EndGameModalPanel::OnClaimWatchVideoCoin(const RestResponse& reply) { handleClaim(reply.StatusCode()); }
-
-void EndGameModalPanel::OnClaimWatchVideoCoin(const SocketIO3Response& reply) { handleClaim(reply.StatusCode); }
-
-void EndGameModalPanel::handleClaim(int statusCode) {
+void EndGameModalPanel::handleClaim(const CallReply& reply) {
+  claimCall_.reset();
   if (adClaimed_ || !claimSent_) return;
-  if (statusCode != 200) {
+  if (reply.statusCode() != 200) {
     // Nothing was paid: the player may watch again.
-    engine::Log::error("The rewarded-ad coin claim failed with status {}", statusCode);
+    engine::Log::error("The rewarded-ad coin claim failed with status {}", reply.statusCode());
     claimSent_ = false;
     if (rewardedAdButton) rewardedAdButton->InstantEnable();
     return;
@@ -553,10 +519,13 @@ void EndGameModalPanel::handleClaim(int statusCode) {
   adClaimed_ = true;
   if (rewardedAdText) rewardedAdText->setText(ClaimedText);
   if (rewardedAdButton) rewardedAdButton->InstantDisableWithoutFade();
-  RestHandler::ClaimWatchVideoCoin().remove(this, static_cast<RestSlot>(&EndGameModalPanel::OnClaimWatchVideoCoin));
-  SocketIOHandler::ClaimWatchVideoCoin().remove(this,
-                                                static_cast<SocketSlot>(&EndGameModalPanel::OnClaimWatchVideoCoin));
-  claimListening_ = false;
+  // The reply holds the player's coins after the payment.
+  const auto paid = json::read<ClaimedCoins>(reply.response().value_or(std::string()));
+  if (paid && paid->coin) {
+    UserData::SetUserShopCoins(*paid->coin);
+  } else {
+    engine::Log::warning("The rewarded-ad claim reply holds no coins; the shown coins stay");
+  }
 }
 
 void EndGameModalPanel::OkClicked() { playSound("Sfx - Click"); }

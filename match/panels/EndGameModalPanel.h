@@ -14,6 +14,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,6 +29,7 @@
 #include "items/InfoBuilder.h"
 #include "match/animation/GridAnimationLoader.h"
 #include "match/panels/PlayedGames.h"
+#include "network/Common/ServerCall.h"
 #include "match/widgets/SmallEffectWidgets.h"
 #include "network/Rest/API/RestResponse.h"
 #include "network/Socket/IO/SocketIO3Response.h"
@@ -137,14 +139,12 @@ class EndGameModalPanel : public engine::Behaviour {
   void OnUserShop(const RestResponse& reply);
   void OnUserShop(const SocketIO3Response& reply);
   void handleUserShop(int statusCode, const std::optional<std::string>& response);
-  void OnClaimWatchVideoCoin(const RestResponse& reply);
-  void OnClaimWatchVideoCoin(const SocketIO3Response& reply);
-  void handleClaim(int statusCode);
+  void handleClaim(const Modules::Network::Common::CallReply& reply);
 
   std::optional<GameResultEnum> result_;
   bool shopRestListening_ = false;
   bool shopSocketListening_ = false;
-  bool claimListening_ = false;
+  std::shared_ptr<Modules::Network::Common::ServerCall> claimCall_;
   bool claimSent_ = false;
   bool adClaimed_ = false;
   engine::tween::Tween rewardedAdButtonRoutine;

@@ -11,6 +11,7 @@
 #include "core/backbutton/BackButtonHandler.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/MasterManager.h"
+#include "core/utils/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -45,16 +46,9 @@ using Method = platform::http::Method;
 
 namespace {
 
-std::string mainUserId() {
-  const auto& links = Modules::Network::Common::GameLinks::Get();
-  return links.userId ? links.userId() : std::string();
-}
+std::string mainUserId() { return Modules::Network::Common::GameLinks::Get().playerId(); }
 
-bool blank(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-bool blank(const std::optional<std::string>& text) { return !text || blank(std::string_view(*text)); }
+bool blank(const std::optional<std::string>& text) { return !text || Utils::IsBlank(*text); }
 
 // A reply quoted in the log: its start is enough to tell what it was.
 std::string shortened(std::string_view text) {
@@ -85,9 +79,11 @@ const char* modeLabel(GameMode mode) {
 
 int GamePanel::GetTurnNumberCache() { return instance ? instance->currentTurnCache : 0; }
 
-bool GamePanel::IsTutorialGame() {
-  return CurrentGameType == GameMode::First_GamePlay_TUTORIAL || CurrentGameType == GameMode::Second_GamePlay_TUTORIAL ||
-         CurrentGameType == GameMode::Third_GamePlay_Tutorial;
+bool GamePanel::IsTutorialGame() { return IsTutorialGame(CurrentGameType); }
+
+bool GamePanel::IsTutorialGame(GameMode mode) {
+  return mode == GameMode::First_GamePlay_TUTORIAL || mode == GameMode::Second_GamePlay_TUTORIAL ||
+         mode == GameMode::Third_GamePlay_Tutorial;
 }
 
 void GamePanel::SendAnalytic(const GameStatus* gameStatus, const std::string& status) {
@@ -98,16 +94,7 @@ void GamePanel::SendAnalytic(const GameStatus* gameStatus, const std::string& st
     return;
   }
   const GameStatus& game = gameStatus ? *gameStatus : std::prev(StatusRecord.end())->second;
-  const std::string me = mainUserId();
-  const InGameUser* mainUser = nullptr;
-  const InGameUser* opponent = nullptr;
-  for (const auto& user : game.users) {
-    if (user.userId == me && !mainUser) {
-      mainUser = &user;
-    } else if (!opponent) {
-      opponent = &user;
-    }
-  }
+  const auto [mainUser, opponent] = Utils::ExtractUsers(game.users, mainUserId());
   if (!mainUser || !opponent || !game.currentTurn) {
     engine::Log::warning("The match analytic \"{}\" has no player, opponent or turn", status);
     return;
@@ -350,7 +337,7 @@ void GamePanel::OnGamePlayMassiveData(const RestResponse& reply) {
 
 void GamePanel::HandleGameStatus(const std::string& response, const RestResponse* restResult,
                                  const SocketIO3Response* socketResult) {
-  if (blank(std::string_view(response))) return;
+  if (Utils::IsBlank(response)) return;
   auto parsed = json::read<GameStatus>(response);
   if (!parsed) {
     engine::Log::error("A game status could not be read: {}", parsed.error().describe());

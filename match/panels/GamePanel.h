@@ -121,6 +121,8 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   static int GetTurnNumberCache();
   static bool IsFirstGameStatus() { return StatusRecord.empty(); }
   static bool IsTutorialGame();
+  // Whether `mode` is one of the three tutorial matches.
+  static bool IsTutorialGame(GameMode mode);
 
   // Reply handlers (on the slots while shown).
   void OnGameStatus(const SocketIO3Response& reply);

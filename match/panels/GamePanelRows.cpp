@@ -66,8 +66,8 @@ void GamePanel::ClearVirtualKeyboards() {
 }
 
 bool GamePanel::isOwnTurn(const std::optional<CurrentTurn>& currentTurn) const {
-  const auto& links = Modules::Network::Common::GameLinks::Get();
-  return currentTurn && currentTurn->user && links.userId && currentTurn->user->userId == links.userId();
+  const std::string me = Modules::Network::Common::GameLinks::Get().playerId();
+  return currentTurn && currentTurn->user && !me.empty() && currentTurn->user->userId == me;
 }
 
 void GamePanel::FillUserSubmittedWords(const std::vector<SubmittedWord>& submittedWords,

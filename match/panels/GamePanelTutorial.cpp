@@ -9,9 +9,9 @@
 #include "engine/tween/Tweens.h"
 #include "match/panels/GamePanel.h"
 #include "network/Common/GameLinks.h"
+#include "network/Common/ServerCall.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/Rest/API/RestRequester.h"
-#include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "powerups/PowerUpDeckController.h"
 #include "services/AnalyticsManager.h"
@@ -23,7 +23,6 @@ using Modules::Network::Rest::API::EndPointName;
 using Modules::Network::Rest::API::RestHandler;
 using Modules::Network::Rest::API::RestRequester;
 using Modules::Network::Socket::IO::EventName;
-using Modules::Network::Socket::IO::SocketEmitter;
 using Modules::Network::Socket::IO::SocketIOHandler;
 
 namespace {
@@ -44,14 +43,13 @@ Manager* running() {
 }
 
 std::size_t opponentWords(const GameStatus& status) {
-  const auto& links = Modules::Network::Common::GameLinks::Get();
-  const auto [mainUser, opponent] = Utils::ExtractUsers(status.users, links.userId ? links.userId() : std::string());
+  const auto [mainUser, opponent] =
+      Utils::ExtractUsers(status.users, Modules::Network::Common::GameLinks::Get().playerId());
   return opponent ? opponent->submittedWords.size() : 0;
 }
 
 void sendToServer(EventName event, EndPointName endpoint) {
-  SocketEmitter(event).Emit();
-  RestRequester::Create(endpoint, platform::http::Method::Post)->Send();
+  Modules::Network::Common::ServerCall::Create(event, endpoint, platform::http::Method::Post)->Send();
 }
 
 PowerUpDeckController* deck() { return PowerUpDeckController::Instance(); }

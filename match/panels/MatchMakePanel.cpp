@@ -33,6 +33,8 @@ using Managers::GameManager;
 using Modules::Network::Rest::API::EndPointName;
 using Modules::Network::Rest::API::RestHandler;
 using Modules::Network::Rest::API::RestRequester;
+using Modules::Network::Common::CallReply;
+using Modules::Network::Common::ServerCall;
 using Modules::Network::Socket::IO::EventName;
 using Modules::Network::Socket::IO::SocketEmitter;
 using Modules::Network::Socket::IO::SocketIOHandler;
@@ -40,20 +42,10 @@ namespace tw = engine::tween;
 
 namespace {
 
-std::string mainUserId() {
-  const auto& links = Modules::Network::Common::GameLinks::Get();
-  return links.userId ? links.userId() : std::string();
-}
-
 using Managers::playSound;
 
 void designEvent(const std::string& a, const std::string& b, const std::string& c = "") {
   if (auto* analytics = GameAnalyticsManager::Instance()) analytics->TrackDesignEvent(a, b, c);
-}
-
-bool thirdTutorialPassed() {
-  auto* tutorials = TutorialMasterManager::Instance();
-  return tutorials && tutorials->IsThirdGamePlayTutorialPassed();
 }
 
 bool secondTutorialPassed() {
@@ -164,10 +156,8 @@ void MatchMakePanel::subscribe() {
   using SocketSlot = void (MatchMakePanel::*)(const SocketIO3Response&);
   using RestSlot = void (MatchMakePanel::*)(const RestResponse&);
   SocketIOHandler::GameCreated().add(this, static_cast<SocketSlot>(&MatchMakePanel::OnGameCreated));
-  SocketIOHandler::CancelMatchMake().add(this, static_cast<SocketSlot>(&MatchMakePanel::OnCancelMatchMakeComplete));
   RestHandler::MatchMakeReady().add(this, &MatchMakePanel::OnMatchMakeReady);
   RestHandler::GameCreated().add(this, static_cast<RestSlot>(&MatchMakePanel::OnGameCreated));
-  RestHandler::CancelMatchMake().add(this, static_cast<RestSlot>(&MatchMakePanel::OnCancelMatchMakeComplete));
 }
 
 void MatchMakePanel::unsubscribe() {
@@ -176,15 +166,15 @@ void MatchMakePanel::unsubscribe() {
   using SocketSlot = void (MatchMakePanel::*)(const SocketIO3Response&);
   using RestSlot = void (MatchMakePanel::*)(const RestResponse&);
   SocketIOHandler::GameCreated().remove(this, static_cast<SocketSlot>(&MatchMakePanel::OnGameCreated));
-  SocketIOHandler::CancelMatchMake().remove(this, static_cast<SocketSlot>(&MatchMakePanel::OnCancelMatchMakeComplete));
   RestHandler::MatchMakeReady().remove(this, &MatchMakePanel::OnMatchMakeReady);
   RestHandler::GameCreated().remove(this, static_cast<RestSlot>(&MatchMakePanel::OnGameCreated));
-  RestHandler::CancelMatchMake().remove(this, static_cast<RestSlot>(&MatchMakePanel::OnCancelMatchMakeComplete));
 }
 
 void MatchMakePanel::setCancelPressable(bool pressable) {
   // Only a player past the third tutorial may cancel by hand.
-  if (auto* button = cancelMatchMakeButton.get()) button->setInteractable(pressable && thirdTutorialPassed());
+  if (auto* button = cancelMatchMakeButton.get()) {
+    button->setInteractable(pressable && TutorialMasterManager::ThirdTutorialPassed());
+  }
 }
 
 void MatchMakePanel::SendMatchMakeReadyRequest() {
@@ -217,7 +207,7 @@ void MatchMakePanel::HandleGameCreated(const std::string& response) {
     engine::Log::warning("A match-found reply could not be read ({}); still searching", result.error().describe());
     return;
   }
-  const std::string me = mainUserId();
+  const std::string me = Modules::Network::Common::GameLinks::Get().playerId();
   const UserForReward* entry = Utils::ExtractUsers(result->users, me).second;
   if (!entry) {
     engine::Log::warning("A match-found reply without an opponent was ignored; still searching");
@@ -387,39 +377,48 @@ void MatchMakePanel::ResetJuice() {
 }
 
 void MatchMakePanel::CancelMatchMake() {
-  SocketEmitter(EventName::CancelMatchMake).WithAttempt().Emit();
-  RestRequester::Create(EndPointName::cancel_match_make, RestRequester::Method::Post)->Send();
+  // The cancel goes out also while the screen hides or the program quits;
+  // its reply is heard only while the screen is shown.
+  cancelCall_ = ServerCall::Create(EventName::CancelMatchMake, EndPointName::cancel_match_make,
+                                   RestRequester::Method::Post);
+  cancelCall_->OnDecided([self = engine::Ref<MatchMakePanel>(this)](const CallReply& reply) {
+    MatchMakePanel* panel = self.get();
+    if (panel && panel->isActiveAndEnabled()) panel->OnCancelMatchMakeComplete(reply);
+  });
+  cancelCall_->Send();
   if (auto* button = cancelMatchMakeButton.get()) button->setInteractable(false);
   cancelPending_ = true;
 }
 
-void MatchMakePanel::OnCancelMatchMakeComplete(const SocketIO3Response& reply) {
-  if (reply.StatusCode == 200) {
+void MatchMakePanel::OnCancelMatchMakeComplete(const CallReply& reply) {
+  cancelCall_.reset();
+  if (reply.statusCode() == 200) {
     HandleCancelMatchMakeComplete();
   } else {
-    cancelFailed(reply.StatusCode);
-  }
-}
-
-void MatchMakePanel::OnCancelMatchMakeComplete(const RestResponse& reply) {
-  if (reply.StatusCode() == 200) {
-    HandleCancelMatchMakeComplete();
-  } else {
-    cancelFailed(reply.StatusCode());
+    cancelFailed(reply.statusCode());
   }
 }
 
 void MatchMakePanel::cancelFailed(int statusCode) {
   if (!cancelPending_) return;
-  // The search goes on; a success of the other transport still counts.
+  cancelPending_ = false;
+  if (IsGameCreatedResponseCollected) {
+    engine::Log::info("The cancel was refused (status {}): the match found goes on", statusCode);
+    return;
+  }
   engine::Log::warning("Cancelling the match-making failed (status {}); the search goes on", statusCode);
-  if (!IsGameCreatedResponseCollected) setCancelPressable(true);
+  setCancelPressable(true);
 }
 
 void MatchMakePanel::HandleCancelMatchMakeComplete() {
-  // One cancel leaves once, whichever transport answers first.
   if (!cancelPending_) return;
   cancelPending_ = false;
+  // A match found while the cancel was on its way is played: the match
+  // screen follows as for any match found.
+  if (IsGameCreatedResponseCollected) {
+    engine::Log::info("A match was found before the cancel was answered; the match goes on");
+    return;
+  }
   designEvent("MatchMake", "Cancel");
   if (auto* pusher = mainMenuPanelPusher.get()) {
     pusher->push();

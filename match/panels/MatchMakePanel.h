@@ -17,6 +17,7 @@
 // match-making request's repeat, and detaches every handler.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "engine/ui/Sprite.h"
 #include "items/InfoBuilder.h"
 #include "match/animation/GridAnimationLoader.h"
+#include "network/Common/ServerCall.h"
 #include "network/Rest/API/RestResponse.h"
 #include "network/Socket/IO/SocketIO3Response.h"
 #include "network/dto/GameMode.h"
@@ -112,8 +114,9 @@ class MatchMakePanel : public engine::Behaviour {
   void OnMatchMakeReady(const RestResponse& reply);
   void OnGameCreated(const SocketIO3Response& reply);
   void OnGameCreated(const RestResponse& reply);
-  void OnCancelMatchMakeComplete(const SocketIO3Response& reply);
-  void OnCancelMatchMakeComplete(const RestResponse& reply);
+  // The cancel's deciding reply (the first success, else the refusal once
+  // no success can come, or none when no transport answered).
+  void OnCancelMatchMakeComplete(const Modules::Network::Common::CallReply& reply);
 
   // A cancel was sent and no reply has settled it yet.
   bool CancelPending() const { return cancelPending_; }
@@ -142,6 +145,7 @@ class MatchMakePanel : public engine::Behaviour {
   bool cancelPending_ = false;
   engine::RoutineHandle poll_;
   engine::RoutineHandle pushLater_;
+  std::shared_ptr<Modules::Network::Common::ServerCall> cancelCall_;
 };
 
 }  // namespace Panels

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Digits.h"
 #include "json/Tree.h"
+#include "network/Common/ServerCall.h"
 #include "network/Rest/API/RestRequester.h"
-#include "network/Socket/IO/SocketEmitter.h"
 
 namespace Modules::Verification {
 
@@ -42,10 +42,10 @@ void RequestCode(const std::string& number) {
   using Network::Rest::API::EndPointName;
   using Network::Rest::API::RestRequester;
   using Network::Socket::IO::EventName;
-  using Network::Socket::IO::SocketEmitter;
   const std::string body = PhoneNumberBody(number);
-  SocketEmitter(EventName::SendOtpCode).SetBody(body).Emit();
-  RestRequester::Create(EndPointName::send_otp_code, RestRequester::Method::Post)->SetBody(body).Send();
+  Network::Common::ServerCall::Create(EventName::SendOtpCode, EndPointName::send_otp_code, RestRequester::Method::Post)
+      ->SetBody(body)
+      .Send();
 }
 
 }  // namespace Modules::Verification

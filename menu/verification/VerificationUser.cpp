@@ -19,9 +19,9 @@
 #include "engine/ui/Utf8.h"
 #include "items/Timer.h"
 #include "network/Common/GameLinks.h"
+#include "network/Common/ServerCall.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/Rest/API/RestRequester.h"
-#include "network/Socket/IO/SocketEmitter.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "menu/verification/PhoneNumberCheck.h"
 #include "menu/verification/ScreenParts.h"
@@ -36,7 +36,6 @@ using Network::Rest::API::RestHandler;
 using Network::Rest::API::RestRequester;
 using Network::Rest::API::RestResponse;
 using Network::Socket::IO::EventName;
-using Network::Socket::IO::SocketEmitter;
 using Network::Socket::IO::SocketIO3Response;
 using Network::Socket::IO::SocketIOHandler;
 
@@ -181,8 +180,10 @@ void VerificationUser::Confirm() {
     return;
   }
   const std::string body = CodeCheckBody(number, code);
-  SocketEmitter(EventName::HandleUserWithOtpCode).SetBody(body).Emit();
-  RestRequester::Create(EndPointName::handle_user_with_otp_code, RestRequester::Method::Post)->SetBody(body).Send();
+  Network::Common::ServerCall::Create(EventName::HandleUserWithOtpCode, EndPointName::handle_user_with_otp_code,
+                                      RestRequester::Method::Post)
+      ->SetBody(body)
+      .Send();
 }
 
 void VerificationUser::ResendCode() {
@@ -232,8 +233,9 @@ void VerificationUser::HandleCodeCheck(std::int32_t statusCode) {
     Close();
     Network::Common::GameLinks::Get().showNotification(
         VerificationSuccessKey, [](const std::function<void()>& close) { close(); }, nullptr, std::nullopt);
-    SocketEmitter(EventName::IsPhoneVerified).Emit();
-    RestRequester::Create(EndPointName::is_phone_verified, RestRequester::Method::Get)->Send();
+    Network::Common::ServerCall::Create(EventName::IsPhoneVerified, EndPointName::is_phone_verified,
+                                        RestRequester::Method::Get)
+        ->Send();
     return;
   }
   StorePhoneNumber();

@@ -26,6 +26,8 @@ struct GameLinks {
 
   std::function<ConnectionType()> connectionType;
   std::function<std::string()> userId;
+  // The signed-in player's id; empty when nothing answers `userId`.
+  std::string playerId() const { return userId ? userId() : std::string(); }
 
   // Shows the popup of a key (ignored while that key is open), with an
   // optional countdown in seconds; hides it.

@@ -3,6 +3,7 @@
 #include "core/EngineStatics.h"
 #include "core/PlayerPrefsUtility.h"
 #include "core/SaveFileUtility.h"
+#include "core/utils/Utils.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -66,8 +67,6 @@ std::string loadText(std::string_view key, std::string_view what) {
   return value.value();
 }
 
-bool blank(const std::string& text) { return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
-
 bool requireShop(std::string_view operation) {
   if (UserData::UserShop) return true;
   engine::Log::warning("UserData.{}: no wallet has been received yet; nothing changes", operation);
@@ -105,12 +104,12 @@ void UserData::onDestroy() {
 }
 
 const std::string& UserData::UserId() {
-  if (blank(userId)) userId = LoadUserId();
+  if (Utils::IsBlank(userId)) userId = LoadUserId();
   return userId;
 }
 
 const std::string& UserData::UserName() {
-  if (blank(username)) username = LoadUserName();
+  if (Utils::IsBlank(username)) username = LoadUserName();
   return username;
 }
 

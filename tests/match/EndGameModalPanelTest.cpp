@@ -301,7 +301,7 @@ TEST(PlayedGamesEvents, RatesOverAllGamesAndEveryTwentiethTheLastTwenty) {
                                               }));
 }
 
-TEST_F(EndGameModalPanelTest, TheAdClaimSaysReceivedOnlyAfterTheServerAccepts) {
+TEST_F(EndGameModalPanelTest, TheAdClaimWaitsForTheServerAndOneThatCannotBeSentMayBeTriedAgain) {
   passThirdTutorial();
   Panels::GamePanel::CurrentGameID = "g-ad";
   EndGameModalPanel::Init(result("g-ad", {entry(kMe, 0, 0)}, {entry(kThem, 0, 0)}));
@@ -320,19 +320,11 @@ TEST_F(EndGameModalPanelTest, TheAdClaimSaysReceivedOnlyAfterTheServerAccepts) {
   ad.successCallBackActions();
   EXPECT_FALSE(ad.Interactable());
   EXPECT_EQ(panel->rewardedAdText->text(), EndGameModalPanel::ClaimText) << "nothing received yet";
-  RestHandler::ClaimWatchVideoCoin()(RestResponse(500, "claim_watch_video_coin", std::nullopt));
+  // No transport is connected here: the claim ends unanswered at the next frame.
+  t.step();
   EXPECT_EQ(panel->rewardedAdText->text(), EndGameModalPanel::ClaimText);
-  EXPECT_TRUE(ad.Interactable()) << "a refused claim lets the player try again";
-
-  panel->OnRewardAdClicked();
-  ad.successCallBackActions();
-  SocketIOHandler::ClaimWatchVideoCoin()(SocketIO3Response{200, "ClaimWatchVideoCoin", "{}"});
-  EXPECT_EQ(panel->rewardedAdText->text(), EndGameModalPanel::ClaimedText);
-  EXPECT_TRUE(panel->AdClaimed());
-  RestHandler::ClaimWatchVideoCoin()(RestResponse(500, "claim_watch_video_coin", std::nullopt));
-  t.runFor(1.5);
-  EXPECT_FALSE(ad.Interactable()) << "disabled for the rest of this showing";
-  EXPECT_EQ(panel->rewardedAdText->text(), EndGameModalPanel::ClaimedText);
+  EXPECT_FALSE(panel->AdClaimed());
+  EXPECT_TRUE(ad.Interactable()) << "an unanswered claim lets the player try again";
 }
 
 TEST_F(EndGameModalPanelTest, NoAdBeforeTheThirdTutorialOrInTheKnockoutCup) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "match/keyboard/LetterSet.h"
+#include "network/Rest/API/RestHandler.h"
+#include "network/Socket/IO/SocketIOHandler.h"
 #include "tutorials/FTUEManager.h"
 
 #include <algorithm>
@@ -313,6 +315,26 @@ TEST_F(KeyboardFixture, OneWordPerTurnWhateverSendsIt) {
   keyboard().Unlock();  // a new turn of the player
   keyboard().SubmitWordDirectly();
   EXPECT_EQ(sent, 2);
+}
+
+TEST_F(KeyboardFixture, SubmissionsLeaveNoHandlerOnTheTransportsSlots) {
+  using Modules::Network::Rest::API::RestHandler;
+  using Modules::Network::Socket::IO::SocketIOHandler;
+  keyboard().CreateKeyboardKeys(League::WOOD, matchtest::kWordLetters);
+  ASSERT_TRUE(RestHandler::SubmitWord().empty());
+  ASSERT_TRUE(SocketIOHandler::SubmitWord().empty());
+  for (int turn = 0; turn < 10; ++turn) {
+    keyboard().Unlock();
+    keyboard().CharacterPlaceholder->Clear();
+    type({"س", "ل", "ا", "م"});
+    keyboard().SubmitWordDirectly();
+    ASSERT_TRUE(keyboard().wordSent()) << "turn " << turn;
+    t.step();
+    keyboard().Lock();
+  }
+  // A later turn's reply reaches no handler of an earlier submission.
+  EXPECT_TRUE(RestHandler::SubmitWord().empty());
+  EXPECT_TRUE(SocketIOHandler::SubmitWord().empty());
 }
 
 TEST_F(KeyboardFixture, TheBodyIsTheWordsLettersInTypedOrder) {

@@ -16,9 +16,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioPlayLog.h"
 #include "engine/core/Engine.h"
+#include "engine/panels/Panel.h"
+#include "engine/panels/PanelStack.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "json/Json.h"
+#include "match/panels/EndGameModalPanel.h"
+#include "network/Rest/API/RestHandler.h"
 #include "network/Rest/API/RestRequester.h"
+#include "network/ServerAndData/UserData.h"
+#include "network/Socket/IO/SocketIOHandler.h"
 #include "tests/match/support/MatchPlay.h"
 
 namespace {
@@ -101,6 +110,8 @@ class MatchFaults : public matchtest::MatchPlay {
 
 class MatchFaultsOnSocket : public MatchFaults {};
 class MatchFaultsOnRest : public MatchFaults {};
+class MatchFaultsOnRestAlone : public MatchFaults {};
+class MatchFaultsOnBoth : public MatchFaults {};
 
 TEST_P(MatchFaultsOnSocket, TheSocketCutAndRestoredMidMatchLosesNoWordAndSendsNoneTwice) {
   setUpMatch(kHidden, json::Tree::array({"بهار", "شمال"}));
@@ -314,6 +325,72 @@ TEST_P(MatchFaults, EndRepliesThatAreNoResultDoNotEndTheMatch) {
   });
 }
 
+TEST_P(MatchFaultsOnRestAlone, AWordWhosePostFailsIsSentAgainAndTakenOnceInTheSameTurn) {
+  setUpMatch(kHidden, json::Tree::array({"بهار", "شمال"}));
+  start();
+  ASSERT_TRUE(reachTurn(1));
+  clearOperations();
+  fault({{"transport", "rest"}, {"name", "submit_word"}, {"action", "drop"}, {"count", 1}});
+  type("دریا");
+  submit();
+  ASSERT_TRUE(reachTurn(2)) << "the word was not delivered";
+  const json::Tree match = game();
+  EXPECT_EQ(match["turnNumber"], 2) << "taken in the turn it was typed in";
+  for (const auto& player : match["players"]) {
+    if (player["userId"] != userId()) continue;
+    EXPECT_EQ(player["words"], json::Tree::array({"دریا"}));
+    EXPECT_EQ(player["health"], 3) << "no heart lost";
+  }
+  const auto sent = operationsNamed("", "submit_word");
+  ASSERT_EQ(sent.size(), 2u) << "the dropped POST and its resend";
+  EXPECT_EQ(sent[1].body, body("دریا"));
+  EXPECT_TRUE(panel().KeyboardLocked());
+  // The match goes on: the player's next turn takes a word.
+  ASSERT_TRUE(reachTurn(3));
+  EXPECT_FALSE(panel().KeyboardLocked());
+  type("کمان");
+  submit();
+  ASSERT_TRUE(reachTurn(4));
+  EXPECT_EQ(operationsNamed("", "submit_word").size(), 3u);
+}
+
+TEST_P(MatchFaultsOnBoth, AnAdClaimRefusedOnOneTransportBeforeTheOthersPaymentShowsThePayment) {
+  using Panels::EndGameModalPanel;
+  engine::Resources& resources = engine::Resources::current();
+  if (!resources.has(EndGameModalPanel::TemplateName)) EndGameModalPanel::AddTemplate(resources);
+  auto& stack = engine::ui::Canvas::createRoot("Results").gameObject().addComponent<engine::PanelStack>();
+  setUpMatch(kHidden, json::Tree::array({"بهار", "شمال"}));
+  start();
+  playAWin();
+  EndGameModalPanel* results = nullptr;
+  ASSERT_TRUE(play([&] {
+    engine::Panel* top = stack.top();
+    results = top ? top->getComponent<EndGameModalPanel>() : nullptr;
+    return results && ServerAndData::UserData::UserShopAvailable();
+  })) << "no results panel with the shop";
+  ASSERT_TRUE(results->rewardedAdButton->gameObject().activeSelf());
+
+  // The socket's claim is taken first and its 200 held; the REST twin,
+  // taken next, is refused with 409 before that 200 arrives.
+  fault({{"transport", "socket"}, {"name", "ClaimWatchVideoCoin"}, {"action", "late"}, {"ms", 1500}, {"count", 1}});
+  fault({{"transport", "rest"}, {"name", "claim_watch_video_coin"}, {"action", "delay"}, {"ms", 300}, {"count", 1}});
+  std::vector<std::string> heard;
+  engine::ScopedConnection restHeard = Modules::Network::Rest::API::RestHandler::ClaimWatchVideoCoin().add(
+      [&](const auto& reply) { heard.push_back("rest " + std::to_string(reply.StatusCode())); });
+  engine::ScopedConnection socketHeard = Modules::Network::Socket::IO::SocketIOHandler::ClaimWatchVideoCoin().add(
+      [&](const auto& reply) { heard.push_back("socket " + std::to_string(reply.StatusCode)); });
+  results->OnRewardedAdSuccess();
+  ASSERT_TRUE(play([&] { return heard.size() == 2; }, 5000));
+  EXPECT_EQ(heard, (std::vector<std::string>{"rest 409", "socket 200"}));
+  play([] { return false; }, 300);
+
+  EXPECT_TRUE(results->AdClaimed());
+  EXPECT_EQ(results->rewardedAdText->text(), EndGameModalPanel::ClaimedText);
+  EXPECT_FALSE(results->rewardedAdButton->Interactable()) << "no second ad for nothing";
+  EXPECT_EQ(ServerAndData::UserData::GetUserShop()->coin, control.account(userId())["coin"].get<int>());
+  EXPECT_EQ(operationsNamed("ClaimWatchVideoCoin", "claim_watch_video_coin").size(), 2u);
+}
+
 TEST_P(MatchFaults, AMatchTheRestartedServerForgotLeavesTheScreenOnceWithANotice) {
   setUpMatch(kHidden, json::Tree::array({"بهار", "شمال"}));
   auto& links = Modules::Network::Common::GameLinks::Get();
@@ -368,5 +445,9 @@ INSTANTIATE_TEST_SUITE_P(WithSocket, MatchFaultsOnSocket,
                          testing::Values(ConnectionType::Socket, ConnectionType::RestAndSocket), matchtest::connectionName);
 INSTANTIATE_TEST_SUITE_P(WithRest, MatchFaultsOnRest,
                          testing::Values(ConnectionType::Rest, ConnectionType::RestAndSocket), matchtest::connectionName);
+INSTANTIATE_TEST_SUITE_P(RestAlone, MatchFaultsOnRestAlone, testing::Values(ConnectionType::Rest),
+                         matchtest::connectionName);
+INSTANTIATE_TEST_SUITE_P(Both, MatchFaultsOnBoth, testing::Values(ConnectionType::RestAndSocket),
+                         matchtest::connectionName);
 
 }  // namespace

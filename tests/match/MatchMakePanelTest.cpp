@@ -34,6 +34,12 @@ using Panels::MatchMakePanel;
 using RestResponse = MatchMakePanel::RestResponse;
 using SocketIO3Response = MatchMakePanel::SocketIO3Response;
 
+// The cancel's deciding reply, as the call hands it over.
+Modules::Network::Common::CallReply cancelReply(std::int32_t status) {
+  return {Modules::Network::Common::CallReply::Via::Rest,
+          Modules::Network::Common::EnvelopeFields{status, "cancel_match_make", "{}"}};
+}
+
 constexpr const char* kFound =
     R"({"users":[{"userId":"me","username":"من"},)"
     R"({"userId":"AI_7","username":"حریف","cosmetic":[{"Type":3,"Value":{"Type":1,"Rarity":0,"Index":4}}]}],)"
@@ -172,17 +178,32 @@ TEST_F(MatchMakePanelTest, ACancelLeavesOnceForTheMainMenuAndAFailedOneCanBeRetr
   EXPECT_TRUE(panel.CancelPending());
   EXPECT_FALSE(cancelButton().interactable()) << "unpressable while the cancel is on its way";
 
-  panel.OnCancelMatchMakeComplete(RestResponse(500, "cancel_match_make", "{}"));
-  panel.OnCancelMatchMakeComplete(SocketIO3Response{404, "CancelMatchMake", "{}"});
+  panel.OnCancelMatchMakeComplete(cancelReply(500));
   EXPECT_TRUE(cancelButton().interactable()) << "a failed cancel may be tried again";
   EXPECT_EQ(top(), MatchMakePanel::TemplateName);
 
   cancelButton().onClick();
-  panel.OnCancelMatchMakeComplete(SocketIO3Response{200, "CancelMatchMake", R"({"cancelled":true})"});
-  panel.OnCancelMatchMakeComplete(RestResponse(200, "cancel_match_make", R"({"cancelled":true})"));
+  panel.OnCancelMatchMakeComplete(cancelReply(200));
+  panel.OnCancelMatchMakeComplete(cancelReply(200));
   EXPECT_EQ(top(), MatchMakePanel::MainMenuTemplate);
   EXPECT_EQ(pushes(MatchMakePanel::MainMenuTemplate), 1);
   EXPECT_EQ(designEvents("MatchMake:Cancel"), 1);
+}
+
+TEST_F(MatchMakePanelTest, ACancelAnsweredAfterTheMatchWasFoundLeadsToTheMatchScreen) {
+  for (const int status : {200, 409}) {
+    stack_.emplace();
+    t.step();
+    MatchMakePanel& panel = show();
+    cancelButton().onClick();
+    panel.OnGameCreated(SocketIO3Response{200, "GameCreated", kFound});
+    panel.OnCancelMatchMakeComplete(cancelReply(status));
+    EXPECT_FALSE(cancelButton().interactable()) << status;
+    t.runFor(3.1);
+    EXPECT_EQ(top(), MatchMakePanel::GamePanelTemplate) << status;
+    EXPECT_EQ(pushes(MatchMakePanel::MainMenuTemplate), 0) << status;
+    EXPECT_EQ(designEvents("MatchMake:Cancel"), 0) << status;
+  }
 }
 
 TEST_F(MatchMakePanelTest, BeforeTheThirdTutorialOnlyAPauseCancels) {
@@ -192,7 +213,7 @@ TEST_F(MatchMakePanelTest, BeforeTheThirdTutorialOnlyAPauseCancels) {
   // A failed cancel does not make the button pressable for such a player.
   t.engine().setPaused(true);
   EXPECT_TRUE(panel.CancelPending());
-  panel.OnCancelMatchMakeComplete(RestResponse(500, "cancel_match_make", "{}"));
+  panel.OnCancelMatchMakeComplete(cancelReply(500));
   EXPECT_FALSE(cancelButton().interactable());
   t.engine().setPaused(false);
   EXPECT_TRUE(log_.contains("MatchMake Game Un-Paused!"));

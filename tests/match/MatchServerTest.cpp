@@ -15,6 +15,7 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "core/managers/GameManager.h"
 #include "engine/core/GameObject.h"
@@ -147,14 +148,15 @@ class MatchOnServer : public network::test::NetworkTest, public testing::WithPar
     }
     return names;
   }
+  // A fault rule for this player's next reply of `name`: status 500.
   void fault(const char* transport, const char* name) {
-    json::Tree rule = json::Tree::object();
+    faultRule(transport, name, {{"action", "status"}, {"statusCode", 500}, {"count", 1}});
+  }
+  // A fault rule for this player's replies of `name`: `action` and its settings.
+  void faultRule(const char* transport, const char* name, json::Tree rule) {
     rule["transport"] = transport;
     rule["name"] = name;
-    rule["action"] = "status";
-    rule["statusCode"] = 500;
     rule["userId"] = links.userId;
-    rule["count"] = 1;
     control.post("faults", rule);
   }
 
@@ -199,6 +201,32 @@ TEST_P(MatchOnServer, ACancelLeadsToTheMainMenuAndARefusedOneLeavesTheSearchGoin
   drain(200);
   EXPECT_EQ(onStack(MatchMakePanel::MainMenuTemplate), 1);
   EXPECT_FALSE(panel.Polling());
+}
+
+TEST_P(MatchOnServer, ACancelStillOnItsWayWhenTheMatchIsFoundChangesNothingAndTheMatchIsPlayed) {
+  matchSettings(300);
+  // The cancel is held on its way, so that it reaches the server after the match is made.
+  for (const auto& [on, transport, name] : {std::tuple{socketOn(), "socket", "CancelMatchMake"},
+                                            std::tuple{restOn(), "rest", "cancel_match_make"}}) {
+    if (on) faultRule(transport, name, {{"action", "delay"}, {"ms", 2000}});
+  }
+  MatchMakePanel& panel = showMatchMaking();
+  panel.cancelMatchMakeButton->onClick();
+  ASSERT_TRUE(panel.CancelPending());
+  for (int i = 0; i < 200 && !panel.IsGameCreatedResponseCollected; ++i) {
+    advance(0.05);
+    drain(10);
+  }
+  ASSERT_TRUE(panel.IsGameCreatedResponseCollected) << "no match found";
+  ASSERT_EQ(top(), MatchMakePanel::TemplateName);
+  // The cancel's answers arrive while the found match is on show.
+  ASSERT_TRUE(settle([&] { return !panel.CancelPending(); }, 5000)) << "the cancel was never answered";
+  ASSERT_TRUE(advanceUntil([&] { return top() == MatchMakePanel::GamePanelTemplate; }, 4));
+  advance(1);
+  drain(200);
+  EXPECT_EQ(onStack(MatchMakePanel::MainMenuTemplate), 0);
+  EXPECT_EQ(top(), MatchMakePanel::GamePanelTemplate);
+  EXPECT_FALSE(game().is_null()) << "the server's match goes on";
 }
 
 TEST_P(MatchOnServer, EmojiGoToTheServerAndTheOpponentsShowOnceThoughThePollRepeatsIt) {

@@ -1,6 +1,8 @@
 #include "network/Common/EnumExtensions.h"
 #include "network/Rest/API/EndPointName.h"
+#include "network/Rest/API/RestSlots.h"
 #include "network/Socket/IO/EventName.h"
+#include "network/Socket/IO/SocketSlots.h"
 
 #include <gtest/gtest.h>
 
@@ -28,24 +30,38 @@ TEST(Vocabulary, UndeclaredValuesHaveNoName) {
   EXPECT_FALSE(EnumExtensions::ToEnumString(static_cast<EndPointName>(69)));
 }
 
-// Every number from 0 up has a distinct name: the lists are consecutive and
-// complete, so a missing or doubled member shows here.
+// Every member, numbered from 0 up, has a distinct name; the names, each
+// with its number, are returned.
 template <class E>
-void expectConsecutive(int count) {
+std::set<std::string> consecutiveNames() {
   std::set<std::string> names;
+  const int count = static_cast<int>(json::enumTable<E>.names.size());
   for (int i = 0; i < count; ++i) {
     const auto name = EnumExtensions::ToEnumString(static_cast<E>(i));
-    ASSERT_TRUE(name) << "no member numbered " << i;
-    names.emplace(*name);
+    EXPECT_TRUE(name) << "no member numbered " << i;
+    if (name) {
+      EXPECT_TRUE(names.emplace(*name).second) << "a second member named " << *name;
+    }
   }
-  EXPECT_EQ(names.size(), static_cast<std::size_t>(count));
-  EXPECT_EQ(json::enumTable<E>.names.size(), static_cast<std::size_t>(count));
+  EXPECT_FALSE(EnumExtensions::ToEnumString(static_cast<E>(count))) << "a member past the table";
+  return names;
 }
 
-TEST(Vocabulary, BothListsAreConsecutiveAndComplete) {
-  expectConsecutive<EventName>(Modules::Network::Socket::IO::kEventNameCount);
-  expectConsecutive<EndPointName>(Modules::Network::Rest::API::kEndPointNameCount);
+#define TW_SOCKET_SLOT_NAME(Property, Member) std::string(*EnumExtensions::ToEnumString(EventName::Member)),
+#define TW_REST_SLOT_NAME(Property, Member) std::string(*EnumExtensions::ToEnumString(EndPointName::Member)),
+
+// A member added to either list without a reply slot (or a slot naming a
+// member that is gone) shows here: every member has a slot but the few
+// that are listened to without one.
+TEST(Vocabulary, EveryMemberIsNumberedInOrderAndHasASlotOrIsKnownToHaveNone) {
+  std::set<std::string> socket{TW_SOCKET_SLOTS(TW_SOCKET_SLOT_NAME) "TutorialBusy", "TutorialProceed", "MatchMakeReady"};
+  EXPECT_EQ(consecutiveNames<EventName>(), socket);
+  std::set<std::string> rest{TW_REST_SLOTS(TW_REST_SLOT_NAME) "opponent_used_power_up"};
+  EXPECT_EQ(consecutiveNames<EndPointName>(), rest);
 }
+
+#undef TW_SOCKET_SLOT_NAME
+#undef TW_REST_SLOT_NAME
 
 TEST(Vocabulary, ListsAreNotIndexAligned) {
   struct Pair {

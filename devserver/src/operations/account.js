@@ -13,6 +13,7 @@ const STATUS_RESET_PENDING = 102;
 const STATUS_VERIFIED = 201;
 const STATUS_BAD_REQUEST = 400;
 const STATUS_UNKNOWN_PLAYER = 401;
+const STATUS_MATCH_MADE = 409;
 // Iranian mobile numbers as typed: 09 and nine more digits.
 const PHONE_PATTERN = /^09\d{9}$/;
 
@@ -72,7 +73,10 @@ function createAccountOperations({ accounts, games }) {
     games?.request(player, body.GameMode, body.Difficulty);
     return result(200);
   });
+  // A cancel that comes once the match is made is refused: the match goes on.
   both('CancelMatchMake', 'cancel_match_make', 'POST', ({ player }) => {
+    const game = games?.gameOf(player.userId);
+    if (game && !game.finished) return result({ error: 'the match is made already' }, STATUS_MATCH_MADE);
     games?.cancelWaiting(player.userId);
     player.ongoingGame = null;
     return result({ cancelled: true });

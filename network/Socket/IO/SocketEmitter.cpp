@@ -1,5 +1,8 @@
 #include "network/Socket/IO/SocketEmitter.h"
 
+#include <chrono>
+#include <cstdint>
+
 #include "engine/core/Log.h"
 #include "network/Common/EnumExtensions.h"
 #include "network/Common/GameLinks.h"
@@ -32,18 +35,27 @@ SocketEmitter& SocketEmitter::WithAttempt() {
   return *this;
 }
 
-void SocketEmitter::Emit() {
-  if (socketSilenced()) return;
+platform::socketio::Manager* SocketEmitter::sender() const {
+  if (socketSilenced()) return nullptr;
   if (Event.empty()) {
     engine::Log::error("Socket emit refused: the event has no name");
-    return;
+    return nullptr;
   }
   auto* manager = SocketIOHandler::Manager();
-  if (!manager) {
-    engine::Log::error("Socket emit of '{}' refused: the socket transport has not connected", Event);
-    return;
-  }
-  manager->socket().emit(Event, Body.value_or(std::string()));
+  if (!manager) engine::Log::error("Socket emit of '{}' refused: the socket transport has not connected", Event);
+  return manager;
+}
+
+void SocketEmitter::Emit() {
+  if (auto* manager = sender()) manager->socket().emit(Event, Body.value_or(std::string()));
+}
+
+bool SocketEmitter::EmitWithAck(platform::socketio::AckHandler onAck, double timeoutSeconds) {
+  auto* manager = sender();
+  if (!manager) return false;
+  const auto limit = std::chrono::milliseconds(static_cast<std::int64_t>(timeoutSeconds * 1000));
+  manager->socket().timeout(limit).emitWithAck(Event, std::move(onAck), Body.value_or(std::string()));
+  return true;
 }
 
 engine::Task<void> SocketEmitter::EmitAsync(std::optional<double> timeoutSeconds,

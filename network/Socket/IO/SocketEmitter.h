@@ -6,14 +6,21 @@
 //
 // The message carries exactly one argument, the body text (the empty text
 // when there is none). With the transport choice Rest nothing is sent.
-// Replies come back through SocketIOHandler's slots, never through here.
+// Replies come back through SocketIOHandler's slots; an acknowledged emit
+// also hears its own reply (the server answers the acknowledgement with the
+// same envelope it emits).
 
 #include <optional>
 #include <string>
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
+#include "platform/socketio/Ack.h"
 #include "network/Socket/IO/EventName.h"
+
+namespace platform::socketio {
+class Manager;
+}
 
 namespace Modules::Network::Socket::IO {
 
@@ -28,6 +35,11 @@ class SocketEmitter {
 
   // Sends at once; does not wait for, or check, an open socket.
   void Emit();
+  // Sends at once asking for an acknowledgement; `onAck` hears its one
+  // outcome, within `timeoutSeconds` (real time) of now. False, with
+  // nothing sent and `onAck` not called, when nothing can be sent (the
+  // transport choice Rest, no event name, no connection manager).
+  bool EmitWithAck(platform::socketio::AckHandler onAck, double timeoutSeconds);
   // Waits (checked once a frame) for an open socket, then sends. Ends with
   // engine::OperationCanceled, sending nothing, when `cancellation` is
   // cancelled or `timeoutSeconds` (real time) pass first.
@@ -39,6 +51,9 @@ class SocketEmitter {
   bool AttemptToEmit = false;
 
  private:
+  // The manager to send through; none (logged when it is an error) when
+  // nothing can be sent.
+  platform::socketio::Manager* sender() const;
   static engine::Task<void> emitWhenOpen(SocketEmitter emitter, std::optional<double> timeoutSeconds,
                                          engine::CancellationToken cancellation);
 };
