@@ -277,7 +277,9 @@ void GamePanel::unsubscribe() {
 }
 
 void GamePanel::sendStatusRequest(bool poll) {
-  SocketEmitter(EventName::GameCurrentStatus).Emit();
+  // While the socket is down a tick asks nothing on it: the first tick after
+  // the reconnection asks again.
+  SocketEmitter(EventName::GameCurrentStatus).EmitIfOpen();
   // One status request over REST at a time: while one is outstanding (its
   // resends included) a tick asks nothing more, so an outage cannot pile
   // requests up, nor their stale replies land together on the server's return.

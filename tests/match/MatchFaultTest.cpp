@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioPlayLog.h"
@@ -28,6 +29,7 @@
 #include "network/Rest/API/RestRequester.h"
 #include "network/ServerAndData/UserData.h"
 #include "network/Socket/IO/SocketIOHandler.h"
+#include "platform/socketio/Manager.h"
 #include "tests/match/support/MatchPlay.h"
 
 namespace {
@@ -127,6 +129,29 @@ TEST_P(MatchFaultsOnSocket, TheSocketCutAndRestoredMidMatchLosesNoWordAndSendsNo
       return now.size() == 1 && now[0] != before[0];
     })) << "the socket did not come back";
   });
+}
+
+TEST_P(MatchFaultsOnSocket, WhileTheSocketIsDownTheScreenKeepsNoStatusQuestionsForItsReturn) {
+  setUpMatch(kHidden, json::Tree::array({"بهار", "شمال"}));
+  start();
+  ASSERT_TRUE(reachTurn(1));
+  // Frames at the pace of real time, as the program runs them: the socket's
+  // watcher counts missed pings in game time, the server is away in real time.
+  auto socketOpen = [] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    auto* manager = Modules::Network::Socket::IO::SocketIOHandler::Manager();
+    return manager && manager->socket().isOpen();
+  };
+  clearOperations();
+  // The server goes away for 3 s of real time; the poll ticks many times meanwhile.
+  control.post("restart", {{"downMs", 3000}});
+  ASSERT_TRUE(play([&] { return !socketOpen(); }, 5000)) << "the server did not go away";
+  ASSERT_TRUE(play(socketOpen, 20000)) << "the socket did not come back";
+  int frames = 30;
+  ASSERT_TRUE(play([&] { return frames-- <= 0; }));
+  // Only the ticks after the reconnection ask, not every tick of the outage at once.
+  EXPECT_LE(operationsNamed("GameCurrentStatus", "").size(), 2u);
+  EXPECT_TRUE(play([&] { return panel().currentTurnCache == game()["turnNumber"].get<int>(); }));
 }
 
 TEST_P(MatchFaults, DuplicatedLateAndReorderedRepliesApplyEachTurnOnce) {

@@ -50,6 +50,11 @@ void SocketEmitter::Emit() {
   if (auto* manager = sender()) manager->socket().emit(Event, Body.value_or(std::string()));
 }
 
+void SocketEmitter::EmitIfOpen() {
+  if (socketSilenced() || !socketOpen()) return;
+  Emit();
+}
+
 bool SocketEmitter::EmitWithAck(platform::socketio::AckHandler onAck, double timeoutSeconds) {
   auto* manager = sender();
   if (!manager) return false;

@@ -35,6 +35,10 @@ class SocketEmitter {
 
   // Sends at once; does not wait for, or check, an open socket.
   void Emit();
+  // Sends only while the socket is open: nothing is kept for a later
+  // connection. For a question asked again on a timer, whose buffered
+  // copies would all go out at once on reconnection.
+  void EmitIfOpen();
   // Sends at once asking for an acknowledgement; `onAck` hears its one
   // outcome, within `timeoutSeconds` (real time) of now. False, with
   // nothing sent and `onAck` not called, when nothing can be sent (the
