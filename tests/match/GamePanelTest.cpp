@@ -680,7 +680,11 @@ TEST_F(GamePanelTest, HidingTheScreenStopsItsHandlersAndRaisesTheEvent) {
   int disabled = 0;
   auto connection = GamePanel::OnGamePanelDisabled += [&] { ++disabled; };
   // Requests the poll tried to send (no transport is connected here: each
-  // attempt is logged as refused).
+  // REST attempt is logged as refused; the socket is not open, so nothing is
+  // asked there).
+  auto& links = Modules::Network::Common::GameLinks::Get();
+  const auto savedType = links.connectionType;
+  links.connectionType = [] { return ConnectionType::RestAndSocket; };
   auto attempts = [this] {
     int n = 0;
     for (const auto& entry : log_.entries()) {
@@ -709,6 +713,7 @@ TEST_F(GamePanelTest, HidingTheScreenStopsItsHandlersAndRaisesTheEvent) {
   RestHandler::GameCurrentStatus()(RestResponse(200, "game_current_status", status(3, kMe)));
   EXPECT_EQ(panel->currentTurnCache, 2);
   connection.disconnect();
+  links.connectionType = savedType;
 
   // Shown again for the next match: six fresh rows per player.
   object_->setActive(true);
