@@ -398,10 +398,7 @@ void GamePanel::applyStatus(const GameStatus& status, bool finished, bool repeat
     SendAnalytic(&status, "STARTED Game");
   }
   const std::string me = mainUserId();
-  const InGameUser* mainUser = nullptr;
-  for (const auto& user : status.users) {
-    if (user.userId == me && !mainUser) mainUser = &user;
-  }
+  const auto [mainUser, opponent] = Utils::ExtractUsers(status.users, me);
   const auto& turnUser = status.currentTurn ? status.currentTurn->user : std::nullopt;
   const bool myTurn = turnUser && turnUser->userId == me;
   if (myTurn && !repeat) SendAnalytic(&status, "STARTED Turn");
@@ -413,10 +410,6 @@ void GamePanel::applyStatus(const GameStatus& status, bool finished, bool repeat
   }
   progressTutorials(status);
   finished_ = finished;
-  const InGameUser* opponent = nullptr;
-  for (const auto& user : status.users) {
-    if (&user != mainUser && !opponent) opponent = &user;
-  }
   if (mainUser) FillUserInfo(*mainUser, turnUser);
   if (opponent) FillOpponentInfo(*opponent, turnUser);
   const int uCorrects = mainUser ? LastCorrectCount(*mainUser) : 0;
