@@ -23,4 +23,10 @@ std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes) {
   return text.substr(0, cut);
 }
 
+std::string utf8Excerpt(std::string_view text, std::size_t maxBytes) {
+  std::string out(utf8Prefix(text, maxBytes));
+  if (text.size() > maxBytes) out += "... (" + std::to_string(text.size()) + " bytes)";
+  return out;
+}
+
 }  // namespace json

@@ -41,4 +41,8 @@ std::optional<double> parseNumber(std::string_view text);
 // inside a UTF-8 sequence, so that an excerpt never splits a letter.
 std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes);
 
+// `text` for a log line: as it is when it has at most `maxBytes` bytes, else
+// its utf8Prefix followed by "... (N bytes)" with its whole size.
+std::string utf8Excerpt(std::string_view text, std::size_t maxBytes);
+
 }  // namespace json

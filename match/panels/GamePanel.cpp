@@ -18,6 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "json/Enum.h"
 #include "json/Json.h"
+#include "json/Text.h"
 #include "match/panels/EndGameModalPanel.h"
 #include "match/status/MassiveData.h"
 #include "network/Common/GameLinks.h"
@@ -50,11 +51,8 @@ std::string mainUserId() { return Modules::Network::Common::GameLinks::Get().pla
 
 bool blank(const std::optional<std::string>& text) { return !text || Utils::IsBlank(*text); }
 
-// A reply quoted in the log: its start is enough to tell what it was.
-std::string shortened(std::string_view text) {
-  constexpr std::size_t kQuoted = 120;
-  return text.size() <= kQuoted ? std::string(text) : fmt::format("{}... ({} bytes)", text.substr(0, kQuoted), text.size());
-}
+// How much of a reply that is no status the log quotes: its start tells what it was.
+constexpr std::size_t kQuotedReplyBytes = 120;
 
 using Managers::playSound;
 
@@ -349,7 +347,7 @@ void GamePanel::HandleGameStatus(const std::string& response, const RestResponse
   // After the end the match stays as it was frozen.
   if (ended_ || leftGoneMatch_) return;
   if (const std::string why = WhyNotAStatus(status); !why.empty()) {
-    engine::Log::warning("A reply that is no game status ({}) was ignored: {}", why, shortened(response));
+    engine::Log::warning("A reply that is no game status ({}) was ignored: {}", why, json::utf8Excerpt(response, kQuotedReplyBytes));
     // A reply without a match while a match is shown: the server no longer has it.
     if (status.gameId.empty() && !statusBook_.GameId().empty()) leaveGoneMatch("a status reply named no match");
     return;

@@ -176,6 +176,9 @@ TEST(JsonText, ExcerptsCutOnACharacterBoundary) {
     SCOPED_TRACE(c.text + " / " + std::to_string(c.maxBytes));
     EXPECT_EQ(json::utf8Prefix(c.text, c.maxBytes), c.expected);
   }
+  // A log excerpt says how long the whole text was, and only when it was cut.
+  EXPECT_EQ(json::utf8Excerpt(salam, 8), salam);
+  EXPECT_EQ(json::utf8Excerpt(salam, 3), "\xD8\xB3... (8 bytes)");
   // A mismatch message shows an excerpt of the value that is still UTF-8.
   std::string persian;
   for (int i = 0; i < 30; ++i) persian += salam;

@@ -169,10 +169,7 @@ std::optional<RestResponse> RestHandler::HandleRequestFinished(RestRequester& re
       reason += "URI: " + requester.Request()->uri();
       reason += "Message: ";
       // An error page can be long: its start says what it is.
-      reason += json::utf8Prefix(response.body, ErrorBodyLogBytes);
-      if (response.body.size() > ErrorBodyLogBytes) {
-        reason += "... (" + std::to_string(response.body.size()) + " bytes)";
-      }
+      reason += json::utf8Excerpt(response.body, ErrorBodyLogBytes);
       break;
     case State::Error:
       reason = "Request Finished with Error! ";
