@@ -7,16 +7,17 @@
 namespace Modules::Network::Common {
 
 namespace {
-// What the socket side knows of the server, per engine, like the connection
-// it describes.
-struct GivenUp final : engine::EngineModule {
-  explicit GivenUp(engine::Engine&) {}
+// What keeps the popup up, per engine, like the connection it describes.
+struct PopupHolds final : engine::EngineModule {
+  explicit PopupHolds(engine::Engine&) {}
+  // The socket connection was given up.
   bool socket = false;
+  // The socket has not reached the server yet.
   bool unreachable = false;
   // The popup showing holds a retry.
   bool retry = false;
 };
-GivenUp& givenUp() { return engine::Engine::current().module<GivenUp>(); }
+PopupHolds& holds() { return engine::Engine::current().module<PopupHolds>(); }
 }  // namespace
 
 void ShowConnectionError() {
@@ -26,15 +27,15 @@ void ShowConnectionError() {
 }
 
 void HideConnectionError() {
-  if (givenUp().socket) {
+  if (holds().socket) {
     engine::Log::debug("connectionError stays: the socket connection was given up");
     return;
   }
-  if (givenUp().unreachable) {
+  if (holds().unreachable) {
     engine::Log::debug("connectionError stays: the socket has not reached the server");
     return;
   }
-  if (givenUp().retry) {
+  if (holds().retry) {
     engine::Log::debug("connectionError stays: it holds a retry");
     return;
   }
@@ -42,16 +43,16 @@ void HideConnectionError() {
 }
 
 void ShowConnectionErrorRetry(std::function<void()> retry) {
-  if (givenUp().socket) {
+  if (holds().socket) {
     ShowConnectionError();
     return;
   }
   GameLinks::Get().hideNotification(kConnectionErrorKey);
-  givenUp().retry = true;
+  holds().retry = true;
   GameLinks::Get().showNotification(
       kConnectionErrorKey,
       [retry = std::move(retry)](const std::function<void()>& close) {
-        givenUp().retry = false;
+        holds().retry = false;
         close();
         if (retry) retry();
       },
@@ -59,15 +60,15 @@ void ShowConnectionErrorRetry(std::function<void()> retry) {
 }
 
 void CloseConnectionErrorRetry() {
-  if (!givenUp().retry) return;
-  givenUp().retry = false;
+  if (!holds().retry) return;
+  holds().retry = false;
   GameLinks::Get().hideNotification(kConnectionErrorKey);
 }
 
-void MarkSocketGivenUp() { givenUp().socket = true; }
+void MarkSocketGivenUp() { holds().socket = true; }
 
-bool SocketGivenUp() { return givenUp().socket; }
+bool SocketGivenUp() { return holds().socket; }
 
-void MarkSocketUnreachable(bool unreachable) { givenUp().unreachable = unreachable; }
+void MarkSocketUnreachable(bool unreachable) { holds().unreachable = unreachable; }
 
 }  // namespace Modules::Network::Common
