@@ -13,6 +13,10 @@ void FooterButtonsController::onDestroy() {
 
 void FooterButtonsController::DisableFooter() { gameObject().setActive(false); }
 
+void FooterButtonsController::EnableFooter() { gameObject().setActive(true); }
+
+void FooterButtonsController::ChangePage(int) {}
+
 void FooterButtonsController::AddTemplate(engine::Resources& resources) {
   resources.add(TemplateName, [](engine::GameObject* parent) -> engine::GameObject& {
     auto& root = engine::GameObject::create(TemplateName, parent);

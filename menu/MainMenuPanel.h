@@ -4,8 +4,11 @@
 // received them (the results panel reads them).
 
 #include <map>
+#include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/events/Event.h"
+#include "network/converters/RewardDicConverter.h"
 #include "network/dto/GameMode.h"
 #include "shop/Price.h"
 
@@ -14,11 +17,32 @@ class Component;
 class Resources;
 }
 
+class LevelSelectionPanelProvider;
+
 class MainMenuPanel : public engine::Behaviour {
  public:
   static constexpr const char* TemplateName = "MainMenuPanel";
 
   static inline std::map<::GameMode, std::map<::Difficulty, Modules::Shop::Models::Price>> GameModeEntranceFees;
+  // What a match pays: mode -> "Win" / "Draw" / "Lose" -> difficulty -> reward.
+  static inline EndGameRewardTable GameModeRewards;
+  // The keyboard number of each difficulty, as text; the first value of the
+  // process stays.
+  static inline std::map<::Difficulty, std::string> difficultyGameModeKeys;
+  static inline ::GameMode DefaultGameMode{};
+  // Whether each mode can be played now.
+  static inline std::map<::GameMode, bool> ActiveGameModeState;
+
+  static inline engine::Event<> OnMenuEnabled;
+  static inline engine::Event<const std::map<::GameMode, bool>&> OnActiveGameModeUpdated;
+  static inline engine::Event<> OnEndGameRewardsFilled;
+  static inline engine::Event<int> onWinStreakParsed;
+
+  // True while the selected mode is played at a chosen difficulty: the play
+  // request then opens the difficulty picker instead of asking for a match.
+  static inline bool _shouldShowLevelSelectionPanel = false;
+  // Set by the picker's provider when it is created.
+  LevelSelectionPanelProvider* levelSelectionPanelProvider = nullptr;
 
   // Registers the template "MainMenuPanel".
   static void AddTemplate(engine::Resources& resources);
