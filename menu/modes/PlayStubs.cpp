@@ -1,12 +1,9 @@
-// Placeholder bodies of the mode widgets until each is built.
+// Placeholder bodies of the play widgets until they are built.
 #include "menu/modes/GameModeRewardHint.h"
-#include "menu/modes/GameModeSelector.h"
 #include "menu/modes/LevelSelectionPanelProvider.h"
 #include "menu/modes/MatchMakeButton.h"
+#include "menu/modes/MenuModeLayout.h"
 
-void GameModeSelector::Init(std::map<::GameMode, GameModeInfo>, std::map<::GameMode, std::optional<engine::UtcTime>>) {}
-void GameModeSelector::UpdateEndDates(std::map<::GameMode, engine::UtcTime>) {}
-void GameModeSelector::SetupLeagueTimer(::GameMode) {}
 void LevelSelectionPanel::ShowLevels() {}
 LevelSelectionPanel* LevelSelectionPanelProvider::GetLevelSelectionPanel(::GameMode) { return nullptr; }
 void MatchMakeButton::SetButtonVisuals(const Modules::Shop::Models::Price&) {}
@@ -14,3 +11,4 @@ void MatchMakeButton::Lock(bool) {}
 void GameModeRewardHint::UpdateVisual(int) {}
 void GameModeRewardHint::BumpIn(float) {}
 void GameModeRewardHint::BumpOut(float, float) {}
+void AddPlayLayout(engine::GameObject&) {}
