@@ -54,4 +54,9 @@ std::string LocalizationController::GetCurrentLanguage() const {
   return locale ? locale->code : std::string();
 }
 
+bool LocalizationController::CurrentLanguageIsPersian() {
+  const auto* localization = Instance();
+  return localization && localization->GetCurrentLanguage().find("fa") != std::string::npos;
+}
+
 }  // namespace Modules::Notification

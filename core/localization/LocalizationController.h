@@ -31,6 +31,8 @@ class LocalizationController : public Packages::Singleton::MonoSingleton<Localiz
   std::string GetString(std::string_view key, const engine::FormatArgs& args = {}) const;
   // The selected locale's culture code ("fa-IR", "en"); empty when none is.
   std::string GetCurrentLanguage() const;
+  // Whether the controller's current language code contains "fa".
+  static bool CurrentLanguageIsPersian();
   // Sets the index only; the locale chosen at start stays.
   void ChangeLanguage(int languageCode) { _selectedLanguage = languageCode; }
 

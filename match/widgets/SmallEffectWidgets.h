@@ -4,6 +4,7 @@
 // picture for the active game mode, the results panel's coin amount and an
 // empty submit-animation placeholder.
 #include "core/managers/GameManager.h"
+#include "core/widgets/PlayVfx.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -23,13 +24,6 @@ class AnimationReset : public engine::Behaviour {
   void onDisable() override {
     if (auto* a = anim.get()) a->rebind();
   }
-};
-
-class IPlayVfx {
- public:
-  virtual ~IPlayVfx() = default;
-  virtual void PlayVFX() {}
-  virtual void StopVFX() {}
 };
 
 class GameModeVFXController : public engine::Behaviour, public IPlayVfx {

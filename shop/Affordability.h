@@ -1,0 +1,20 @@
+#pragma once
+// Whether the player can pay a price, judged in the price's own currency:
+// coins for COIN, keys for KEY. Store (SKU) prices are paid in money and are
+// not judged here.
+
+#include <optional>
+#include <string_view>
+
+#include "shop/ShopEnums.h"
+
+namespace Modules::Shop {
+
+// The wallet's coins or keys; none without a stored wallet and for SKU.
+std::optional<int> BalanceIn(Enums::CurrencyType currency);
+
+// The toast that names the missing currency: "سکه کافی ندارید!" for coins,
+// "کلید کافی ندارید!" for keys.
+std::string_view NotEnoughCurrencyToast(Enums::CurrencyType currency);
+
+}  // namespace Modules::Shop
