@@ -8,6 +8,7 @@
 #include "engine/panels/PanelStack.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "menu/modes/MenuModeLayout.h"
 
 void MainMenuPanel::start() { engine::Log::info("Main menu shown"); }
 
@@ -17,6 +18,7 @@ void MainMenuPanel::AddTemplate(engine::Resources& resources) {
     root.addComponent<engine::Panel>();
     root.addComponent<MainMenuPanel>();
     engine::GameObject::create("Title", &root).addComponent<engine::ui::Text>().setText("منوی اصلی");
+    AddPlayLayout(root);
     return root;
   });
 }

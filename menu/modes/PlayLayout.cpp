@@ -24,8 +24,10 @@ using Modules::Shop::Enums::CurrencyType;
 
 namespace {
 
-constexpr Color kInk{1, 1, 1, 1};
-constexpr Color kDim{0.04f, 0.05f, 0.1f, 0.72f};
+// Cream on the dark faces, ink on the light ones (the art's palette).
+constexpr Color kCream{1.f, 0.965f, 0.91f, 1};
+constexpr Color kInk{0.231f, 0.165f, 0.125f, 1};
+constexpr Color kDim{0.165f, 0.122f, 0.239f, 0.8f};
 
 ui::Sprite sprite(std::string name, Vec2 size) {
   ui::Sprite s;
@@ -56,7 +58,7 @@ ui::Text& label(GameObject& parent, std::string name, Vec2 position, Vec2 size, 
   t.setText(text);
   t.setFontSize(fontSize);
   t.setAlignment(alignment);
-  t.setColor(kInk);
+  t.setColor(kCream);
   t.setPersianDigits(true);
   t.setWordWrapping(false);
   return t;
@@ -93,15 +95,16 @@ MatchMakeButton& addPlayButton(GameObject& holder) {
   caption.setRaycastTarget(false);
   play.textImage = &caption;
 
-  // Right to left: the amount, then its currency icon on its left.
-  GameObject& price = at(go, "PriceHolder", {0, -52}, {300, 64});
-  ui::Text& amount = label(price, "Price", {34, 0}, {200, 64}, "", 46, ui::TextAlignment::Right);
+  // Right to left: the currency icon, then the amount on its left.
+  // In the darker slot of the priced face.
+  GameObject& price = at(go, "PriceHolder", {0, -43}, {260, 62});
+  ui::Text& amount = label(price, "Price", {-50, 0}, {160, 62}, "", 46, ui::TextAlignment::Right);
   amount.setFontStyle(ui::FontStyle::Bold);
   play.priceField = &amount;
-  ui::Image& icon = picture(price, "CurrencyIcon", {-100, 0}, {60, 60}, "CurrencyCoin");
+  ui::Image& icon = picture(price, "CurrencyIcon", {70, 0}, {56, 56}, "CurrencyCoin");
   icon.setRaycastTarget(false);
   auto& tag = icon.gameObject().addComponent<Modules::Shop::ShopCurrency>();
-  tag.currencySprites = currencySprites({60, 60});
+  tag.currencySprites = currencySprites({56, 56});
   tag.image = &icon;
   play.priceTag = &tag;
   price.setActive(false);
@@ -115,6 +118,7 @@ void addRewardHint(GameObject& holder) {
   picture(bubble, "RewardIcon", {-70, 6}, {56, 56}, "CurrencyCoin").setRaycastTarget(false);
   ui::Text& amount = label(bubble, "Reward", {30, 6}, {130, 60}, "0", 42);
   amount.setFontStyle(ui::FontStyle::Bold);
+  amount.setColor(kInk);
   amount.setRaycastTarget(false);
   bubble.addComponent<GameModeRewardHint>().rewardTMP = &amount;
 }
@@ -140,7 +144,7 @@ constexpr int kPickerSortingOrder = 10;
 // One figure of a row: a small caption over an icon and its number.
 ui::Text& figure(GameObject& row, const char* name, float x, std::string_view caption, const std::string& icon) {
   GameObject& cell = at(row, name, {x, 0}, {190, 170});
-  label(cell, "Caption", {0, 50}, {190, 44}, caption, 28).setColor({1, 1, 1, 0.8f});
+  label(cell, "Caption", {0, 50}, {190, 44}, caption, 30).setColor({kCream.r, kCream.g, kCream.b, 0.8f});
   picture(cell, "Icon", {52, -22}, {52, 52}, icon).setRaycastTarget(false);
   ui::Text& number = label(cell, "Value", {-24, -22}, {120, 60}, LevelSelectionButton::kPlaceholder, 44,
                            ui::TextAlignment::Right);
@@ -189,9 +193,12 @@ LevelSelectionPanel& addPicker(GameObject& parent, ::GameMode mode) {
 
   GameObject& card = at(container, "Card", {0, -40}, kCardSize);
   card.addComponent<ui::Image>().setSprite(sprite("LevelSelectionCard", kCardSize));
-  label(card, "Title", {0, 680}, {760, 100}, "سطح بازی را انتخاب کن", 54).setFontStyle(ui::FontStyle::Bold);
+  // In the card's header band.
+  ui::Text& title = label(card, "Title", {40, 706}, {700, 100}, "سطح بازی را انتخاب کن", 52);
+  title.setFontStyle(ui::FontStyle::Bold);
+  title.setColor(kInk);
   ui::Button& close = ui::createButton(card, "CloseButton");
-  close.gameObject().transform().setAnchoredPosition({-400, 690});
+  close.gameObject().transform().setAnchoredPosition({-406, 706});
   close.gameObject().transform().setSize({112, 112});
   close.gameObject().findChild("Text")->setActive(false);
   close.gameObject().getComponent<ui::Image>()->setSprite(sprite("LevelSelectionClose", {112, 112}));
