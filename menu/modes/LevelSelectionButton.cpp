@@ -5,6 +5,7 @@
 #include "core/alerts/AlertSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "json/Enum.h"
 #include "json/Text.h"
 #include "menu/modes/LevelSelectionPanelDataProvider.h"
 #include "shop/Affordability.h"
@@ -39,7 +40,7 @@ engine::Routine LevelSelectionButton::ColourCostWhenSet() {
   const auto cost = json::parseInteger<int>(text->text());
   if (!cost) {
     engine::Log::warning("Difficulty {}: entry cost \"{}\" is not a number; its colour stays",
-                         static_cast<int>(difficulty), text->text());
+                         json::enumName(difficulty).value_or("?"), text->text());
     co_return;
   }
   const auto balance = Modules::Shop::BalanceIn(entryCurrency_);
