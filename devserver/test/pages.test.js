@@ -59,6 +59,19 @@ test('rename', async (t) => {
     }
   });
 
+  await t.test('the same rename on both transports is charged once', async () => {
+    const userId = await newPlayer(s);
+    const socket = await open({ userId });
+    const [viaSocket, viaRest] = await Promise.all([
+      ask(socket, 'PurchaseUsername', { NewUsername: 'پرستو' }),
+      rest(s, 'purchase_username', { userId, method: 'POST', body: { NewUsername: 'پرستو' } }),
+    ]);
+    for (const reply of [viaSocket, viaRest]) {
+      assert.equal(reply.data.httpStatusCode, 200);
+      assert.equal(reply.data.newCoin, 400);
+    }
+  });
+
   await t.test('a body without a name is refused', async () => {
     const userId = await newPlayer(s);
     const reply = await rest(s, 'purchase_username', { userId, method: 'POST', body: {} });

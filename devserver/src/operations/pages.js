@@ -29,6 +29,8 @@ function createPagesOperations({ accounts }) {
     if (name === '') return result({ error: '"NewUsername" must be a non-empty text' }, STATUS_BAD_REQUEST);
     const answer = (httpStatusCode) => result({ httpStatusCode, newCoin: player.coin, user: catalogue.user(player) });
     if (player.renameStatus !== null) return answer(player.renameStatus);
+    // The same rename again (its twin on the other transport) is not charged twice.
+    if (name === player.username) return answer(200);
     if (REFUSED_WORDS.some((word) => name.toUpperCase().includes(word))) return answer(403);
     if (accounts.nameTaken(name, player)) return answer(409);
     if (player.coin < player.renamePrice) return answer(402);
