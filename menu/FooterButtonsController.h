@@ -85,8 +85,8 @@ class FooterButtonsController : public engine::Behaviour {
   // its page.
   std::map<MainPages, engine::Ref<engine::ui::Button>> Buttons;
   // Layout values.
-  float animationScale = 1.25f;
-  engine::Vec2 animationRelativeMove{0, 24};  // the active icon's place
+  float animationScale = 1.15f;
+  engine::Vec2 animationRelativeMove{0, 18};  // the active icon's place
   double animationDuration = 0.25;
   double descaleAnimationDuration = 0.2;
   double buttonBackgroundAnimationDuration = 0.25;

@@ -40,14 +40,14 @@ ui::Button& addTab(GameObject& row, const TabSpec& spec) {
   auto& slot = tab.addComponent<ui::LayoutElement>();
   slot.setFlexibleWidth(1);
 
-  ui::Image& icon = Box(tab, "Icon", spec.icon, engine::Color::white(), {1, 1}, {88, 88});
+  ui::Image& icon = Box(tab, "Icon", spec.icon, engine::Color::white(), {1, 1}, {80, 80});
   // The button's own label is the caption, under the icon.
   ui::Text& caption = *tab.getComponentInChildren<ui::Text>();
   caption.transform().setAnchors({0, 0}, {1, 0});
   caption.transform().setPivot({0.5f, 0});
   caption.transform().setAnchoredPosition({0, 0});
   caption.transform().setSizeDelta({0, 48});
-  caption.setFontSize(32);
+  caption.setFontSize(30);
   caption.setColor(Palette::Text);
   caption.setRaycastTarget(false);
 

@@ -47,6 +47,7 @@ void buildRename(GameObject& rename, UsernameHandler& handler) {
   Place(reward, {0, 160}, {800, 110});
   Label(reward, "FirstTimeRewardCaption", "جایزهٔ اولین تغییر نام", {110, 0}, {520, 100}, 40);
   ui::Text& amount = Label(reward, "FirstTimeRewardAmount", "", {-230, 0}, {140, 100}, 48);
+  amount.setPersianDigits(true);
   Box(reward, "FirstTimeRewardCoin", "CoinIcon", engine::Color::white(), {-340, 0}, {80, 80});
   reward.setActive(false);
 
@@ -54,6 +55,7 @@ void buildRename(GameObject& rename, UsernameHandler& handler) {
                                   {600, 160});
   ui::Text& price = *submit.gameObject().getComponentInChildren<ui::Text>();
   price.setFontSize(56);
+  price.setPersianDigits(true);
   price.transform().setAnchoredPosition({40, 0});
   ui::Image& coin = Box(submit.gameObject(), "PriceCoin", "CoinIcon", engine::Color::white(), {-150, 0}, {84, 84});
   Label(rename, "SubmitCaption", "ثبت نام تازه", {0, -140}, {600, 70}, 36);

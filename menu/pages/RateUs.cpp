@@ -261,6 +261,7 @@ void RateUsView::ShowPrompt(const RewardList& rewards) {
         label.transform().setAnchoredPosition({0, -80});
         label.setFontSize(44);
         label.setAlignment(engine::ui::TextAlignment::Center);
+        label.setPersianDigits(true);
         label.setText(std::to_string(*amount));
         label.setRaycastTarget(false);
       }

@@ -31,11 +31,12 @@ ui::Slider& slider(GameObject& card, const char* name, engine::Vec2 centre, engi
   Place(control.gameObject(), centre, size);
   control.setMinValue(0);
   control.setMaxValue(1);
+  control.setDirection(ui::Slider::Direction::RightToLeft);  // read right to left
   for (auto* image : control.gameObject().getComponentsInChildren<ui::Image>()) {
     const std::string& part = image->gameObject().name();
     image->setSprite(NamedSprite(part == "Handle" ? "SliderHandle" : part == "Fill" ? "SliderFill" : "SliderTrack"));
     if (part == "Fill") image->setColor(Palette::Accent);
-    if (part == "Handle") image->transform().setSizeDelta({96, 96});
+    if (part == "Handle") image->transform().setSizeDelta({56, 0});
   }
   return control;
 }
@@ -50,10 +51,10 @@ void MainMenuSettings::AddTemplate(engine::Resources& resources) {
     auto& page = root.addComponent<MainMenuSettings>();
     page.popper = &shell.popper;
 
-    ui::Slider& music = slider(row(root, "MusicRow", "موسیقی", 560), "MusicSlider", {-170, 0}, {480, 60});
-    ui::Slider& sounds = slider(row(root, "SoundRow", "صداها", 360), "SFXSlider", {-170, 0}, {480, 60});
+    ui::Slider& music = slider(row(root, "MusicRow", "موسیقی", 560), "MusicSlider", {-170, 0}, {480, 96});
+    ui::Slider& sounds = slider(row(root, "SoundRow", "صداها", 360), "SFXSlider", {-170, 0}, {480, 96});
     GameObject& vibrationRow = row(root, "VibrationRow", "لرزش", 160);
-    ui::Slider& vibration = slider(vibrationRow, "VibrationSwitch", {-300, 0}, {200, 80});
+    ui::Slider& vibration = slider(vibrationRow, "VibrationSwitch", {-300, 0}, {200, 96});
     vibration.setWholeNumbers(true);
     // The whole switch is the tap target.
     ui::Button& toggle = ui::createButton(vibration.gameObject(), "Toggle");
