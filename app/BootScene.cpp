@@ -35,6 +35,7 @@
 #include "menu/LoadingPanel.h"
 #include "network/ServerAndData/UserData.h"
 #include "menu/ReportBug.h"
+#include "menu/pages/PageTemplates.h"
 #include "network/Common/GameLinks.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/Socket/IO/SocketIOHandler.h"
@@ -143,6 +144,7 @@ void addBootTemplates(const AppSettings& settings) {
   FooterButtonsController::AddTemplate(resources);
   LoadingPanel::AddTemplate(resources);
   Modules::Verification::AddTemplates(resources);
+  Menu::Pages::AddTemplates(resources);
   resources.add("PanelStack", [](engine::GameObject* parent) -> engine::GameObject& {
     auto& root = engine::GameObject::create("PanelStack", parent);
     root.transform().stretch();

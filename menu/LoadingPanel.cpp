@@ -21,6 +21,7 @@
 #include "json/Json.h"
 #include "menu/LoadingDataCacheManager.h"
 #include "menu/MainMenuPanel.h"
+#include "menu/pages/PlayerSettings.h"
 #include "network/Common/ConnectionErrorPopup.h"
 #include "network/Common/Envelope.h"
 #include "network/Common/PlayerIdText.h"
@@ -230,23 +231,11 @@ void LoadingPanel::HandleSignIn(const std::string& json) {
   IncrementLoadingStep();
 }
 
-void LoadingPanel::UpdateMusicVolume(float value) {
-  PlayerPrefsUtility::SetFloat(Managers::AudioManager::kMusicVolumeKey, value);
-  PlayerPrefsUtility::Save();
-  if (auto* audio = Managers::AudioManager::Instance()) audio->SetMusicVolume(value);
-}
+void LoadingPanel::UpdateMusicVolume(float value) { Menu::Pages::ApplyMusicVolume(value); }
 
-void LoadingPanel::UpdateSfxVolume(float value) {
-  PlayerPrefsUtility::SetFloat(Managers::AudioManager::kSfxVolumeKey, value);
-  PlayerPrefsUtility::Save();
-  if (auto* audio = Managers::AudioManager::Instance()) audio->SetSoundEffectsVolume(value);
-}
+void LoadingPanel::UpdateSfxVolume(float value) { Menu::Pages::ApplySfxVolume(value); }
 
-void LoadingPanel::ChangeVibrationState(int value) {
-  PlayerPrefsUtility::SetInt(Managers::AudioManager::kVibrationStateKey, value);
-  PlayerPrefsUtility::Save();
-  platform::android::device().setHaptics(value == 1);
-}
+void LoadingPanel::ChangeVibrationState(int value) { Menu::Pages::ApplyVibrationState(static_cast<float>(value)); }
 
 void LoadingPanel::SetTutorialsStateOfOldUsers() {
   if (PlayerPrefsUtility::GetString("firstGame") == "DONE") SkipTutorial();

@@ -28,7 +28,12 @@ namespace {
 
 const char* label(GAResourceFlowType flow) { return flow == GAResourceFlowType::Source ? "Source" : "Sink"; }
 const char* label(ResourceEventItemType type) {
-  return type == ResourceEventItemType::GameModeFee ? "GameModeFee" : "GameEndResults";
+  switch (type) {
+    case ResourceEventItemType::Rename: return "Rename";
+    case ResourceEventItemType::GameModeFee: return "GameModeFee";
+    case ResourceEventItemType::GameEndResults: return "GameEndResults";
+  }
+  return "Unknown";
 }
 const char* label(ResourceEventCurrency currency) {
   return currency == ResourceEventCurrency::Coin ? "Coin" : "RankPoint";

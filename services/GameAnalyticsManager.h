@@ -7,7 +7,7 @@
 #include <string>
 
 enum class GAResourceFlowType { Source = 1, Sink = 2 };
-enum class ResourceEventItemType { GameModeFee = 16, GameEndResults = 17 };
+enum class ResourceEventItemType { Rename = 14, GameModeFee = 16, GameEndResults = 17 };
 enum class ResourceEventCurrency { Coin = 0, RankPoint = 2 };
 
 class GameAnalyticsManager : public Packages::Singleton::MonoSingleton<GameAnalyticsManager> {

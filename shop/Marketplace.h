@@ -23,6 +23,8 @@ class Marketplace : public Packages::Singleton::MonoSingleton<Marketplace> {
   std::string appPageUrl;
 
   virtual void AppPage();
+  // The store's name as the support team knows it.
+  virtual const char* MarketName() const { return "InGame"; }
 
   // Asks the store for the price details of the given product references;
   // the answer comes through SkuDetailsSucceed or SkuDetailsFailed. Without
@@ -34,4 +36,7 @@ class Marketplace : public Packages::Singleton::MonoSingleton<Marketplace> {
 };
 
 // The Cafe Bazaar adapter.
-class CafeBazaar : public Marketplace {};
+class CafeBazaar : public Marketplace {
+ public:
+  const char* MarketName() const override { return "CafeBazaar"; }
+};

@@ -59,6 +59,15 @@ class Accounts {
       otp: null,
       tournamentResetAt: null,
       winStreak: 0,
+      // The menu pages: the rename's price and first-rename reward in coins,
+      // a rename status forced by a test (null: the server decides), the
+      // renames made, the rate-us state and the registered push token.
+      renamePrice: 100,
+      firstRenameReward: 50,
+      renameStatus: null,
+      renames: 0,
+      rating: { claimed: false, show: true },
+      pushToken: null,
     };
     this.players.set(userId, player);
     return player;
@@ -66,7 +75,8 @@ class Accounts {
 
   // Control API: creates the player when absent, then applies the patch.
   // {ongoingGame: mode|null, phoneNumber, phoneVerified, coin, key,
-  //  username, tournamentResetInSeconds: N|null}
+  //  username, tournamentResetInSeconds: N|null, renamePrice, firstRenameReward,
+  //  renameStatus: N|null, rating: {claimed, show}}
   update(userId, patch) {
     if (typeof userId !== 'string' || userId.trim() === '' || userId === NEW_USER) {
       throw new Error('"userId" must be a player id (not "NewUser")');
@@ -90,6 +100,25 @@ class Accounts {
       }
     }
     if ('username' in patch) player.username = String(patch.username);
+    for (const key of ['renamePrice', 'firstRenameReward']) {
+      if (key in patch) {
+        if (!Number.isInteger(patch[key]) || patch[key] < 0) throw new Error(`"${key}" must be a whole number >= 0`);
+        player[key] = patch[key];
+      }
+    }
+    if ('renameStatus' in patch) {
+      if (patch.renameStatus !== null && !Number.isInteger(patch.renameStatus)) {
+        throw new Error('"renameStatus" must be a status number or null');
+      }
+      player.renameStatus = patch.renameStatus;
+    }
+    if ('rating' in patch) {
+      const { claimed, show } = patch.rating ?? {};
+      if (typeof claimed !== 'boolean' || typeof show !== 'boolean') {
+        throw new Error('"rating" must be {"claimed": bool, "show": bool}');
+      }
+      player.rating = { claimed, show };
+    }
     if ('tournamentResetInSeconds' in patch) {
       const seconds = patch.tournamentResetInSeconds;
       if (seconds !== null && (!Number.isFinite(seconds) || seconds <= 0 || seconds > 86400)) {
@@ -113,6 +142,15 @@ class Accounts {
 
   newOtpCode() {
     return String(this.random(10 ** OTP_DIGITS)).padStart(OTP_DIGITS, '0');
+  }
+
+  // Whether another player already has this name (letter case ignored).
+  nameTaken(name, except) {
+    const wanted = name.toUpperCase();
+    for (const player of this.players.values()) {
+      if (player !== except && player.username.toUpperCase() === wanted) return true;
+    }
+    return false;
   }
 
   // The other player whose verified number this is, or null.

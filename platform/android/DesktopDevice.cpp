@@ -3,12 +3,14 @@
 #include "engine/core/Log.h"
 
 #include <spawn.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 
 extern char** environ;
 
@@ -49,6 +51,33 @@ void DesktopDevice::quit() {
 }
 
 void DesktopDevice::showToast(std::string_view text) { engine::Log::info("Toast: {}", text); }
+
+DeviceInfo DesktopDevice::info() const {
+  DeviceInfo info;
+  info.deviceType = "Desktop";
+  info.applicationVersion = engine_.application().version;
+  utsname names{};
+  if (::uname(&names) == 0) {
+    info.model = names.nodename;
+    info.operatingSystem = std::string(names.sysname) + " " + names.release;
+    info.processor = names.machine;
+  }
+  std::ifstream cpu("/proc/cpuinfo");
+  for (std::string line; std::getline(cpu, line);) {
+    if (line.rfind("model name", 0) != 0) continue;
+    if (auto colon = line.find(':'); colon != std::string::npos && colon + 2 <= line.size()) {
+      info.processor = line.substr(colon + 2);
+    }
+    break;
+  }
+  const long pages = ::sysconf(_SC_PHYS_PAGES);
+  const long pageSize = ::sysconf(_SC_PAGESIZE);
+  if (pages > 0 && pageSize > 0) {
+    info.systemMemoryMegabytes = static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+  }
+  info.graphicsInterface = "Cairo";
+  return info;
+}
 
 std::string DesktopDevice::timeZone() const {
   const date::time_zone* zone = engine_.clock().timeZone();

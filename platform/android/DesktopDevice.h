@@ -27,6 +27,9 @@ class DesktopDevice final : public Device {
   bool openStorePage(std::string_view url) override { return openUrl(url); }
   void setHaptics(bool enabled) override { haptics_ = enabled; }
   bool haptics() const override { return haptics_; }
+  // The machine's name, system, processor and memory; no graphics device
+  // is asked (the renderer draws on the processor).
+  DeviceInfo info() const override;
 
   // Set once relaunch() was asked for (kept beyond the device's life).
   static bool relaunchRequested();

@@ -18,6 +18,19 @@
 
 namespace platform::android {
 
+// What the device says about itself (the problem report sends it).
+struct DeviceInfo {
+  std::string model;
+  // "Unknown", "Handheld", "Console" or "Desktop".
+  std::string deviceType = "Unknown";
+  std::string operatingSystem;
+  std::string processor;
+  std::string applicationVersion;
+  int systemMemoryMegabytes = 0;
+  int graphicsMemoryMegabytes = 0;
+  std::string graphicsInterface;
+};
+
 class Device {
  public:
   virtual ~Device() = default;
@@ -36,6 +49,7 @@ class Device {
   virtual bool openStorePage(std::string_view url) = 0;
   virtual void setHaptics(bool enabled) = 0;
   virtual bool haptics() const = 0;
+  virtual DeviceInfo info() const = 0;
 };
 
 class RecordingDevice;

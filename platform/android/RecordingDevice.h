@@ -18,6 +18,7 @@ class RecordingDevice final : public Device {
   std::vector<std::string> storePages;
   std::string timeZoneName = "Asia/Tehran";
   bool hapticsEnabled = true;
+  DeviceInfo deviceInfo{"Test Phone", "Handheld", "Android 13", "ARM64 8 cores", "1.0.0", 4096, 1024, "Vulkan 1.1"};
 
   void relaunch() override;
   void quit() override;
@@ -27,6 +28,7 @@ class RecordingDevice final : public Device {
   bool openStorePage(std::string_view url) override;
   void setHaptics(bool enabled) override { hapticsEnabled = enabled; }
   bool haptics() const override { return hapticsEnabled; }
+  DeviceInfo info() const override { return deviceInfo; }
 };
 
 }  // namespace platform::android

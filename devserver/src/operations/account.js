@@ -7,38 +7,16 @@
 // that player is status 102 with the seconds left.
 const { result, envelope } = require('../envelope');
 const catalogue = require('./catalogue');
-const { parseBody } = require('../http-util');
+const { dualOperations } = require('./dual');
 
-const STATUS_RESET_PENDING = 102;
 const STATUS_VERIFIED = 201;
 const STATUS_BAD_REQUEST = 400;
-const STATUS_UNKNOWN_PLAYER = 401;
 const STATUS_MATCH_MADE = 409;
 // Iranian mobile numbers as typed: 09 and nine more digits.
 const PHONE_PATTERN = /^09\d{9}$/;
 
 function createAccountOperations({ accounts, games }) {
-  const rest = {};
-  const socket = {};
-
-  // One operation on both transports. `handle(context)` gets {player,
-  // body (parsed JSON or null), bodyText, query, socket?} and returns a result.
-  function both(event, endpoint, method, handle, { signIn = false } = {}) {
-    const run = (userId, bodyText, query, ioSocket) => {
-      const found = signIn ? accounts.signIn(userId) : { player: accounts.get(userId), isNew: false };
-      if (!found.player) return result({ error: `unknown player` }, STATUS_UNKNOWN_PLAYER);
-      const seconds = accounts.secondsUntilReset(found.player);
-      if (seconds !== null) return result({ totalSecondsUntilFinish: seconds }, STATUS_RESET_PENDING);
-      return handle({ ...found, body: parseBody(bodyText), bodyText, query, socket: ioSocket });
-    };
-    rest[endpoint] = {
-      methods: [method],
-      handle: (request) => run(request.userId, request.body, request.query, null),
-    };
-    socket[event] = {
-      handle: (message) => run(message.userId, typeof message.body === 'string' ? message.body : '', {}, message.socket),
-    };
-  }
+  const { rest, socket, both } = dualOperations({ accounts });
 
   both(
     'SignIn',

@@ -186,4 +186,5 @@ module.exports = {
   entranceFees,
   endGameRewards,
   coinReward,
+  keyReward,
 };
