@@ -47,6 +47,12 @@ void priceButton(MatchMakeButton* button, const Price* price) {
   }
 }
 
+// The text of a localisation key; a text that is no key comes back as it is.
+std::string localized(const std::string& key) {
+  auto* localization = Modules::Notification::LocalizationController::Instance();
+  return localization ? localization->GetString(key) : key;
+}
+
 std::chrono::duration<double> timeLeftUntil(engine::UtcTime date) {
   return date - engine::Engine::current().clock().utcNow();
 }
@@ -144,10 +150,7 @@ void GameModeSelector::OnGameModeSelected(::GameMode mode, bool hasDifficulty) {
       };
       emblem->Enter();
     }
-    if (auto* name = activeGameModeNameText.get()) {
-      auto* localization = Modules::Notification::LocalizationController::Instance();
-      name->setText(localization ? localization->GetString(param.Name) : param.Name);
-    }
+    if (auto* name = activeGameModeNameText.get()) name->setText(localized(param.Name));
   }
   OnGameModeChanged(mode);
 }
@@ -172,7 +175,7 @@ void GameModeSelector::ChangeDescriptionText(::GameMode mode) {
   auto* description = gameModeDescription.get();
   if (!description) return;
   const auto it = gameModeDescriptions.find(mode);
-  description->setText(it == gameModeDescriptions.end() ? std::string_view{} : std::string_view(it->second));
+  description->setText(it == gameModeDescriptions.end() ? std::string{} : localized(it->second));
 }
 
 void GameModeSelector::OnActiveGameMode(::GameMode mode, bool withDifficulty) {

@@ -21,7 +21,7 @@
 #include "items/Timer.h"
 #include "menu/modes/FadeFeedbackPlayer.h"
 #include "menu/modes/GameModeData.h"
-#include "menu/modes/ScaleAnimationTween.h"
+#include "menu/modes/ModeTweens.h"
 #include "network/dto/GameMode.h"
 #include "tournaments/UserTournament.h"
 
@@ -76,7 +76,7 @@ class GameModeSelector : public engine::Behaviour {
   engine::Ref<FadeFeedbackPlayer> comingSoonIn, comingSoonOut;
   engine::Ref<engine::ui::Image> ribbonImage;
   std::optional<engine::ui::Sprite> activeRibbonSprite, inactiveRibbonSprite;
-  // Game mode description settings.
+  // Game mode description settings: texts or their localisation keys.
   engine::Ref<engine::ui::Text> gameModeDescription;
   std::map<::GameMode, std::string> gameModeDescriptions;
   engine::Ref<GameModeRewardHint> gameModeRewardHint;

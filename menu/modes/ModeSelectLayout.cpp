@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "core/localization/LocalizationController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -31,7 +30,7 @@ namespace ui = engine::ui;
 
 constexpr Vec2 kCardSize{400, 480};
 constexpr float kCardSpacing = 80;
-constexpr Vec2 kEmblemSize{200, 200};
+constexpr Vec2 kEmblemSize{180, 180};
 const engine::Color kLightText{1, 0.98f, 0.92f, 1};
 
 // One carousel card and emblem per mode the player chooses from.
@@ -76,11 +75,6 @@ ui::Text& label(GameObject& parent, std::string name, Vec2 at, Vec2 size, float 
   t.setColor(kLightText);
   t.setRaycastTarget(false);
   return t;
-}
-
-std::string localized(const char* key) {
-  auto* localization = Modules::Notification::LocalizationController::Instance();
-  return localization ? localization->GetString(key) : std::string(key);
 }
 
 // Behind everything else of the menu: the background and two cloud layers.
@@ -175,7 +169,7 @@ ButtonInfinitScroll& carousel(GameObject& area, GameModeAccessController& access
 }
 
 void emblems(GameObject& area, GameModeSelector& selector) {
-  GameObject& holder = placed(area, "ModeEmblems", {0, 330}, kEmblemSize);
+  GameObject& holder = placed(area, "ModeEmblems", {0, 320}, kEmblemSize);
   for (const ModeLook& look : kModes) {
     const std::string unlocked = std::string("ModeEmblem_") + look.art;
     ui::Image& emblem = image(holder, unlocked, {0, 0}, kEmblemSize, unlocked.c_str());
@@ -188,7 +182,7 @@ void emblems(GameObject& area, GameModeSelector& selector) {
     param.UnlockedSprite = sprite(unlocked);
     param.LockedSprite = sprite(unlocked + "_Locked");
     selector.gameModeParams.emplace_back(look.mode, std::move(param));
-    selector.gameModeDescriptions[look.mode] = localized(look.descriptionKey);
+    selector.gameModeDescriptions[look.mode] = look.descriptionKey;
   }
 }
 
@@ -214,7 +208,7 @@ void countdowns(GameObject& area, GameModeSelector& selector) {
 }
 
 void decorations(GameObject& area) {
-  GameObject& streak = placed(area, "WinStreak", {410, 560}, {150, 150});
+  GameObject& streak = placed(area, "WinStreak", {410, 620}, {150, 150});
   auto& view = streak.addComponent<WinStreakView>();
   ui::Image& badge = image(streak, "WinStreakBadge", {0, 0}, {150, 150}, "WinStreakBadgeEmpty");
   view.winStreakImage = &badge;
@@ -228,7 +222,7 @@ void decorations(GameObject& area) {
   tip.setActive(false);
   view.toolTipContainer = &tip;
 
-  GameObject& pillar = placed(area, "TournamentPillar", {-420, 560}, {110, 190});
+  GameObject& pillar = placed(area, "TournamentPillar", {-420, 600}, {110, 190});
   auto& pillars = pillar.addComponent<MenuTournamentPillar>();
   pillars.bwPillarImage = &image(pillar, "PillarBW", {0, 0}, {110, 190}, "TournamentPillarBW_1");
   pillars.colorPillarImage = &image(pillar, "PillarColor", {0, 0}, {110, 190}, "TournamentPillarColor_1");
@@ -249,11 +243,11 @@ void AddModeSelectLayout(GameObject& menuRoot) {
   auto& selector = area.addComponent<GameModeSelector>();
   selector.mainMenuThemeHandler = &themeHandler;
 
-  ui::Image& ribbon = image(area, "Ribbon", {0, 440}, {860, 150}, "ModeRibbonActive");
+  ui::Image& ribbon = image(area, "Ribbon", {0, 490}, {860, 150}, "ModeRibbonActive");
   selector.ribbonImage = &ribbon;
   selector.activeRibbonSprite = sprite("ModeRibbonActive");
   selector.inactiveRibbonSprite = sprite("ModeRibbonInactive");
-  selector.activeGameModeNameText = &label(area, "ModeName", {0, 448}, {700, 100}, 58);
+  selector.activeGameModeNameText = &label(area, "ModeName", {0, 498}, {700, 100}, 58);
   selector.activeGameModeNameText->setFontStyle(ui::FontStyle::Bold);
 
   carousel(area, access);

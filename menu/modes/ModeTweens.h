@@ -1,7 +1,8 @@
 #pragma once
-// Grows an object from nothing to full size (Enter) and back (Exit). A
-// request that arrives while an animation plays waits: only the last one is
-// carried out, when the running animation completes.
+// Enter/exit animations of the game-mode screen. ScaleAnimationTween grows
+// an object from nothing to full size (Enter) and back (Exit). A request
+// that arrives while an animation plays waits: only the last one is carried
+// out, when the running animation completes.
 
 #include <optional>
 

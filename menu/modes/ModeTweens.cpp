@@ -1,4 +1,4 @@
-#include "menu/modes/ScaleAnimationTween.h"
+#include "menu/modes/ModeTweens.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
