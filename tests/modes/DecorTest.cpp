@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "ModesFixture.h"
+#include "menu/decor/CloudMovement.h"
+#include "menu/decor/GameplayThemeHandler.h"
 #include "menu/decor/MainMenuThemeHandler.h"
 #include "menu/decor/MenuTournamentPillar.h"
 #include "menu/decor/WinStreakView.h"
@@ -118,6 +121,54 @@ TEST_F(Decor, TournamentPillarWaitsForTheActiveTournament) {
   EXPECT_EQ(nameOf(bw), "BW2");
   pillar.SetPillarSprite(0);  // no entry: no picture
   EXPECT_EQ(nameOf(color), "");
+}
+
+TEST_F(Decor, MatchBoardTakesTheActiveModesPicturesEachTimeItIsShown) {
+  GameObject& go = GameObject::create("Board", canvas_);
+  go.setActive(false);
+  auto& theme = go.addComponent<GameplayThemeHandler>();
+  ui::Image& board = ui::createImage(go, "Board");
+  ui::Image& background = ui::createImage(go, "Background");
+  theme.boardImage = &board;
+  theme.backgroundImage = &background;
+  theme.defaultBoard = named("DefaultBoard");
+  theme.defaultBackground = named("DefaultBackground");
+  theme.boardSprites = {{GameMode::PVP_TURN_BASE_KNOCKOUT_CUP, named("CupBoard")}};
+  theme.backgroundSprites = {{GameMode::PVP_DIFFICULTY_FREE, named("PracticeBackground")}};
+  struct Case {
+    GameMode mode;
+    const char *board, *background;
+  };
+  for (const Case& c : {Case{GameMode::PVP_TURN_BASE_KNOCKOUT_CUP, "CupBoard", "DefaultBackground"},
+                        Case{GameMode::PVP_DIFFICULTY_FREE, "DefaultBoard", "PracticeBackground"}}) {
+    Managers::GameManager::ActiveGameMode = c.mode;
+    go.setActive(true);
+    EXPECT_EQ(nameOf(board), c.board);
+    EXPECT_EQ(nameOf(background), c.background);
+    go.setActive(false);
+  }
+}
+
+TEST_F(Decor, CloudDriftsBackAndForthBetweenItsRestAndOnePointNearIt) {
+  GameObject& go = GameObject::create("Cloud", canvas_);
+  go.transform().setAnchoredPosition({100, 200});
+  auto& cloud = go.addComponent<CloudMovement>();
+  cloud.MoveDistance = {40, 10};
+  cloud.BaseMoveDuration = 13;  // one second a leg
+  cloud.MoveDelay = 0.5f;
+  t.step();
+  const engine::Vec3 rest = cloud.StartPosition;
+  EXPECT_EQ(rest.x, go.transform().position().x);
+  t.runFor(0.4);
+  EXPECT_EQ(go.transform().position().x, rest.x);  // still waiting
+  t.runFor(1.2);
+  const engine::Vec3 far = go.transform().position();
+  EXPECT_LE(std::abs(far.x - rest.x), 40.f);
+  EXPECT_LE(std::abs(far.y - rest.y), 10.f);
+  t.runFor(1.0);  // the leg back
+  EXPECT_NEAR(go.transform().position().x, rest.x, 0.5);
+  t.runFor(1.0);
+  EXPECT_NEAR(go.transform().position().x, far.x, 0.5);  // the same point again
 }
 
 }  // namespace

@@ -260,6 +260,19 @@ TEST_F(Selector, ASelectionFreezesTheCarouselUntilTheEmblemHasEntered) {
   }
 }
 
+TEST_F(Selector, LeagueTimerRefreshCountsToTheModesEndOrHidesWithoutOne) {
+  GameModeSelector& s = selector();
+  t.step();
+  const auto now = t.clock().utcNow();
+  Managers::GameManager::ActiveGameMode = GameMode::PVP_TURN_BASE;
+  s.UpdateEndDates({{GameMode::PVP_TURN_BASE, now + 50h}, {GameMode::PVP_TURN_BASE_REAL_REWARD, now + 3h}});
+  s.SetupLeagueTimer(GameMode::PVP_TURN_BASE);
+  ASSERT_TRUE(shown(s.LeagueTimer));
+  EXPECT_EQ(textOf(s.LeagueTimer), "دو روز");
+  s.SetupLeagueTimer(GameMode::PVP_TURN_BASE_KNOCKOUT_CUP);  // no tournament end for the cup
+  EXPECT_FALSE(shown(s.LeagueTimer));
+}
+
 TEST_F(Selector, LockUpdateShowsTheLockedEmblemsAndRunsTheirActions) {
   GameModeSelector& s = selector();
   int lockedActions = 0;
