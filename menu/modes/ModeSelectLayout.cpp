@@ -2,7 +2,9 @@
 // 1080x1920 reference screen: the menu's background and clouds, the mode's
 // ribbon and name, the carousel of mode cards between its two arrows, the
 // emblems over the centre card, the description and the countdowns under
-// it, the win-streak badge and the tournament pillar above it.
+// it with the win-streak badge and the tournament pillar beside them. The
+// menu keeps the top for the player card and the bottom for the play
+// button and the tab bar.
 #include <string>
 #include <utility>
 
@@ -169,7 +171,7 @@ ButtonInfinitScroll& carousel(GameObject& area, GameModeAccessController& access
 }
 
 void emblems(GameObject& area, GameModeSelector& selector) {
-  GameObject& holder = placed(area, "ModeEmblems", {0, 320}, kEmblemSize);
+  GameObject& holder = placed(area, "ModeEmblems", {0, 300}, kEmblemSize);
   for (const ModeLook& look : kModes) {
     const std::string unlocked = std::string("ModeEmblem_") + look.art;
     ui::Image& emblem = image(holder, unlocked, {0, 0}, kEmblemSize, unlocked.c_str());
@@ -187,11 +189,11 @@ void emblems(GameObject& area, GameModeSelector& selector) {
 }
 
 void countdowns(GameObject& area, GameModeSelector& selector) {
-  ui::Text& league = label(area, "LeagueTimer", {0, -380}, {560, 64}, 38);
+  ui::Text& league = label(area, "LeagueTimer", {0, -360}, {560, 64}, 38);
   selector.LeagueTimer = &league.gameObject().addComponent<Timer>();
   league.gameObject().setActive(false);
 
-  ui::Image& banner = image(area, "ComingSoonBanner", {0, -385}, {620, 96}, "ComingSoonBanner");
+  ui::Image& banner = image(area, "ComingSoonBanner", {0, -360}, {620, 96}, "ComingSoonBanner");
   auto& group = banner.gameObject().addComponent<ui::CanvasGroup>();
   group.setAlpha(0);
   auto& in = banner.gameObject().addComponent<FadeFeedbackPlayer>();
@@ -208,7 +210,7 @@ void countdowns(GameObject& area, GameModeSelector& selector) {
 }
 
 void decorations(GameObject& area) {
-  GameObject& streak = placed(area, "WinStreak", {410, 620}, {150, 150});
+  GameObject& streak = placed(area, "WinStreak", {410, -360}, {150, 150});
   auto& view = streak.addComponent<WinStreakView>();
   ui::Image& badge = image(streak, "WinStreakBadge", {0, 0}, {150, 150}, "WinStreakBadgeEmpty");
   view.winStreakImage = &badge;
@@ -222,7 +224,7 @@ void decorations(GameObject& area) {
   tip.setActive(false);
   view.toolTipContainer = &tip;
 
-  GameObject& pillar = placed(area, "TournamentPillar", {-420, 600}, {110, 190});
+  GameObject& pillar = placed(area, "TournamentPillar", {-440, -360}, {110, 190});
   auto& pillars = pillar.addComponent<MenuTournamentPillar>();
   pillars.bwPillarImage = &image(pillar, "PillarBW", {0, 0}, {110, 190}, "TournamentPillarBW_1");
   pillars.colorPillarImage = &image(pillar, "PillarColor", {0, 0}, {110, 190}, "TournamentPillarColor_1");
@@ -243,20 +245,20 @@ void AddModeSelectLayout(GameObject& menuRoot) {
   auto& selector = area.addComponent<GameModeSelector>();
   selector.mainMenuThemeHandler = &themeHandler;
 
-  ui::Image& ribbon = image(area, "Ribbon", {0, 490}, {860, 150}, "ModeRibbonActive");
+  ui::Image& ribbon = image(area, "Ribbon", {0, 440}, {760, 150}, "ModeRibbonActive");
   selector.ribbonImage = &ribbon;
   selector.activeRibbonSprite = sprite("ModeRibbonActive");
   selector.inactiveRibbonSprite = sprite("ModeRibbonInactive");
-  selector.activeGameModeNameText = &label(area, "ModeName", {0, 498}, {700, 100}, 58);
+  selector.activeGameModeNameText = &label(area, "ModeName", {0, 448}, {640, 100}, 58);
   selector.activeGameModeNameText->setFontStyle(ui::FontStyle::Bold);
 
   carousel(area, access);
   emblems(area, selector);
-  selector.gameModeDescription = &label(area, "ModeDescription", {0, -290}, {880, 120}, 34);
+  selector.gameModeDescription = &label(area, "ModeDescription", {0, -270}, {880, 100}, 34);
   countdowns(area, selector);
-  selector.knockoutBarParent = &placed(area, "KnockoutBarHolder", {0, -460}, {820, 60});
+  selector.knockoutBarParent = &placed(area, "KnockoutBarHolder", {0, -440}, {820, 60});
   selector.knockoutBarParent->setActive(false);
-  selector.ticketButtonParent = &placed(area, "KnockoutTicketHolder", {0, -640}, {620, 170});
+  selector.ticketButtonParent = &placed(area, "KnockoutTicketHolder", {0, -610}, {560, 200});
   selector.ticketButtonParent->setActive(false);
   decorations(area);
 }
