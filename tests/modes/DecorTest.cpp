@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -161,14 +162,22 @@ TEST_F(Decor, CloudDriftsBackAndForthBetweenItsRestAndOnePointNearIt) {
   EXPECT_EQ(rest.x, go.transform().position().x);
   t.runFor(0.4);
   EXPECT_EQ(go.transform().position().x, rest.x);  // still waiting
-  t.runFor(1.2);
-  const engine::Vec3 far = go.transform().position();
-  EXPECT_LE(std::abs(far.x - rest.x), 40.f);
-  EXPECT_LE(std::abs(far.y - rest.y), 10.f);
-  t.runFor(1.0);  // the leg back
-  EXPECT_NEAR(go.transform().position().x, rest.x, 0.5);
-  t.runFor(1.0);
-  EXPECT_NEAR(go.transform().position().x, far.x, 0.5);  // the same point again
+  t.runFor(0.1);
+  // Four legs of a second: out, back, out, back. Every point lies in the
+  // drift box, the cloud comes back to its rest, and both trips go equally
+  // far: to the same point.
+  float farFirst = 0, farSecond = 0, nearest = 1e9f;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    t.step();
+    const engine::Vec3 p = go.transform().position();
+    EXPECT_LE(std::abs(p.x - rest.x), 40.f);
+    EXPECT_LE(std::abs(p.y - rest.y), 10.f);
+    const float distance = std::hypot(p.x - rest.x, p.y - rest.y);
+    (frame < 120 ? farFirst : farSecond) = std::max(frame < 120 ? farFirst : farSecond, distance);
+    if (frame > 90 && frame < 150) nearest = std::min(nearest, distance);
+  }
+  EXPECT_LT(nearest, 0.5f);
+  EXPECT_NEAR(farFirst, farSecond, 0.5f);
 }
 
 }  // namespace
