@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr const char* kComingSoon = "به‌زودی";
 constexpr const char* kDay = "روز";
+constexpr const char* kUntilStart = " تا شروع";
 
 bool persianLanguage() {
   auto* localization = Modules::Notification::LocalizationController::Instance();
@@ -36,11 +36,11 @@ void Timer::awake() {
 }
 
 std::string Timer::Format(double secondsLeft, bool showDay, bool shouldOnlyShowDay, bool showDigits,
-                          bool persianOrder) {
+                          bool persianOrder, bool comingSoon) {
   const double left = std::max(0.0, secondsLeft);
   const auto parts = Utils::GetReadableTime(left);  // days, hours, minutes, seconds
   const auto days = static_cast<long long>(std::floor(left / 86400));
-  if (days >= 1 && shouldOnlyShowDay) return dayWords(days, showDigits);
+  if (days >= 1 && shouldOnlyShowDay) return dayWords(days, showDigits) + (comingSoon ? kUntilStart : "");
   std::string hours = parts[1];
   if (!showDay && days >= 1) hours = fmt::format("{:02}", days * 24 + std::stoll(parts[1]));
   const std::string clock =
@@ -51,13 +51,22 @@ std::string Timer::Format(double secondsLeft, bool showDay, bool shouldOnlyShowD
 
 void Timer::OnCounterFinished(std::function<void()> action) { finished_.push_back(std::move(action)); }
 
+void Timer::StopCounterAndHide() {
+  if (counter_) counter_->Pause();
+  gameObject().setActive(false);
+}
+
 void Timer::show(float secondsLeft) {
-  if (timerText) timerText->setText(Format(secondsLeft, showDay_, shouldOnlyShowDay_, showDigits_, persianLanguage()));
+  if (timerText) {
+    timerText->setText(Format(secondsLeft, showDay_, shouldOnlyShowDay_, showDigits_, persianLanguage(), comingSoon_));
+  }
 }
 
 void Timer::InitCounter(engine::UtcTime endDate, bool showDay, std::optional<bool> shouldOnlyShowDay, bool comingSoon,
                         bool showDigits) {
+  initialized_ = true;
   gameObject().setActive(true);
+  comingSoon_ = comingSoon;
   showDay_ = showDay;
   shouldOnlyShowDay_ = shouldOnlyShowDay.value_or(false);
   showDigits_ = showDigits;
@@ -71,11 +80,6 @@ void Timer::InitCounter(engine::UtcTime endDate, bool showDay, std::optional<boo
         if (action) action();
       }
     };
-  }
-  if (comingSoon) {
-    counter_->Pause();
-    if (timerText) timerText->setText(kComingSoon);
-    return;
   }
   const auto now = engine::Engine::current().clock().utcNow();
   const double seconds = std::chrono::duration<double>(endDate - now).count();

@@ -27,16 +27,20 @@ class Timer : public engine::Behaviour {
   // Switches the widget on and counts the seconds from now down to
   // `endDate`. `showDay`: days before the time when a day or more is left;
   // `shouldOnlyShowDay`: only the days while a day or more is left;
-  // `comingSoon`: no countdown, the "coming soon" label; `showDigits`: days
-  // in digits rather than words.
+  // `comingSoon`: a countdown to a start, its days followed by "until the
+  // start"; `showDigits`: days in digits rather than words.
   void InitCounter(engine::UtcTime endDate, bool showDay, std::optional<bool> shouldOnlyShowDay, bool comingSoon,
                    bool showDigits);
   // Adds an action run when the countdown ends.
   void OnCounterFinished(std::function<void()> action);
+  // Stops the countdown without its finished actions and hides the widget.
+  void StopCounterAndHide();
+  // Set by the first InitCounter and never cleared.
+  bool IsInitialized() const { return initialized_; }
 
   // The label for `secondsLeft` with these options.
   static std::string Format(double secondsLeft, bool showDay, bool shouldOnlyShowDay, bool showDigits,
-                            bool persianOrder);
+                            bool persianOrder, bool comingSoon = false);
 
   void awake() override;
   void onCloned(const engine::CloneMap& map) override { timerText = map.resolve(timerText); }
@@ -49,4 +53,6 @@ class Timer : public engine::Behaviour {
   bool showDay_ = false;
   bool shouldOnlyShowDay_ = false;
   bool showDigits_ = false;
+  bool comingSoon_ = false;
+  bool initialized_ = false;
 };

@@ -49,9 +49,12 @@ TEST(Timer, CountsDownToItsEndDateAndRunsEveryFinishedAction) {
   t.runFor(2);
   EXPECT_EQ(finished, 2);
 
-  timer.InitCounter(t.clock().utcNow() + std::chrono::hours(5), false, std::nullopt, true, false);
-  EXPECT_EQ(label.plainText(), "به‌زودی");
+  // A countdown to a start counts down too, its days "until the start".
+  timer.InitCounter(t.clock().utcNow() + std::chrono::hours(75), true, true, true, false);
+  EXPECT_TRUE(timer.IsInitialized());
+  EXPECT_EQ(label.plainText(), "سه روز تا شروع");
+  timer.StopCounterAndHide();  // hidden without its finished actions
+  EXPECT_FALSE(label.gameObject().activeSelf());
   t.runFor(1);
-  EXPECT_EQ(label.plainText(), "به‌زودی");
   EXPECT_EQ(finished, 2);
 }
