@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ArtworkIndex.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "items/AtlasManager.h"
@@ -67,7 +68,14 @@ engine::ui::Sprite CosmeticBuilder::SpriteOf(const CosmeticItem& item) {
       name = card->name;
     }
   }
-  if (name.empty()) name = std::string(json::enumName(item.Type).value_or("Cosmetic")) + "_" + std::to_string(item.Index);
+  if (name.empty()) {
+    // Without a card catalogue the parts drawn are the cards: an index with
+    // no part of its own (a cosmetic newer than this program) shows its
+    // type's first part, as the catalogue does for an index it lacks.
+    const std::string type(json::enumName(item.Type).value_or("Cosmetic"));
+    name = type + "_" + std::to_string(item.Index);
+    if (!engine::render::ArtworkIndex::shipped().find(name)) name = type + "_0";
+  }
   return engine::ui::Sprite{name, "Cosmetics", {}, {}, {}};
 }
 

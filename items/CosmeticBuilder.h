@@ -36,8 +36,9 @@ class CosmeticBuilder : public engine::Behaviour {
   void ActivateSpotlight();
   void DeactivateSpotlight();
 
-  // The picture of an item: its catalogue card's, or one named after the
-  // type and index when the catalogue has none.
+  // The picture of an item: its catalogue card's, or, when the catalogue has
+  // none, the part named after the type and index ("Body_3"), or the type's
+  // first part ("Body_0") when no such part is drawn.
   static engine::ui::Sprite SpriteOf(const ItemConstants::CosmeticItem& item);
 
   void onCloned(const engine::CloneMap& map) override;

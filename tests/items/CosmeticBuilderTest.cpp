@@ -64,7 +64,12 @@ TEST(CosmeticBuilder, PartsStackOnOneCanvasBackToFrontAndFollowTheCosmetics) {
         item(CosmeticType::Cloth, 7), item(CosmeticType::Body, 4), item(CosmeticType::Eye, 5)},
        {"SpotLight_3", "Banner_1", "Body_4", "Cloth_7", "Eye_5", "Mouth_2"}},
   };
-  for (const Outfit& outfit : outfits) {
+  // A cosmetic newer than the artwork (no part of its own) wears its type's
+  // first part rather than an undrawn one.
+  const Outfit newer{{item(CosmeticType::Eye, 2), item(CosmeticType::Body, 999), item(CosmeticType::Cloth, 3),
+                      item(CosmeticType::Mouth, 4), item(CosmeticType::SpotLight, 1), item(CosmeticType::Banner, -1)},
+                     {"SpotLight_1", "Banner_0", "Body_0", "Cloth_3", "Eye_2", "Mouth_4"}};
+  for (const Outfit& outfit : {outfits[0], outfits[1], newer}) {
     avatar.Build(outfit.items, true);
     EXPECT_EQ(layers(avatar), outfit.layers);
   }
