@@ -225,16 +225,17 @@ InfoBuilder& InfoBuilder::Create(GameObject* parent, std::string name) {
   root.transform().setSize({300, 420});
   auto& card = root.addComponent<InfoBuilder>();
 
+  // The winner's light shines from behind the avatar.
+  GameObject& light = placed(root, "Light", {0, 60}, {300, 300});
+  light.addComponent<ui::Image>().setSprite(sprite("Light", "Cards"));
+  light.setActive(false);
+  card.light = &light;
   card.cosmeticBuilder = &CosmeticBuilder::Create(root, {0, 60}, 260);
 
   GameObject& crown = placed(root, "Crown", {0, 200}, {90, 60});
   crown.addComponent<ui::Image>().setSprite(sprite("Crown", "Cards"));
   crown.setActive(false);
   card.crown = &crown;
-  GameObject& light = placed(root, "Light", {0, 60}, {300, 300});
-  light.addComponent<ui::Image>().setSprite(sprite("Light", "Cards"));
-  light.setActive(false);
-  card.light = &light;
 
   card.usernameText = &label(root, "UserName", {0, -100}, {280, 44}, 30);
 
