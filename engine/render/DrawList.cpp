@@ -20,6 +20,7 @@ void DrawList::update(const Engine& engine) {
   controls_.clear();
   for (const auto& root : engine.roots()) add(*root, kRoot);
   contexts_.resize(nodes_.size());
+  frames_.resize(nodes_.size());
   ++rebuilds_;
 }
 

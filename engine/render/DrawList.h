@@ -12,6 +12,8 @@
 //   list.visit(walker, [](const DrawList::Drawable& d, const ui::DrawContext& ctx, ui::DrawKey key) { ... });
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TransformFrame.h"
 #include "engine/ui/DrawOrder.h"
 
 #include <cstdint>
@@ -49,21 +51,27 @@ class DrawList {
   }
   std::size_t rebuilds() const { return rebuilds_; }
 
-  // Calls fn(drawable, context, key) for every drawable under an active
-  // object that draws, in hierarchy order, as DrawWalker::visit does.
+  // Calls fn(drawable, context, key, worldRect) for every drawable under an
+  // active object that draws, in hierarchy order, as DrawWalker::visit does;
+  // each object's place is found from its parent's on the way down.
   template <typename F>
   void visit(const ui::DrawWalker& walker, F&& fn) {
     for (std::size_t i = 0; i < nodes_.size();) {
       const Node& node = nodes_[i];
-      ui::DrawContext ctx = node.parent == kRoot ? ui::DrawContext{} : contexts_[node.parent];
+      const bool root = node.parent == kRoot;
+      ui::DrawContext ctx = root ? ui::DrawContext{} : contexts_[node.parent];
       const std::span<const ui::DrawPart> parts(parts_.data() + node.partsBegin, parts_.data() + node.partsEnd);
       if (!walker.enter(*node.object, parts, ctx)) {
         i = node.end;
         continue;
       }
       contexts_[i] = ctx;
-      for (std::uint32_t g = node.drawablesBegin; g < node.drawablesEnd; ++g) {
-        fn(drawables_[g], ctx, ui::DrawKey{ctx.layer, ctx.order, g});
+      frames_[i] = frameIn(node.object->transform(), root ? nullptr : &frames_[node.parent]);
+      if (node.drawablesBegin != node.drawablesEnd) {
+        const Rect rect = frames_[i].worldRect();
+        for (std::uint32_t g = node.drawablesBegin; g < node.drawablesEnd; ++g) {
+          fn(drawables_[g], ctx, ui::DrawKey{ctx.layer, ctx.order, g}, rect);
+        }
       }
       ++i;
     }
@@ -87,6 +95,7 @@ class DrawList {
   std::vector<Drawable> drawables_;
   std::vector<const ui::Selectable*> controls_;
   std::vector<ui::DrawContext> contexts_;
+  std::vector<TransformFrame> frames_;
   std::size_t rebuilds_ = 0;
 };
 

@@ -64,14 +64,14 @@ PixelRect Renderer::toPixels(const Rect& r) const {
 }
 
 void Renderer::take(ui::Graphic& g, const ui::Image* image, const ui::Text* text, const ui::Selectable* control,
-                    const ui::Mask* mask, const ui::InputField* field, const ui::DrawContext& ctx, ui::DrawKey key) {
+                    const ui::Mask* mask, const ui::InputField* field, const ui::DrawContext& ctx, ui::DrawKey key,
+                    const Rect& rect) {
   if (!ctx.underCanvas || (image == nullptr && text == nullptr) || !g.enabled() || !g.alive() || g.destroyPending()) {
     return;
   }
   const Color color = image != nullptr ? imageColor(*image, control) : g.color();
   const float alpha = color.a * ctx.alpha;
   if (alpha <= 0) return;
-  const Rect rect = g.transform().worldRect();
   if (rect.width <= 0 || rect.height <= 0 || !overlaps(rect, kScreen)) return;
   if (ctx.clipped && !overlaps(rect, ctx.clip)) return;
   if (image != nullptr && hiddenMaskGraphic(mask)) return;
@@ -85,14 +85,17 @@ void Renderer::collect(ui::DrawWalker& walker, const GameObject& root, const ui:
     const auto* image = dynamic_cast<const ui::Image*>(&g);
     const auto* text = image == nullptr ? dynamic_cast<const ui::Text*>(&g) : nullptr;
     const ui::Selectable* control = image != nullptr ? controlOf(*image) : nullptr;
-    take(g, image, text, control, g.getComponent<ui::Mask>(), text != nullptr ? fieldAbove(*text) : nullptr, ctx, key);
+    take(g, image, text, control, g.getComponent<ui::Mask>(), text != nullptr ? fieldAbove(*text) : nullptr, ctx, key,
+         g.transform().worldRect());
   };
   walker.visit(root, above, visit);
 }
 
 void Renderer::sortItems() {
   // Sequences are unique, so the order is total and the sort needs no buffer.
-  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+  // Items come in hierarchy order, most often already in draw order too.
+  auto before = [](const Item& a, const Item& b) { return a.key < b.key; };
+  if (!std::is_sorted(items_.begin(), items_.end(), before)) std::sort(items_.begin(), items_.end(), before);
 }
 
 void Renderer::fingerprint() {
@@ -108,9 +111,10 @@ bool Renderer::renderScreen(const Engine& engine) {
   items_.clear();
   drawList_.update(engine);
   const ui::DrawWalker walker(ui::DrawWalker::layersOf(engine));
-  drawList_.visit(walker, [this](const DrawList::Drawable& d, const ui::DrawContext& ctx, ui::DrawKey key) {
+  drawList_.visit(walker, [this](const DrawList::Drawable& d, const ui::DrawContext& ctx, ui::DrawKey key,
+                                  const Rect& rect) {
     const ui::Selectable* control = d.image != nullptr ? controlOf(*d.image, drawList_.controls(d)) : nullptr;
-    take(*d.graphic, d.image, d.text, control, d.mask, d.field, ctx, key);
+    take(*d.graphic, d.image, d.text, control, d.mask, d.field, ctx, key, rect);
   });
   sortItems();
   fingerprint();

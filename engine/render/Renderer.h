@@ -89,7 +89,8 @@ class Renderer {
 
   void collect(ui::DrawWalker& walker, const GameObject& root, const ui::DrawContext& above);
   void take(ui::Graphic& graphic, const ui::Image* image, const ui::Text* text, const ui::Selectable* control,
-            const ui::Mask* mask, const ui::InputField* field, const ui::DrawContext& ctx, ui::DrawKey key);
+            const ui::Mask* mask, const ui::InputField* field, const ui::DrawContext& ctx, ui::DrawKey key,
+            const Rect& rect);
   void sortItems();
   void fingerprint();
   void draw(bool opaque);

@@ -16,13 +16,17 @@
 #include <filesystem>
 #include <string>
 
+#ifndef TW_TEST_ARTWORK_DIR
+#error "TW_TEST_ARTWORK_DIR must name the folder of the test's SVG files"
+#endif
+
 namespace engine::render {
 namespace {
 
 using engine::testing::TestEngine;
 
 const ArtworkIndex& testArtwork() {
-  static const ArtworkIndex index(std::filesystem::path(__FILE__).parent_path() / "artwork");
+  static const ArtworkIndex index{std::filesystem::path(TW_TEST_ARTWORK_DIR)};
   return index;
 }
 
