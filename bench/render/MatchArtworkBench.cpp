@@ -5,7 +5,8 @@
 // own file in assets/art when there is one, else a stand-in of the same
 // make as the game's (a rounded panel with a gradient, an outline, a
 // highlight and an inner shape).
-// - BM_MatchScreenFirstDraw: a new renderer, every SVG read and drawn.
+// - BM_MatchScreenFirstDraw: a new renderer, every SVG read and drawn
+//   (...WithoutArtwork: the same with plain shapes, for the difference).
 // - BM_MatchScreenDraw: something changed, the whole screen drawn from the
 //   kept pictures (goal: under 8 ms); counts the SVGs drawn (goal: 0).
 // - BM_MatchScreenUnchanged: nothing changed (goal: under 20 us, no heap
@@ -146,18 +147,24 @@ void report(benchmark::State& state, const Screens& s, const engine::render::Ren
   state.counters["shipped_art"] = s.art->shipped();
 }
 
-void BM_MatchScreenFirstDraw(benchmark::State& state) {
+// With `withArtwork` false, the same with no artwork at all (every sprite a
+// plain shape): the difference is what the artwork adds to a first draw.
+void firstDraw(benchmark::State& state, bool withArtwork) {
   Screens s;
+  const engine::render::ArtworkIndex none(fs::path{});
   std::unique_ptr<engine::render::Renderer> renderer;
   for (auto _ : state) {
     state.PauseTiming();
-    renderer = std::make_unique<engine::render::Renderer>(540, 960, s.art->index());
+    renderer = std::make_unique<engine::render::Renderer>(540, 960, withArtwork ? s.art->index() : none);
     state.ResumeTiming();
     benchmark::DoNotOptimize(renderer->renderScreen(s.t.engine()));
   }
   report(state, s, *renderer);
 }
+void BM_MatchScreenFirstDraw(benchmark::State& state) { firstDraw(state, true); }
 BENCHMARK(BM_MatchScreenFirstDraw)->Unit(benchmark::kMillisecond);
+void BM_MatchScreenFirstDrawWithoutArtwork(benchmark::State& state) { firstDraw(state, false); }
+BENCHMARK(BM_MatchScreenFirstDrawWithoutArtwork)->Unit(benchmark::kMillisecond);
 
 void BM_MatchScreenDraw(benchmark::State& state) {
   Screens s;
