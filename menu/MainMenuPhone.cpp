@@ -167,9 +167,12 @@ void PhoneRegistrationPanel::start() {
   engine::Ref<PhoneRegistrationPanel> self(*this);
   submitButton->onClick += [self] {
     if (!self) return;
-    engine::Ref<engine::PanelPusher> next = self->settingPanelPusher;
+    // The page's own pusher goes with the page: the next screen is pushed
+    // on the stack that held it.
+    const std::string next = self->settingPanelPusher ? self->settingPanelPusher->panelTemplate : std::string();
+    engine::Ref<engine::PanelStack> stack(engine::PanelStack::findFor(*self));
     self->NormalPop();
-    if (next) next->push();
+    if (stack && !next.empty()) stack->push(next);
   };
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/PlayerStores.h"
 #include "core/PlayerPrefsUtility.h"
+#include "core/backbutton/BackButtonHandler.h"
 #include "core/managers/GameManager.h"
 #include "core/services/ServiceLocator.h"
 #include "engine/core/GameObject.h"
@@ -379,6 +380,36 @@ TEST_F(MainMenuPanelTest, AVerificationReplyReopensTheClaimButtonOnlyWhenNoClaim
   EXPECT_TRUE(button.interactable()) << "a refused claim plays nothing and frees the button";
   menu_->HandlePhoneVerificationStatusChanged(R"({"isPhoneVerified":true,"isRewardClaimed":true})");
   EXPECT_FALSE(button.gameObject().activeSelf());
+}
+
+TEST_F(MainMenuPanelTest, TheRegistrationPageLeavesByBackOrBySubmitWhichOpensTheNumberScreen) {
+  auto& back = engine::GameObject::create("Back").addComponent<BackButtonHandler>();
+  engine::Resources::current().add("SendPhoneNumber", [](engine::GameObject* parent) -> engine::GameObject& {
+    auto& root = engine::GameObject::create("SendPhoneNumber", parent);
+    root.addComponent<engine::Panel>();
+    return root;
+  });
+  back.ClearBackActions();
+  const std::size_t before = back.BackActionCount();
+  auto openPage = [&] {
+    menu_->OpenPhoneRegistrationPanel();
+    t.step();
+    EXPECT_EQ(stack_->top()->templateName(), MainMenuPanel::PhoneRegistrationTemplate);
+    EXPECT_EQ(back.BackActionCount(), before + 1);
+    return stack_->top()->getComponent<PhoneRegistrationPanel>();
+  };
+  openPage();
+  back.HandleBackButtonPress();
+  t.runFor(1);
+  EXPECT_EQ(pushes(MainMenuPanel::PhoneRegistrationTemplate), 0);
+  EXPECT_EQ(back.BackActionCount(), before);
+
+  PhoneRegistrationPanel* page = openPage();
+  page->submitButton->onClick();
+  t.runFor(1);
+  EXPECT_EQ(pushes(MainMenuPanel::PhoneRegistrationTemplate), 0);
+  EXPECT_EQ(pushes("SendPhoneNumber"), 1);
+  EXPECT_EQ(stack_->top()->templateName(), "SendPhoneNumber");
 }
 
 }  // namespace
