@@ -22,7 +22,9 @@
 #include "json/DateTime.h"
 #include "menu/MainMenuPanel.h"
 #include "network/Common/ServerCall.h"
+#include "menu/FooterButtonsController.h"
 #include "menu/TournamentEndRestart.h"
+#include "menu/modes/GameModeSelector.h"
 #include "menu/modes/ButtonInfinitScroll.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/ServerAndData/UserData.h"
@@ -410,6 +412,36 @@ TEST_F(MainMenuPanelTest, TheRegistrationPageLeavesByBackOrBySubmitWhichOpensThe
   EXPECT_EQ(pushes(MainMenuPanel::PhoneRegistrationTemplate), 0);
   EXPECT_EQ(pushes("SendPhoneNumber"), 1);
   EXPECT_EQ(stack_->top()->templateName(), "SendPhoneNumber");
+}
+
+TEST_F(MainMenuPanelTest, ShowingTheMenuAgainAttachesEachHandlerOnce) {
+  int streaks = 0, homeRequests = 0, enabled = 0;
+  engine::ScopedConnection a = MainMenuPanel::onWinStreakParsed += [&](int) { ++streaks; };
+  engine::ScopedConnection b = FooterButtonsController::ChangePageRequest += [&](int page) {
+    homeRequests += page == static_cast<int>(MainPages::Home);
+  };
+  engine::ScopedConnection c = MainMenuPanel::OnMenuEnabled += [&] { ++enabled; };
+  for (int show = 0; show < 5; ++show) {
+    menu_->gameObject().setActive(false);
+    menu_->gameObject().setActive(true);
+    t.step();
+  }
+  EXPECT_EQ(enabled, 5);
+  EXPECT_EQ(homeRequests, 0) << "only the first show of the menu asks for the home tab";
+  SocketIOHandler::GetWinStreak()(SocketIO3Response{200, "GetWinStreak", R"({"winStreak":"4"})"});
+  RestHandler::GetWinStreak()(RestResponse(200, "get_win_streak", R"({"winStreak":null})"));
+  EXPECT_EQ(streaks, 2) << "one handler per transport";
+
+  const std::string tournament = R"({"userTournament":{"userId":"u-menu-0001","activeTournament":[]}})";
+  for (int reply = 0; reply < 2; ++reply) {
+    SocketIOHandler::GetUserTournament()(SocketIO3Response{200, "GetUserTournament", tournament});
+    RestHandler::GetUserTournament()(RestResponse(200, "get_user_tournament", tournament));
+  }
+  EXPECT_FALSE(GameModeSelector::OnGameModeChanged.empty()) << "the tournament reply makes the menu follow the selector";
+  menu_->gameObject().setActive(false);
+  EXPECT_TRUE(GameModeSelector::OnGameModeChanged.empty()) << "hidden, the menu stops listening";
+  SocketIOHandler::GetWinStreak()(SocketIO3Response{200, "GetWinStreak", R"({"winStreak":4})"});
+  EXPECT_EQ(streaks, 2) << "hidden, the menu hears no win streak";
 }
 
 }  // namespace
