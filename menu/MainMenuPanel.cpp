@@ -113,29 +113,29 @@ void MainMenuPanel::onDestroy() {
 
 void MainMenuPanel::AttachShowHandlers() {
   engine::Ref<MainMenuPanel> self(*this);
-  AttachPair(shopSocket_, shopRest_, Operations::UserShop, Keep::Attached, [self](const std::string& json) {
+  AttachPair(*this, shopSocket_, shopRest_, Operations::UserShop, Keep::Attached, [self](const std::string& json) {
     if (!self) return;
     self->HandleGetUserShopComplete(json);
     self->Answered(ShopAnswer);
   });
-  AttachPair(tournamentSocket_, tournamentRest_, Operations::UserTournament, Keep::UntilReply,
+  AttachPair(*this, tournamentSocket_, tournamentRest_, Operations::UserTournament, Keep::UntilReply,
              [self](const std::string& json) {
                if (!self) return;
                self->HandleGetUserTournamentComplete(json);
                self->Answered(UserTournamentAnswer);
              });
-  AttachPair(activeSocket_, activeRest_, Operations::ActiveTournament, Keep::UntilReply,
+  AttachPair(*this, activeSocket_, activeRest_, Operations::ActiveTournament, Keep::UntilReply,
              [self](const std::string& json) {
                if (!self) return;
                self->HandleGetActiveTournamentComplete(json);
                self->Answered(ActiveTournamentAnswer);
              });
-  AttachPair(phoneSocket_, phoneRest_, Operations::PhoneVerified, Keep::Attached, [self](const std::string& json) {
+  AttachPair(*this, phoneSocket_, phoneRest_, Operations::PhoneVerified, Keep::Attached, [self](const std::string& json) {
     if (!self) return;
     self->HandlePhoneVerificationStatusChanged(json);
     self->Answered(PhoneAnswer);
   });
-  AttachPair(streakSocket_, streakRest_, Operations::WinStreak, Keep::Attached, [self](const std::string& json) {
+  AttachPair(*this, streakSocket_, streakRest_, Operations::WinStreak, Keep::Attached, [self](const std::string& json) {
     if (!self) return;
     self->HandleWinStreakResponse(json);
     self->Answered(WinStreakAnswer);

@@ -75,7 +75,7 @@ void MainMenuPanel::MatchMakeRequest() {
   }
 
   engine::Ref<MainMenuPanel> self(*this);
-  AttachPair(matchSocket_, matchRest_, Operations::MatchMake, Keep::FirstDecides, [self](const std::string& json) {
+  AttachPair(*this, matchSocket_, matchRest_, Operations::MatchMake, Keep::FirstDecides, [self](const std::string& json) {
     if (self) self->HandleMatchMakeRequest(json);
   });
   GameManager::ChangeActiveGameMode(mode);

@@ -15,18 +15,24 @@ using Modules::Network::Rest::API::RestResponse;
 using Modules::Network::Socket::IO::SocketIO3Response;
 using Modules::Network::Socket::IO::SocketIOHandler;
 
-void AttachPair(engine::Connection& socket, engine::Connection& rest, Operation operation, Keep keep, Handler handler) {
+void AttachPair(const engine::Object& owner, engine::Connection& socket, engine::Connection& rest, Operation operation,
+                Keep keep, Handler handler) {
   // Both handlers share one copy of the routine.
   auto shared = std::make_shared<Handler>(std::move(handler));
+  engine::Ref<const engine::Object> alive(owner);
   if (!socket.connected()) {
-    socket = SocketIOHandler::GetEventHandlers()[operation.event] += [shared, keep, &socket, &rest](const SocketIO3Response& r) {
+    socket = SocketIOHandler::GetEventHandlers()[operation.event] += [alive, shared, keep, &socket,
+                                                                       &rest](const SocketIO3Response& r) {
+      if (!alive) return;
       if (keep != Keep::Attached) socket.disconnect();
       if (keep == Keep::FirstDecides) rest.disconnect();
       (*shared)(r.Response.value_or(""));
     };
   }
   if (!rest.connected()) {
-    rest = RestHandler::GetEventHandlers()[operation.endpoint] += [shared, keep, &socket, &rest](const RestResponse& r) {
+    rest = RestHandler::GetEventHandlers()[operation.endpoint] += [alive, shared, keep, &socket,
+                                                                   &rest](const RestResponse& r) {
+      if (!alive) return;
       if (keep != Keep::Attached) rest.disconnect();
       if (keep == Keep::FirstDecides) socket.disconnect();
       (*shared)(r.Response().value_or(""));

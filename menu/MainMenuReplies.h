@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/events/Connection.h"
 #include "network/Rest/API/EndPointName.h"
 #include "network/Socket/IO/EventName.h"
@@ -41,9 +42,10 @@ enum class Keep {
 using Handler = std::function<void(const std::string& response)>;
 
 // Attaches the pair unless it is attached already (a handler already
-// attached stays the only one). The connections must outlive the handlers'
-// attachment: their owner disconnects them when it goes.
-void AttachPair(engine::Connection& socket, engine::Connection& rest, Operation operation, Keep keep, Handler handler);
+// attached stays the only one). The connections are members of `owner`: a
+// reply that comes once the owner is gone is dropped untouched.
+void AttachPair(const engine::Object& owner, engine::Connection& socket, engine::Connection& rest, Operation operation,
+                Keep keep, Handler handler);
 
 // The read-only request: the socket event with no body and a REST GET.
 void SendRead(Operation operation);

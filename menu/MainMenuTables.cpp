@@ -76,7 +76,7 @@ std::pair<Outcomes, Summary> ReadModeRewards(const Outcomes& reply) {
 
 void MainMenuPanel::MatchMakeEntranceFee() {
   engine::Ref<MainMenuPanel> self(*this);
-  AttachPair(feeSocket_, feeRest_, Operations::EntranceFee, Keep::UntilReply, [self](const std::string& json) {
+  AttachPair(*this, feeSocket_, feeRest_, Operations::EntranceFee, Keep::UntilReply, [self](const std::string& json) {
     if (!self) return;
     self->HandleMatchMakeEntranceFee(json);
     self->Answered(FeeAnswer);
@@ -169,7 +169,7 @@ void MainMenuPanel::HandleMatchMakeEntranceFee(const std::string& response) {
 
 void MainMenuPanel::RequestEndgameRewards() {
   engine::Ref<MainMenuPanel> self(*this);
-  AttachPair(rewardsSocket_, rewardsRest_, Operations::EndgameRewards, Keep::UntilReply,
+  AttachPair(*this, rewardsSocket_, rewardsRest_, Operations::EndgameRewards, Keep::UntilReply,
              [self](const std::string& json) {
                if (!self) return;
                self->HandleGetEndgameRewards(json);
