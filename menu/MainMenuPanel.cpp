@@ -24,6 +24,8 @@
 #include "network/ServerAndData/UserData.h"
 #include "network/VersionHandler/NativeUserController.h"
 #include "network/converters/TreeLookup.h"
+#include "items/CosmeticBuilder.h"
+#include "tutorials/GamePlayTutorialManagers.h"
 #include "tutorials/TutorialMasterManager.h"
 
 using ServerAndData::UserData;
@@ -61,6 +63,7 @@ void MainMenuPanel::onEnable() {
       firstTimeLoaded = true;
       FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::Home));
     }
+    ContinueSecondTutorial();
     if (auto* back = BackButtonHandler::Instance()) back->ClearBackActions();
     if (auto* footer = FooterButtonsController::Instance()) footer->EnableFooter();
     stopRoutine(userCard_);
@@ -94,7 +97,8 @@ void MainMenuPanel::onEnable() {
 }
 
 void MainMenuPanel::onDisable() {
-  for (engine::Connection* c : {&userDataUpdate_, &userTournamentUpdate_, &userShopUpdate_, &modeChanged_}) {
+  for (engine::Connection* c :
+       {&userDataUpdate_, &userTournamentUpdate_, &userShopUpdate_, &modeChanged_, &secondTutorialStep_}) {
     c->disconnect();
   }
   DetachShowHandlers();
@@ -193,6 +197,34 @@ void MainMenuPanel::UpdateMainMenuCoins(const ::UserShop&) {
   // The knockout ticket buttons are drawn from the knockout settings once
   // that subsystem exists; without settings they are left alone, never in a
   // loading state.
+}
+
+void MainMenuPanel::ContinueSecondTutorial() {
+  auto* tutorials = TutorialMasterManager::Instance();
+  SecondGamePlayTutorialManager* second = SecondGamePlayTutorialManager::Instance();
+  if (!tutorials || !second || tutorials->IsSecondGamePlayTutorialPassed()) return;
+  if (!secondTutorialStep_.connected()) {
+    secondTutorialStep_ = second->OnStepChanged += [this](int step) { HandleSecondGamePLayTutorialStepChanged(step); };
+  }
+  using Step = SecondGamePlayTutorialState;
+  if (second->IsKeyStepPassed()) {
+    second->GoToAndStartStep(static_cast<int>(Step::ForceUsernameChangeMessage));
+  } else if (second->currentStepIndex >= 0) {
+    second->GoToAndStartStep(static_cast<int>(Step::MainMenuChestsMessage));
+  }
+}
+
+void MainMenuPanel::HandleSecondGamePLayTutorialStepChanged(int step) {
+  SecondGamePlayTutorialManager* second = SecondGamePlayTutorialManager::Instance();
+  if (!second) return;
+  // Step 8 points at the rewards bar and step 10 at the profile's edit
+  // button once those exist; the avatar is the menu's own.
+  engine::GameObject* target = nullptr;
+  if (step == static_cast<int>(SecondGamePlayTutorialState::ForceUsernameChangeMessage) && infoBuilder &&
+      infoBuilder->cosmeticBuilder) {
+    target = &infoBuilder->cosmeticBuilder->gameObject();
+  }
+  second->SetCurrentStepTargetObject(target);
 }
 
 void MainMenuPanel::OpenShopPanel() {

@@ -161,6 +161,9 @@ class MainMenuPanel : public engine::Behaviour {
   void UpdateMainMenuCoins(const ::UserShop& userShop);
   // Opens the shop at the coin packs.
   void OpenShopPanel();
+  // Points the second gameplay tutorial's current step at the menu object
+  // it talks about.
+  void HandleSecondGamePLayTutorialStepChanged(int step);
 
  protected:
   void awake() override;
@@ -170,6 +173,8 @@ class MainMenuPanel : public engine::Behaviour {
   void onDestroy() override;
 
  private:
+  // While the second gameplay tutorial runs, its menu steps follow the menu.
+  void ContinueSecondTutorial();
   void AttachShowHandlers();
   void DetachShowHandlers();
   void RequestEndgameRewards();
@@ -195,7 +200,7 @@ class MainMenuPanel : public engine::Behaviour {
   void Answered(Answer answer);
   unsigned answered_ = 0;
 
-  engine::Connection userDataUpdate_, userTournamentUpdate_, userShopUpdate_, modeChanged_;
+  engine::Connection userDataUpdate_, userTournamentUpdate_, userShopUpdate_, modeChanged_, secondTutorialStep_;
   engine::Connection shopSocket_, shopRest_, tournamentSocket_, tournamentRest_, activeSocket_, activeRest_;
   engine::Connection phoneSocket_, phoneRest_, streakSocket_, streakRest_;
   engine::Connection feeSocket_, feeRest_, rewardsSocket_, rewardsRest_;

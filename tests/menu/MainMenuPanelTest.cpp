@@ -32,6 +32,9 @@
 #include "platform/android/Device.h"
 #include "platform/android/RecordingDevice.h"
 #include "tournaments/TournamentHelpPanel.h"
+#include "items/CosmeticBuilder.h"
+#include "items/InfoBuilder.h"
+#include "tutorials/GamePlayTutorialManagers.h"
 #include "tutorials/TutorialMasterManager.h"
 
 namespace {
@@ -442,6 +445,32 @@ TEST_F(MainMenuPanelTest, ShowingTheMenuAgainAttachesEachHandlerOnce) {
   EXPECT_TRUE(GameModeSelector::OnGameModeChanged.empty()) << "hidden, the menu stops listening";
   SocketIOHandler::GetWinStreak()(SocketIO3Response{200, "GetWinStreak", R"({"winStreak":4})"});
   EXPECT_EQ(streaks, 2) << "hidden, the menu hears no win streak";
+}
+
+TEST_F(MainMenuPanelTest, TheSecondTutorialContinuesOnTheMenuAtItsChestsOrItsNameStep) {
+  passTutorials(1);
+  tutorials_->CreateSecondGamePlayTutorialManager();
+  SecondGamePlayTutorialManager* second = SecondGamePlayTutorialManager::Instance();
+  ASSERT_NE(second, nullptr);
+  auto showAgain = [&] {
+    menu_->gameObject().setActive(false);
+    menu_->gameObject().setActive(true);
+    t.step();
+  };
+  showAgain();
+  EXPECT_EQ(second->currentStepIndex, static_cast<int>(SecondGamePlayTutorialState::MainMenuChestsMessage));
+  EXPECT_EQ(second->CurrentStepTarget(), nullptr);
+
+  prefs_.setInt(std::string(SecondGamePlayTutorialManager::SaveKey) + "_IsKeyStepPassed", 1);
+  showAgain();
+  EXPECT_EQ(second->currentStepIndex, static_cast<int>(SecondGamePlayTutorialState::ForceUsernameChangeMessage));
+  ASSERT_NE(menu_->infoBuilder->cosmeticBuilder.get(), nullptr);
+  EXPECT_EQ(second->CurrentStepTarget(), &menu_->infoBuilder->cosmeticBuilder->gameObject()) << "the avatar";
+
+  passTutorials(2);  // passed: the menu leaves it alone
+  second->GoToAndStartStep(3);
+  showAgain();
+  EXPECT_EQ(second->currentStepIndex, 3);
 }
 
 }  // namespace
