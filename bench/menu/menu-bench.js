@@ -7,63 +7,28 @@
 // replies to the menu's requests on their critical path: the wallet then the
 // tournament record, the fees then the end-of-match rewards, beside the
 // active tournaments, the verification state and the win streak.
-const { spawn } = require('node:child_process');
-const fs = require('node:fs');
-const os = require('node:os');
-const path = require('node:path');
 const { performance } = require('node:perf_hooks');
+const { parseArgs, median, runProgramUntil } = require('../common/program-runs');
 
-const args = Object.fromEntries(
-  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
+const args = parseArgs();
 const runs = Number(args.runs || 10);
 const url = args.url;
 const program = args.program;
 const ROUTED = 'onGoingGame =>';
 const LOADED = 'Main menu loaded: every data request answered';
-const LIMIT_MS = 20000;
 const GOAL_MS = 100;
 
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-}
-
 function menuOnce(connection) {
-  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'tw-menu-bench-'));
-  return new Promise((resolve, reject) => {
-    const child = spawn(program, ['--headless', '--environment', 'Local', '--connection', connection,
-      '--env-url', `${url}/environment.json`, '--data-dir', data], {
-      stdio: ['ignore', 'ignore', 'pipe'],
-      env: { ...process.env, TZ: 'Europe/Paris' },
-    });
-    let text = '';
-    let routedAt = null;
-    let done = false;
-    let exited = false;
-    const timer = setTimeout(() => finish(new Error(`no loaded main menu within ${LIMIT_MS} ms:\n${text.slice(-4000)}`)), LIMIT_MS);
-    function settle(error, result) {
-      fs.rmSync(data, { recursive: true, force: true });
-      if (error) reject(error); else resolve(result);
-    }
-    function finish(error, result) {
-      if (done) return;
-      done = true;
-      clearTimeout(timer);
-      if (exited) return settle(error, result);
-      child.once('exit', () => settle(error, result));
-      child.kill('SIGTERM');
-    }
-    child.on('exit', (code) => {
-      exited = true;
-      finish(new Error(`the program ended (status ${code}) before the loaded main menu:\n${text.slice(-4000)}`));
-    });
-    child.stderr.on('data', (chunk) => {
-      const now = performance.now();
-      text += chunk;
+  let routedAt = null;
+  return runProgramUntil({
+    program,
+    url,
+    connection,
+    env: { TZ: 'Europe/Paris' },
+    watch: (text, now) => {
       if (routedAt === null && text.includes(ROUTED)) routedAt = now;
-      if (!done && routedAt !== null && text.includes(LOADED)) finish(null, now - routedAt);
-    });
-    child.on('error', (e) => finish(e));
+      return routedAt !== null && text.includes(LOADED) ? now - routedAt : undefined;
+    },
   });
 }
 

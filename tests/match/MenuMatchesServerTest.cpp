@@ -13,6 +13,7 @@
 #include "engine/panels/PanelStack.h"
 #include "engine/resources/Resources.h"
 #include "menu/MainMenuPanel.h"
+#include "tests/menu/support/StandInPanel.h"
 #include "network/ServerAndData/UserData.h"
 #include "tests/match/support/MatchPlay.h"
 
@@ -32,11 +33,7 @@ class MatchesFromTheMenu : public matchtest::MatchPlay {
   MainMenuPanel& showMenu() {
     auto& resources = engine::Resources::current();
     MainMenuPanel::AddTemplate(resources);
-    resources.add(MainMenuPanel::MatchMakeTemplate, [](engine::GameObject* parent) -> engine::GameObject& {
-      auto& root = engine::GameObject::create(MainMenuPanel::MatchMakeTemplate, parent);
-      root.addComponent<engine::Panel>();
-      return root;
-    });
+    menutest::AddStandInPanel(MainMenuPanel::MatchMakeTemplate);
     stack_ = &engine::GameObject::create("Stack").addComponent<engine::PanelStack>();
     stack_->push(MainMenuPanel::TemplateName);
     MainMenuPanel& menu = *stack_->top()->getComponent<MainMenuPanel>();

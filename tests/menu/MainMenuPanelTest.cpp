@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "json/DateTime.h"
 #include "menu/MainMenuPanel.h"
+#include "tests/menu/support/StandInPanel.h"
 #include "network/Common/ServerCall.h"
 #include "menu/FooterButtonsController.h"
 #include "menu/TournamentEndRestart.h"
@@ -75,11 +76,7 @@ class MainMenuPanelTest : public testing::Test {
     UserData::LatestUserData = me;
     auto& resources = engine::Resources::current();
     MainMenuPanel::AddTemplate(resources);
-    resources.add(MainMenuPanel::MatchMakeTemplate, [](engine::GameObject* parent) -> engine::GameObject& {
-      auto& root = engine::GameObject::create(MainMenuPanel::MatchMakeTemplate, parent);
-      root.addComponent<engine::Panel>();
-      return root;
-    });
+    menutest::AddStandInPanel(MainMenuPanel::MatchMakeTemplate);
     stack_ = &engine::GameObject::create("Stack").addComponent<engine::PanelStack>();
     stack_->push(MainMenuPanel::TemplateName);
     t.step();
@@ -389,11 +386,7 @@ TEST_F(MainMenuPanelTest, AVerificationReplyReopensTheClaimButtonOnlyWhenNoClaim
 
 TEST_F(MainMenuPanelTest, TheRegistrationPageLeavesByBackOrBySubmitWhichOpensTheNumberScreen) {
   auto& back = engine::GameObject::create("Back").addComponent<BackButtonHandler>();
-  engine::Resources::current().add("SendPhoneNumber", [](engine::GameObject* parent) -> engine::GameObject& {
-    auto& root = engine::GameObject::create("SendPhoneNumber", parent);
-    root.addComponent<engine::Panel>();
-    return root;
-  });
+  menutest::AddStandInPanel("SendPhoneNumber");
   back.ClearBackActions();
   const std::size_t before = back.BackActionCount();
   auto openPage = [&] {

@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "menu/LoadingPanel.h"
 #include "menu/MainMenuPanel.h"
+#include "tests/menu/support/StandInPanel.h"
 #include "network/ServerAndData/UserData.h"
 #include "tests/menu/support/LoadingPanelRuns.h"
 
@@ -36,11 +37,7 @@ class MainMenuOnServer : public menutest::LoadingPanelRuns {
     MainMenuPanel::GameModeRewards.clear();
     MainMenuPanel::ActiveGameModeState.clear();
     auto& resources = engine::Resources::current();
-    resources.add(LoadingPanel::MatchMakeTemplate, [](engine::GameObject* parent) -> engine::GameObject& {
-      auto& root = engine::GameObject::create(LoadingPanel::MatchMakeTemplate, parent);
-      root.addComponent<engine::Panel>();
-      return root;
-    });
+    menutest::AddStandInPanel(LoadingPanel::MatchMakeTemplate);
     MainMenuPanel::AddTemplate(resources);
     LoadingPanel::AddTemplate(resources);
   }
