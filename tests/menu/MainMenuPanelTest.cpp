@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <thread>
 #include <limits>
 
 #include "app/PlayerStores.h"
@@ -263,6 +265,27 @@ TEST_F(MainMenuPanelTest, AnEndWeeksAheadKeepsItsWholeInterval) {
   ASSERT_EQ(timers.intervals.size(), 1u);
   EXPECT_GT(timers.intervals[0].count(), std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(timers.intervals[0], std::chrono::hours(24 * 30));
+}
+
+TEST_F(MainMenuPanelTest, TheProgramsOwnTimerFiresOnItsThreadAndStopsForGood) {
+  // The default timer: a real thread, a short real wait.
+  const auto waitUntil = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 200 && !done(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      t.step();
+    }
+    return done();
+  };
+  TournamentEndRestart::Arm(t.clock().utcNow() + std::chrono::milliseconds(30));
+  TournamentEndRestart::Stop();
+  std::this_thread::sleep_for(std::chrono::milliseconds(80));
+  t.step();
+  EXPECT_EQ(relaunches(), 0) << "a stopped timer never fires";
+  EXPECT_FALSE(TournamentEndRestart::Armed());
+
+  EXPECT_EQ(TournamentEndRestart::Arm(t.clock().utcNow() + std::chrono::milliseconds(30)),
+            TournamentEndRestart::Outcome::Armed);
+  EXPECT_TRUE(waitUntil([&] { return relaunches() == 1; }));
 }
 
 // --- the play request -------------------------------------------------------
