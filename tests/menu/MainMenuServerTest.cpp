@@ -15,6 +15,8 @@
 #include "engine/panels/Panel.h"
 #include "engine/panels/PanelStack.h"
 #include "engine/resources/Resources.h"
+#include "core/PlayerPrefsUtility.h"
+#include "menu/LoadingDataCacheManager.h"
 #include "menu/LoadingPanel.h"
 #include "menu/MainMenuPanel.h"
 #include "tests/menu/support/StandInPanel.h"
@@ -159,6 +161,51 @@ TEST_P(MainMenuOnServer, AFreshInstallGoesToTheFirstTutorialsMatchMaking) {
   EXPECT_EQ(pushes(MainMenuPanel::TemplateName), 0);
   EXPECT_TRUE(settle([&] { return heard(restOn() ? "rest" : "socket").count(restOn() ? "match_make_request" : "MatchMakeRequest") > 0; }));
   GameManager::CancelMatchMakeRequest();
+}
+
+TEST_P(MainMenuOnServer, EachSignInRoutesOnceToItsScreen) {
+  struct Case {
+    const char* what;
+    const char* zone;
+    bool ongoingGame;
+    bool firstGameDone;
+    const char* screen;
+    GameMode mode;
+  };
+  const Case cases[] = {
+      {"an ongoing game", "Asia/Tehran", true, false, LoadingPanel::MatchMakeTemplate, GameMode::PVP_TURN_BASE},
+      {"the first tutorial to play", "Asia/Tehran", false, false, LoadingPanel::MatchMakeTemplate,
+       GameMode::First_GamePlay_TUTORIAL},
+      {"outside the home region", "Europe/Paris", false, false, MainMenuPanel::TemplateName, GameMode::PVP_TURN_BASE},
+      {"an older player's first game done", "Asia/Tehran", false, true, MainMenuPanel::TemplateName,
+       GameMode::PVP_TURN_BASE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerPrefsUtility::DeleteAll();
+    if (c.firstGameDone) PlayerPrefsUtility::SetString("firstGame", "DONE");
+    EXPECT_TRUE(t.clock().setTimeZone(c.zone));
+    GameManager::ActiveGameMode = GameMode::PVP_TURN_BASE;
+    json::Tree state = json::Tree::object({{"coin", 300}});
+    if (c.ongoingGame) state["ongoingGame"] = 1;
+    userId_ = knownPlayer(state);
+    const int sessions = GameManager::SessionNumber();
+    start();
+    ASSERT_TRUE(settle([&] { return top() == c.screen; }, 10000)) << top();
+    drain(300);  // the other transport's answer, when both are on
+    EXPECT_EQ(pushes(MainMenuPanel::TemplateName) + pushes(LoadingPanel::MatchMakeTemplate), 1) << "one push";
+    EXPECT_EQ(GameManager::SessionNumber(), sessions + 1);
+    EXPECT_EQ(t.engine().findObjectsOfType<LoadingDataCacheManager>(true).size(), 1u);
+    if (std::string(c.screen) == LoadingPanel::MatchMakeTemplate) {
+      EXPECT_EQ(GameManager::ActiveGameMode, c.mode);
+    }
+    GameManager::CancelMatchMakeRequest();
+    control.post("games/stop-waiting", json::Tree::object({{"userId", userId_}}));
+    engine::destroy(stack_->gameObject());
+    stack_ = nullptr;
+    stopTransports();
+    t.step();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachConnectionType, MainMenuOnServer,
