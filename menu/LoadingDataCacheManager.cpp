@@ -1,5 +1,7 @@
 #include "menu/LoadingDataCacheManager.h"
 
+#include "menu/GameModeKey.h"
+
 #include <stdexcept>
 
 #include "core/managers/GameManager.h"
@@ -198,20 +200,8 @@ void LoadingDataCacheManager::OnMatchMakeEntranceFee(const std::string& response
       engine::Log::error("Unexpected JSON format: expected an object.");
     } else {
       for (const auto& [name, value] : fees.items()) {
-        int number = 0;
-        try {
-          std::size_t used = 0;
-          number = std::stoi(name, &used);
-          if (used != name.size()) throw std::invalid_argument(name);
-        } catch (const std::exception&) {
-          engine::Log::warning("Invalid GameMode key format: {}", name);
-          continue;
-        }
-        const std::optional<GameMode> mode = json::enumFromNumber<GameMode>(number);
-        if (!mode) {
-          engine::Log::warning("Unknown GameMode key: {}", name);
-          continue;
-        }
+        const std::optional<GameMode> mode = GameModeOfKey(name, true);
+        if (!mode) continue;
         auto prices = json::fromTree<std::map<Difficulty, Price>>(value);
         if (!prices) throw std::runtime_error("fees of game mode " + name + ": " + prices.error().describe());
         data.GameModeEntranceFees[*mode] = std::move(*prices);

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "json/Json.h"
+#include "menu/HintTextHandler.h"
 #include "menu/LoadingDataCacheManager.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/pages/PlayerSettings.h"
@@ -291,6 +292,10 @@ void LoadingPanel::AddTemplate(engine::Resources& resources) {
     match.panelTemplate = MatchMakeTemplate;
     panel.matchMakePanelPusher = &match;
     panel.skipTutorialButton = &engine::ui::createButton(root, "SkipTutorialButton", "Skip tutorial");
+    auto& hint = engine::ui::createText(root, "HintText");
+    auto& hints = hint.gameObject().addComponent<HintTextHandler>();
+    hints.HintTextUI = &hint;
+    for (int i = 0; i < HintCount; ++i) hints.HintTexts.push_back(std::string(HintKeyPrefix) + std::to_string(i));
     return root;
   });
   if (!resources.has(MainMenuTemplate)) MainMenuPanel::AddTemplate(resources);

@@ -49,6 +49,9 @@ class LoadingPanel : public engine::Behaviour {
   static constexpr const char* MatchMakeTemplate = "MatchMakePanel";
   static constexpr int TotalLoadingSteps = 1;
   static constexpr double SignInAnswerSeconds = 10;
+  // The hints' localisation keys: the prefix and 0 .. HintCount - 1.
+  static constexpr const char* HintKeyPrefix = "Loading_Hint_";
+  static constexpr int HintCount = 6;
 
   engine::Ref<engine::ui::Text> loadingText;
   engine::Ref<engine::ui::Slider> loadingSlider;

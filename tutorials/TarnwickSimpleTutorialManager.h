@@ -56,6 +56,9 @@ class TarnwickSimpleTutorialManager {
   engine::Event<> OnTutorialFinished;
 
   std::string PassedKey() const { return saveKey_ + "_IsPassed"; }
+  // The tutorial's key step was passed in an earlier run (a preference
+  // integer, non-zero).
+  bool IsKeyStepPassed() const { return preferences_ && preferences_->getInt(saveKey_ + "_IsKeyStepPassed", 0) != 0; }
 
   void Start() {
     if (isPassed) {

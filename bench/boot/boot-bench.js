@@ -5,25 +5,17 @@
 // server's replies to the boot's requests with a Node client: the
 // environment document, the REST ping and the player's tournament record,
 // and a Socket.IO connection with the same request.
-const { spawn } = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { performance } = require('node:perf_hooks');
+const { parseArgs, median, runProgramUntil } = require('../common/program-runs');
 
-const args = Object.fromEntries(
-  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
+const args = parseArgs();
 const runs = Number(args.runs || 10);
 const url = args.url;
 const program = args.program;
 const FIRST_PANEL = 'Loading panel shown';
-const LIMIT_MS = 20000;
 const { io } = require(path.join(__dirname, '../../devserver/node_modules/socket.io-client'));
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-}
 
 function residentKb(pid) {
   const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
@@ -31,39 +23,12 @@ function residentKb(pid) {
 }
 
 function bootOnce(connection) {
-  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'tw-boot-bench-'));
-  return new Promise((resolve, reject) => {
-    const started = performance.now();
-    const child = spawn(program, ['--headless', '--environment', 'Local', '--connection', connection,
-      '--env-url', `${url}/environment.json`, '--data-dir', data], { stdio: ['ignore', 'ignore', 'pipe'] });
-    let text = '';
-    let done = false;
-    let exited = false;
-    const timer = setTimeout(() => finish(new Error(`no first panel within ${LIMIT_MS} ms:\n${text}`)), LIMIT_MS);
-    function settle(error, result) {
-      fs.rmSync(data, { recursive: true, force: true });
-      if (error) reject(error); else resolve(result);
-    }
-    function finish(error, result) {
-      if (done) return;
-      done = true;
-      clearTimeout(timer);
-      if (exited) return settle(error, result);
-      child.once('exit', () => settle(error, result));
-      child.kill('SIGTERM');
-    }
-    child.on('exit', (code) => {
-      exited = true;
-      finish(new Error(`the program ended (status ${code}) before its first panel:\n${text}`));
-    });
-    child.stderr.on('data', (chunk) => {
-      text += chunk;
-      if (!done && text.includes(FIRST_PANEL)) {
-        const ms = performance.now() - started;
-        finish(null, { ms, rssKb: residentKb(child.pid) });
-      }
-    });
-    child.on('error', (e) => finish(e));
+  const started = performance.now();
+  return runProgramUntil({
+    program,
+    url,
+    connection,
+    watch: (text, now, child) => (text.includes(FIRST_PANEL) ? { ms: now - started, rssKb: residentKb(child.pid) } : undefined),
   });
 }
 

@@ -93,6 +93,7 @@ class Accounts {
       player.phoneNumber = patch.phoneNumber;
     }
     if ('phoneVerified' in patch) player.phoneVerified = Boolean(patch.phoneVerified);
+    if ('phoneRewardClaimed' in patch) player.phoneRewardClaimed = Boolean(patch.phoneRewardClaimed);
     for (const key of ['coin', 'key']) {
       if (key in patch) {
         if (!Number.isInteger(patch[key]) || patch[key] < 0) throw new Error(`"${key}" must be a whole number >= 0`);

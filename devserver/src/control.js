@@ -6,6 +6,7 @@ const { BodyTooLarge, readBody, sendJson, sendText, isLoopbackAddress } = requir
 const { isObject } = require('./environment');
 const { envelope, result } = require('./envelope');
 const catalogue = require('./operations/catalogue');
+const menuSettings = require('./menu-settings');
 
 const CONTROL_PREFIX = '/control/';
 const BODY_LIMIT = 64 * 1024 * 1024;
@@ -46,6 +47,9 @@ class ControlApi {
       'PUT player': (body) => this.updatePlayer(parseJson(body)),
       // The same for clients that only speak GET and POST.
       'POST player': (body) => this.updatePlayer(parseJson(body)),
+      // The main menu's data: the top-players tournament's end and fee rows.
+      'GET menu': () => ({ menu: menuSettings.describe() }),
+      'POST menu': (body) => ({ menu: setupMenu(parseJson(body)) }),
       'GET games': () => ({ games: app.games.list(), settings: app.games.describeSettings() }),
       'POST games': (body) => ({ settings: app.games.setup(parseJson(body)) }),
       'POST games/cast-emoji': (body) => {
@@ -270,6 +274,15 @@ function playerOf(body) {
   if (!('userId' in body)) return undefined;
   if (typeof body.userId !== 'string') throw new ControlError(400, '"userId" must be a text');
   return body.userId;
+}
+
+// A bad setting is the caller's error (400), not the server's.
+function setupMenu(patch) {
+  try {
+    return menuSettings.setup(patch);
+  } catch (err) {
+    throw new ControlError(400, err.message);
+  }
 }
 
 function parseJson(body, fallback) {

@@ -225,7 +225,9 @@ void MatchMakePanel::HandleGameCreated(const std::string& response) {
   opponent.username = entry->username;
   opponent.cosmetic = InfoBuilder::ConvertRewardListToCosmeticItemList(entry->cosmetic);
   drawOpponentCard(opponent, *entry, tournament);
-  if (!MenuDataHolder::Contains(OpponentInfoKey)) MenuDataHolder::AddObject(OpponentInfoKey, opponent);
+  // A record an earlier search left unconsumed is replaced: the match
+  // screen shows this match's opponent.
+  MenuDataHolder::AddObject(OpponentInfoKey, opponent);
 
   setActive(foundedOpponentSection, true);
   setActive(vsSign, true);

@@ -5,7 +5,7 @@
 // every 0.5 s (GET match_make_ready, 302: a match), and takes the first
 // match-found reply ("GameCreated" on either transport, or the 302): the
 // opponent's card, the opponent's record left for the match screen under
-// "opponentInfo" (when absent), the versus animation, and 3 s later the
+// "opponentInfo" (replacing an unconsumed one), the versus animation, and 3 s later the
 // match screen.
 //
 // A found-match reply without an opponent (or that cannot be read) is

@@ -163,12 +163,12 @@ TEST_F(MatchMakePanelTest, RepliesThatNameNoOpponentLeaveTheSearchAsItWas) {
   EXPECT_EQ(top(), MatchMakePanel::GamePanelTemplate);
 }
 
-TEST_F(MatchMakePanelTest, AnOpponentRecordAlreadyInTheBagIsKept) {
+TEST_F(MatchMakePanelTest, AnOpponentRecordLeftByAnEarlierSearchIsReplaced) {
   User earlier;
   earlier.userId = "earlier";
   MenuDataHolder::AddObject(MatchMakePanel::OpponentInfoKey, earlier);
   show().OnGameCreated(SocketIO3Response{200, "GameCreated", kFound});
-  EXPECT_EQ(MenuDataHolder::Take<User>(MatchMakePanel::OpponentInfoKey)->userId, "earlier");
+  EXPECT_EQ(MenuDataHolder::Take<User>(MatchMakePanel::OpponentInfoKey)->userId, "AI_7");
 }
 
 TEST_F(MatchMakePanelTest, ACancelLeavesOnceForTheMainMenuAndAFailedOneCanBeRetried) {

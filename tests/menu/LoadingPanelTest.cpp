@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 
 #include "app/PlayerStores.h"
 #include "core/PlayerPrefsUtility.h"
@@ -12,6 +14,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "menu/HintTextHandler.h"
 #include "menu/LoadingPanel.h"
 #include "network/ServerAndData/UserData.h"
 
@@ -80,6 +85,38 @@ TEST_F(LoadingPanelTest, TutorialFlagsFollowTheDeviceTimeZone) {
     engine::destroy(p.gameObject());
     t.step();
   }
+}
+
+TEST_F(LoadingPanelTest, HintsFollowOneAnotherFromARandomOneWhileShown) {
+  engine::LogCapture log;
+  auto& object = engine::GameObject::create("Hint");
+  auto& text = object.addComponent<engine::ui::Text>();
+  object.setActive(false);
+  auto& hints = object.addComponent<HintTextHandler>();
+  hints.HintTextUI = &text;
+  object.setActive(true);  // no hints: a warning, nothing shown
+  t.step();
+  EXPECT_TRUE(log.contains("HintTexts array is empty!", engine::LogLevel::Warning));
+  EXPECT_EQ(text.text(), "");
+
+  object.setActive(false);
+  hints.HintTexts = {"Hint_A", "Hint_B", "Hint_C"};
+  object.setActive(true);
+  t.step();
+  const std::vector<std::string>& keys = hints.HintTexts;
+  const auto first = std::find(keys.begin(), keys.end(), text.text());
+  ASSERT_NE(first, keys.end()) << text.text();
+  const auto r = static_cast<std::size_t>(first - keys.begin());
+  for (std::size_t i = 1; i <= 3; ++i) {
+    t.runFor(hints.Delay - 0.5);
+    EXPECT_EQ(text.text(), keys[(r + i - 1) % 3]) << "not before the delay";
+    t.runFor(0.6);
+    EXPECT_EQ(text.text(), keys[(r + i) % 3]) << i;
+  }
+  object.setActive(false);  // hidden: the cycle stops
+  const std::string shown = text.text();
+  t.runFor(3 * hints.Delay);
+  EXPECT_EQ(text.text(), shown);
 }
 
 }  // namespace

@@ -33,11 +33,12 @@ TEST_F(MenuDataHolderTest, MarkersAndTheOpponentAreTakenOnce) {
   User newer;
   newer.userId = "newer";
   for (const User& opponent : {older, newer}) {
-    if (!MenuDataHolder::Contains("opponentInfo")) MenuDataHolder::AddObject("opponentInfo", opponent);
+    MenuDataHolder::AddObject("opponentInfo", opponent);
   }
   auto taken = MenuDataHolder::Take<User>("opponentInfo");
   ASSERT_TRUE(taken);
-  EXPECT_EQ(taken->userId, "older");
+  EXPECT_EQ(taken->userId, "newer");
+  EXPECT_FALSE(MenuDataHolder::Take<User>("opponentInfo"));
 }
 
 TEST_F(MenuDataHolderTest, AValueOfAnotherTypeIsRemovedAndYieldsNothing) {

@@ -45,9 +45,10 @@ function createAccountOperations({ accounts, games }) {
   both('GetWinStreak', 'get_win_streak', 'GET', ({ player }) => result({ winStreak: player.winStreak }));
 
   both('MatchMakeRequest', 'match_make_request', 'POST', ({ player, body }) => {
-    const fee = catalogue.entranceFee(body?.GameMode, body?.Difficulty);
+    const fee = catalogue.entrancePrice(body?.GameMode, body?.Difficulty);
     if (fee === null) return result({ error: 'unknown game mode or difficulty' }, STATUS_BAD_REQUEST);
-    if (player.coin < fee) return result(402);
+    const balance = fee.Currency === catalogue.CURRENCY.KEY ? player.key : player.coin;
+    if (balance < fee.amount) return result(402);
     games?.request(player, body.GameMode, body.Difficulty);
     return result(200);
   });

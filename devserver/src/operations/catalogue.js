@@ -2,6 +2,8 @@
 // What the server shows of players, the shop, tournaments and fees: the
 // data objects of the client's wire contract, with realistic values.
 
+const menuSettings = require('../menu-settings');
+
 const DIFFICULTIES = ['VERY_EASY', 'EASY', 'MEDIUM', 'HARD', 'VERY_HARD', 'EXPERT'];
 const PHONE_REWARD_COINS = 200;
 // The coins of the rewarded ad watched at the end of a match.
@@ -73,12 +75,15 @@ function userShop(player) {
 
 function tournament(id, title, gameMode, days, topUsersRewards) {
   const start = new Date(Date.UTC(2024, 4, 1));
+  const setEnd = gameMode === 4 ? menuSettings.topPlayersEndDate() : null;
   return {
     id,
+    tournamentId: id,
     title,
+    name: title,
     gameMode,
     startDate: start.toISOString(),
-    endDate: new Date(Date.now() + days * 86400000).toISOString(),
+    endDate: (setEnd ?? new Date(Date.now() + days * 86400000)).toISOString(),
     isActive: true,
     topUsersRewards,
   };
@@ -131,6 +136,21 @@ function userTournament(player) {
 // more as the difficulty rises; tutorials are free.
 const FEE_MODES = { 1: 50, 4: 100, 6: 0, 7: 40 };
 
+// The price of a match as {Currency, amount}, or null for an unknown mode
+// or difficulty; a row set through the control API wins.
+function entrancePrice(gameMode, difficulty) {
+  if (typeof gameMode !== 'number' || typeof difficulty !== 'number') return null;
+  const overrides = menuSettings.feeOverrides();
+  if (String(gameMode) in overrides) {
+    const price = overrides[String(gameMode)]?.[DIFFICULTIES[difficulty]];
+    if (!price) return null;
+    const amount = Number.parseInt(String(price.Value), 10);
+    return { Currency: price.Currency ?? CURRENCY.COIN, amount: Number.isNaN(amount) ? 0 : amount };
+  }
+  const amount = entranceFee(gameMode, difficulty);
+  return amount === null ? null : { Currency: CURRENCY.COIN, amount };
+}
+
 function entranceFee(gameMode, difficulty) {
   if (typeof gameMode !== 'number' || typeof difficulty !== 'number') return null;
   if ([2, 3, 5].includes(gameMode)) return 0;
@@ -146,11 +166,15 @@ function entranceFees() {
       DIFFICULTIES.map((name, index) => [name, { Currency: CURRENCY.COIN, Value: String(entranceFee(Number(mode), index)) }]),
     );
   }
+  for (const [mode, row] of Object.entries(menuSettings.feeOverrides())) {
+    if (row === null) delete gameEntranceFee[mode];
+    else gameEntranceFee[mode] = row;
+  }
   return {
     gameEntranceFee,
     watchVideoAtTheEndOfTheGameRewards: [coinReward(END_GAME_AD_COINS)],
     difficultyKeyboardNumber: Object.fromEntries(DIFFICULTIES.map((name, index) => [name, 32 - index * 3])),
-    comingSoonGameMode: [8],
+    comingSoonGameMode: { 8: null },
     defaultGameMode: 1,
   };
 }
@@ -174,6 +198,7 @@ function nextMidnightUtc() {
 }
 
 module.exports = {
+  CURRENCY,
   PHONE_REWARD_COINS,
   END_GAME_AD_COINS,
   user,
@@ -183,6 +208,7 @@ module.exports = {
   activeTournaments,
   userTournament,
   entranceFee,
+  entrancePrice,
   entranceFees,
   endGameRewards,
   coinReward,

@@ -83,7 +83,7 @@ std::string MatchOnServer::signIn() {
   return userId_;
 }
 
-bool MatchOnServer::matchMake() {
+bool MatchOnServer::matchMake(const std::function<void()>& ask) {
   bool found = false;
   engine::ScopedConnection socketFound = SocketIOHandler::GameCreated().add([&](const SocketIO3Response& reply) {
     if (reply.StatusCode == 200) found = true;
@@ -91,8 +91,12 @@ bool MatchOnServer::matchMake() {
   engine::ScopedConnection restFound = RestHandler::MatchMakeReady().add([&](const RestResponse& reply) {
     if (reply.StatusCode() == 302) found = true;
   });
-  GameManager::ChangeActiveGameMode(GameMode::PVP_TURN_BASE);
-  GameManager::SendMatchMakeRequest();
+  if (ask) {
+    ask();
+  } else {
+    GameManager::ChangeActiveGameMode(GameMode::PVP_TURN_BASE);
+    GameManager::SendMatchMakeRequest();
+  }
   // Over REST the client asks whether the match is made (the socket gets a push).
   double lastAsk = -1;
   return play([&] {
@@ -120,6 +124,12 @@ Panels::GamePanel& MatchOnServer::showGamePanel() {
 }
 
 void MatchOnServer::hideGamePanel() { panelObject_->setActive(false); }
+
+void MatchOnServer::forgetTurns() {
+  lastTurn_ = 0;
+  turnWentBack_ = false;
+  timers_.clear();
+}
 
 void MatchOnServer::resyncWallClock() {
   t.clock().setUtc(std::chrono::system_clock::now());

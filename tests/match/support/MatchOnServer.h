@@ -50,12 +50,15 @@ class MatchOnServer : public network::test::NetworkTest, public testing::WithPar
   void setUpMatch(const std::string& word, const json::Tree& botWords);
   // Boots the transports and signs in a new player; returns its id.
   std::string signIn();
-  // Asks for a match and waits (bounded) for the server's "match found".
-  bool matchMake();
+  // Asks for a match (with `ask`, or the game manager's request in mode 1)
+  // and waits (bounded) for the server's "match found".
+  bool matchMake(const std::function<void()>& ask = {});
   // Shows the match screen from its template (as the match-making screen
   // does once a match is found).
   Panels::GamePanel& showGamePanel();
   void hideGamePanel();
+  // Forgets the turns seen, before the next match on the same screen.
+  void forgetTurns();
 
   // Frames of game time with the network served in between, until `done`
   // holds or `maxRealMs` passed.

@@ -1,0 +1,136 @@
+// The main menu's scene objects on a 1080x1920 portrait canvas: the player
+// card and the coin counter at the top, the mode carousel and selector in
+// the middle, the play button under them, the phone-verification button at
+// the top left, and room at the bottom for the app-wide tab bar. The mode
+// and play parts come from their own layout builders; the menu finds their
+// components among its children.
+
+#include "core/connection/NumberCounter.h"
+#include "engine/core/GameObject.h"
+#include "engine/panels/Panel.h"
+#include "engine/panels/PanelPusher.h"
+#include "engine/panels/PanelStack.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "items/InfoBuilder.h"
+#include "menu/MainMenuPanel.h"
+#include "menu/modes/GameModeSelector.h"
+#include "menu/modes/LevelSelectionPanelProvider.h"
+#include "menu/modes/MatchMakeButton.h"
+#include "menu/modes/MenuModeLayout.h"
+#include "menu/verification/SendPhoneNumber.h"
+
+namespace ui = engine::ui;
+using engine::GameObject;
+
+namespace {
+
+ui::Sprite Art(const std::string& name, engine::Vec2 size = {256, 256}) {
+  ui::Sprite sprite;
+  sprite.name = name;
+  sprite.textureName = name;
+  sprite.textureRect = {0, 0, size.x, size.y};
+  return sprite;
+}
+
+ui::Image& ArtImage(GameObject& parent, const char* name, const char* art, engine::Vec2 position, engine::Vec2 size) {
+  ui::Image& image = ui::createImage(parent, name);
+  image.setSprite(Art(art, size));
+  image.transform().setAnchoredPosition(position);
+  image.transform().setSize(size);
+  return image;
+}
+
+void BuildCoinCounter(GameObject& root, MainMenuPanel& panel) {
+  ui::Image& bar = ArtImage(root, "CoinCounter", "MainMenuCoinBar", {-290, 850}, {380, 110});
+  ArtImage(bar.gameObject(), "CoinIcon", "CoinIcon", {-140, 0}, {90, 90});
+  ui::Text& amount = ui::createText(bar.gameObject(), "Coins", "0");
+  amount.transform().setAnchoredPosition({30, 0});
+  amount.transform().setSize({240, 90});
+  auto& counter = amount.gameObject().addComponent<Modules::NumberCounter>();
+  counter.text = &amount;
+  panel.coins = &counter;
+}
+
+void BuildPhoneButton(GameObject& root, MainMenuPanel& panel) {
+  ui::Button& button = ui::createButton(root, "PhoneVerificationButton");
+  button.transform().setAnchoredPosition({-440, 690});
+  button.transform().setSize({150, 150});
+  if (auto* image = button.gameObject().getComponent<ui::Image>()) image->setSprite(Art(panel.notVerify));
+  ui::Image& sparkle = ArtImage(button.gameObject(), "PhoneVerificationParticle", "PhoneSparkle", {0, 0}, {190, 190});
+  sparkle.gameObject().setActive(false);
+  panel.phoneVerificationBtn = &button;
+  panel.phoneVerificationParticle = &sparkle.gameObject();
+  auto& pusher = root.addComponent<engine::PanelPusher>();
+  pusher.panelTemplate = MainMenuPanel::PhoneRegistrationTemplate;
+  panel.phoneRegistrationPanel = &pusher;
+}
+
+// The play button of the play layout, or a plain one while that layout
+// builds none.
+ui::Button& PlayButton(GameObject& root) {
+  if (auto* play = root.getComponentInChildren<MatchMakeButton>(true)) {
+    if (auto* button = play->gameObject().getComponent<ui::Button>()) return *button;
+  }
+  ui::Button& button = ui::createButton(root, "PlayButton", "بازی");
+  button.transform().setAnchoredPosition({0, -520});
+  button.transform().setSize({520, 170});
+  if (auto* image = button.gameObject().getComponent<ui::Image>()) image->setSprite(Art("PlayButton"));
+  return button;
+}
+
+GameObject& BuildRegistrationPage(GameObject* parent) {
+  GameObject& root = GameObject::create(MainMenuPanel::PhoneRegistrationTemplate, parent);
+  root.transform().stretch();
+  root.addComponent<ui::Image>().setColor({0, 0, 0, 0.6f});
+  root.addComponent<engine::Panel>();
+  auto& page = root.addComponent<PhoneRegistrationPanel>();
+  ui::Image& card = ArtImage(root, "Card", "PhoneRegistrationCard", {0, 0}, {900, 760});
+  ui::Text& title = ui::createText(card.gameObject(), "Title", "ثبت شماره موبایل");
+  title.transform().setAnchoredPosition({0, 260});
+  title.transform().setSize({800, 110});
+  ui::Text& body = ui::createText(card.gameObject(), "Description",
+                                  "شماره موبایلت را ثبت کن و هدیه بگیر؛ حسابت هم امن می‌ماند.");
+  body.transform().setAnchoredPosition({0, 40});
+  body.transform().setSize({780, 260});
+  ui::Button& submit = ui::createButton(card.gameObject(), "SubmitButton", "ثبت شماره");
+  submit.transform().setAnchoredPosition({0, -260});
+  submit.transform().setSize({460, 140});
+  page.submitButton = &submit;
+  auto& next = root.addComponent<engine::PanelPusher>();
+  next.panelTemplate = Modules::Verification::SendPhoneNumber::TemplateName;
+  page.settingPanelPusher = &next;
+  return root;
+}
+
+}  // namespace
+
+void MainMenuPanel::AddTemplate(engine::Resources& resources) {
+  resources.add(TemplateName, [](GameObject* parent) -> GameObject& {
+    GameObject& root = GameObject::create(TemplateName, parent);
+    root.transform().stretch();
+    root.addComponent<ui::Image>().setSprite(Art("MainMenuBackground"));
+    root.addComponent<engine::Panel>();
+    auto& panel = root.addComponent<MainMenuPanel>();
+
+    InfoBuilder& card = InfoBuilder::Create(&root, "PlayerCard");
+    card.transform().setAnchoredPosition({300, 740});
+    panel.infoBuilder = &card;
+    BuildCoinCounter(root, panel);
+    BuildPhoneButton(root, panel);
+
+    AddModeSelectLayout(root);
+    AddPlayLayout(root);
+    panel.gameModeSelector = root.getComponentInChildren<GameModeSelector>(true);
+    panel.levelSelectionPanelProvider = root.getComponentInChildren<LevelSelectionPanelProvider>(true);
+    panel.matchMakeBTN = &PlayButton(root);
+
+    auto& matchMake = root.addComponent<engine::PanelPusher>();
+    matchMake.panelTemplate = MatchMakeTemplate;
+    panel.matchMakePanelPusher = &matchMake;
+    return root;
+  });
+  if (!resources.has(PhoneRegistrationTemplate)) resources.add(PhoneRegistrationTemplate, &BuildRegistrationPage);
+}
