@@ -37,7 +37,8 @@ ui::Sprite sprite(std::string name) { return ui::Sprite{std::move(name), "EndGam
 // The coins earned: a number in three text layers.
 EndGameCoinReward& coinReward(GameObject& area) {
   GameObject& go = placed(area, "CoinReward", {0, 0}, {300, 90});
-  go.addComponent<ui::Image>().setSprite(sprite("Coin"));
+  // The coin beside the number, not under it.
+  placed(go, "CoinIcon", {-110, 0}, {80, 80}).addComponent<ui::Image>().setSprite(sprite("Coin"));
   auto& value = go.addComponent<RewardItemValue>();
   value.overlayText = &label(go, "Overlay", {40, 0}, {200, 80}, 48);
   value.shadowText = &label(go, "Shadow", {42, -3}, {200, 80}, 48);
@@ -67,7 +68,7 @@ KnockoutCupEndGameResult& knockoutView(GameObject& root) {
 
 RewardedAdButton& adButton(GameObject& root, EndGameModalPanel& panel) {
   ui::Button& button = ui::createButton(root, "RewardedAdButton");
-  button.gameObject().transform().setAnchoredPosition({0, -600});
+  button.gameObject().transform().setAnchoredPosition({0, -450});
   button.gameObject().transform().setSize({560, 120});
   auto& ad = button.gameObject().addComponent<RewardedAdButton>();
   ad.placement = "GameResult";
@@ -83,7 +84,8 @@ GameObject& build(GameObject* parent) {
   engine::Engine::LifecycleBatch batch(engine::Engine::current());
   GameObject& root = GameObject::create(EndGameModalPanel::TemplateName, parent);
   root.transform().stretch(0, 0, 0, 0);
-  root.addComponent<engine::Panel>();
+  // Fades in over the match screen.
+  root.addComponent<engine::Panel>().transition = engine::PanelTransition::Fade;
   root.addComponent<ui::Image>().setColor({0, 0, 0, 0.6f});
   auto& panel = root.addComponent<EndGameModalPanel>();
 
@@ -122,7 +124,8 @@ GameObject& build(GameObject* parent) {
   panel.rewardedAdButton = &adButton(root, panel);
 
   ui::Button& ok = ui::createButton(root, "OkButton", "تایید");
-  ok.gameObject().transform().setAnchoredPosition({0, -760});
+  // Inside the modal's card, near its bottom edge.
+  ok.gameObject().transform().setAnchoredPosition({0, -620});
   ok.gameObject().transform().setSize({420, 120});
   panel.okButton = &ok;
   panel.acceptButton = ok.gameObject().getComponent<ui::Image>();

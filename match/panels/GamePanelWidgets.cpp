@@ -1,4 +1,5 @@
 #include "match/panels/GamePanelWidgets.h"
+#include "core/widgets/ScreenColours.h"
 
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/ui/Widgets.h"
 #include "match/emoji/EmojiWidgets.h"
 #include "match/hud/InGameSettings.h"
+#include "match/keyboard/KeyboardTyping.h"
 #include "match/powerups/AnimatedPowerUpUse.h"
 #include "match/powerups/PowerUpTitleAnimator.h"
 #include "powerups/PowerUpDeckController.h"
@@ -276,7 +278,7 @@ void informationPage(Panels::GamePanel& panel, GameObject& root) {
   ui::Button& info = ui::createButton(root, "InfoButton", "؟");
   info.transform().setAnchors({1, 1}, {1, 1});
   info.transform().setPivot({1, 1});
-  info.transform().setSize({70, 70});
+  info.transform().setSize({100, 100});
   info.transform().setAnchoredPosition({-20, -245});
   info.setInteractable(false);
   panel.InfoButton = info;
@@ -357,20 +359,23 @@ void layOutGamePanel(Panels::GamePanel& panel, GameObject& root, const MatchKeyb
                                        "DeleteLetter", "⌫");
     del.transform().setAnchors({1, 0}, {1, 0});
     del.transform().setPivot({1, 0});
-    del.transform().setSize({220, 110});
-    del.transform().setAnchoredPosition({-20, 20});
+    del.transform().setSize({keyboardLayout::kActionKeyWidth, keyboardLayout::kRowHeight});
+    del.transform().setAnchoredPosition({-keyboardLayout::kBoardMargin, keyboardLayout::kBoardMargin});
     panel.deleteLetterButton = del;
     PhysicalKeyboard* keyboard = keys.keyboard;
     del.onClick.add([keyboard] {
       if (auto* word = keyboard->CharacterPlaceholder.get()) word->Delete();
     });
+    auto& typing = keyboard->gameObject().addComponent<KeyboardTyping>();
+    typing.keyboard = keyboard;
+    typing.deleteKey = del;
   }
   panel.turnJuiceHandler = &turnBanner(root);
 
   ui::Button& exit = ui::createButton(root, "ExitButton", "خروج");
   exit.transform().setAnchors({0, 1}, {0, 1});
   exit.transform().setPivot({0, 1});
-  exit.transform().setSize({160, 70});
+  exit.transform().setSize({180, 100});
   exit.transform().setAnchoredPosition({20, -245});
   auto& settings = exit.gameObject().addComponent<InGameSettings>();
   engine::Ref<InGameSettings> ref(&settings);
@@ -385,8 +390,8 @@ void Panels::GamePanel::AddTemplate(engine::Resources& resources) {
   resources.add(TemplateName, [](GameObject* parent) -> GameObject& {
     GameObject& root = GameObject::create(TemplateName, parent);
     root.transform().stretch();
-    root.addComponent<ui::Image>().setColor({0.09f, 0.1f, 0.15f, 1});
-    root.addComponent<engine::Panel>();
+    root.addComponent<ui::Image>().setColor(widgets::kScreenBackground);
+    root.addComponent<engine::Panel>().transition = engine::PanelTransition::Fade;
     const MatchKeyboardWidgets keys = createMatchKeyboard(root);
     auto& panel = root.addComponent<GamePanel>();
     layOutGamePanel(panel, root, keys);

@@ -3,6 +3,7 @@
 // player's on the right, the opponent's half sliding in from the left), the
 // versus sign and effect, the two halves of the mode background revealed
 // once a match is found, the tips, the cancel button and the two pushers.
+#include "core/widgets/ScreenColours.h"
 #include "engine/panels/Panel.h"
 #include "engine/panels/PanelPusher.h"
 #include "engine/panels/PanelStack.h"
@@ -53,8 +54,8 @@ void Panels::MatchMakePanel::AddTemplate(engine::Resources& resources) {
     GameObject& root = GameObject::create(TemplateName, parent);
     root.transform().stretch();
     auto& backgroundImage = root.addComponent<ui::Image>();
-    backgroundImage.setColor({0.09f, 0.1f, 0.15f, 1});
-    root.addComponent<engine::Panel>();
+    backgroundImage.setColor(widgets::kScreenBackground);
+    root.addComponent<engine::Panel>().transition = engine::PanelTransition::Slide;
 
     ui::Image& left = fakeBack(root, "LeftFakeBack", -270, 1);
     ui::Image& right = fakeBack(root, "RightFakeBack", 270, 0);
@@ -62,6 +63,8 @@ void Panels::MatchMakePanel::AddTemplate(engine::Resources& resources) {
     ui::Text& title = ui::createText(root, "Header", "در جستجوی حریف...");
     title.transform().setAnchoredPosition({0, 760});
     title.transform().setSize({900, 120});
+    title.setAlignment(ui::TextAlignment::Center);
+    title.setFontSize(56);
     ui::Image& magnifier = ui::createImage(root, "Magnifier");
     magnifier.transform().setAnchoredPosition({-270, 150});
     magnifier.transform().setSize({260, 260});
@@ -99,6 +102,8 @@ void Panels::MatchMakePanel::AddTemplate(engine::Resources& resources) {
     ui::Text& tips = ui::createText(root, "Hints", "در هر نوبت یک کلمهٔ چهارحرفی بنویس؛ حرف سبز سر جایش است و حرف زرد جای دیگری.");
     tips.transform().setAnchoredPosition({0, -520});
     tips.transform().setSize({900, 200});
+    // A right-to-left paragraph: every line flush right.
+    tips.setAlignment(ui::TextAlignment::Right);
     tips.gameObject().addComponent<ui::CanvasGroup>();
 
     ui::Button& cancel = ui::createButton(root, "CancelMatchMakeButton", "انصراف");
