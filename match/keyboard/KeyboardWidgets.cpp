@@ -23,7 +23,6 @@ constexpr engine::Color kCorrectColour{0.33f, 0.70f, 0.38f, 1};
 constexpr engine::Color kAbsentColour{0.62f, 0.62f, 0.66f, 1};
 constexpr engine::Color kRemovedColour{0.30f, 0.31f, 0.37f, 1};
 constexpr engine::Color kInk{0.17f, 0.16f, 0.22f, 1};
-constexpr engine::Color kSubmitColour{0.25f, 0.65f, 0.4f, 1};
 
 
 ui::Sprite face(const char* name, engine::Color averageColor = engine::Color::white()) {
@@ -134,11 +133,11 @@ MatchKeyboardWidgets createMatchKeyboard(GameObject& parent) {
   submit.transform().setPivot({0, 0});
   submit.transform().setSize({kActionKeyWidth, kRowHeight});
   submit.transform().setAnchoredPosition({kBoardMargin, kBoardMargin});
-  submit.getComponent<ui::Image>()->setColor(kSubmitColour);
   auto& submitButton = submit.gameObject().addComponent<SubmitButton>();
   submitButton.button = submit;
   submitButton.buttonImage = submit.getComponent<ui::Image>();
-  submitButton.defaultState = {face("Submit-Player"), face("Submit-Pressed"), face("Submit-Disabled")};
+  submitButton.defaultState = {face("Submit-Player", kCorrectColour), face("Submit-Pressed", kCorrectColour),
+                               face("Submit-Disabled", kAbsentColour)};
   submitButton.buttonStates[SubmitButtonState::MainPlayer] = submitButton.defaultState;
   submitButton.buttonStates[SubmitButtonState::Opponent] = {face("Submit-Opponent"), {}, face("Submit-Opponent")};
   submitButton.buttonStates[SubmitButtonState::PowerUpInvis] = {face("Submit-Hidden"), {}, face("Submit-Hidden")};

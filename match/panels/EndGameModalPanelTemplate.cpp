@@ -1,5 +1,6 @@
 // The scene objects of the results panel, as an editor would lay them out on
 // the 1080x1920 reference screen.
+#include "core/widgets/ScreenColours.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/panels/Panel.h"
@@ -32,7 +33,11 @@ ui::Text& label(GameObject& parent, std::string name, engine::Vec2 at, engine::V
   return t;
 }
 
-ui::Sprite sprite(std::string name) { return ui::Sprite{std::move(name), "EndGame", {}, {}, {}}; }
+ui::Sprite sprite(std::string name, engine::Color averageColor = engine::Color::white()) {
+  ui::Sprite s{std::move(name), "EndGame", {}, {}, {}};
+  s.averageColor = averageColor;
+  return s;
+}
 
 // The coins earned: a number in three text layers.
 EndGameCoinReward& coinReward(GameObject& area) {
@@ -92,8 +97,7 @@ GameObject& build(GameObject* parent) {
   GameObject& card = placed(root, "Modal", {0, 0}, {960, 1500});
   // Dark, as the match screen: the labels are light.
   ui::Image& cardImage = card.addComponent<ui::Image>();
-  cardImage.setSprite(sprite("ModalBackground"));
-  cardImage.setColor({0.16f, 0.18f, 0.26f, 1});
+  cardImage.setSprite(sprite("ModalBackground", widgets::kSurfaceDeep));
 
   panel.resultImage = &ui::createImage(root, "ResultImage");
   panel.resultImage->gameObject().transform().setAnchoredPosition({0, 620});
@@ -110,8 +114,7 @@ GameObject& build(GameObject* parent) {
 
   GameObject& word = placed(root, "MainWord", {0, -30}, {600, 120});
   ui::Image& wordImage = word.addComponent<ui::Image>();
-  wordImage.setSprite(sprite("WordBackground"));
-  wordImage.setColor({0.12f, 0.13f, 0.19f, 1});
+  wordImage.setSprite(sprite("WordBackground", widgets::kWell));
   panel.mainWordText = &label(word, "Text", {0, 0}, {560, 110}, 72);
 
   GameObject& reward = placed(root, "EndGameReward", {0, -200}, {600, 120});

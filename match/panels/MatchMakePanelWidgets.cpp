@@ -28,9 +28,10 @@ GameObject& at(GameObject& parent, std::string name, Vec2 position, Vec2 size = 
   return object;
 }
 
-ui::Sprite sprite(const std::string& name) {
+ui::Sprite sprite(const std::string& name, engine::Color averageColor = engine::Color::white()) {
   ui::Sprite s;
   s.name = name;
+  s.averageColor = averageColor;
   s.textureName = name;
   s.textureRect = {0, 0, 1080, 1920};
   return s;
@@ -53,8 +54,8 @@ void Panels::MatchMakePanel::AddTemplate(engine::Resources& resources) {
   resources.add(TemplateName, [](GameObject* parent) -> GameObject& {
     GameObject& root = GameObject::create(TemplateName, parent);
     root.transform().stretch();
+    // White: the mode's background artwork, which the screen shows, carries its own colours.
     auto& backgroundImage = root.addComponent<ui::Image>();
-    backgroundImage.setColor(widgets::kScreenBackground);
     root.addComponent<engine::Panel>().transition = engine::PanelTransition::Slide;
 
     ui::Image& left = fakeBack(root, "LeftFakeBack", -270, 1);
@@ -147,12 +148,12 @@ void Panels::MatchMakePanel::AddTemplate(engine::Resources& resources) {
       const std::string name = "MatchMake_" + std::to_string(static_cast<int>(mode));
       panel.gameModeFakeBacksLeft[mode] = sprite(name + "_Left");
       panel.gameModeFakeBacksRight[mode] = sprite(name + "_Right");
-      panel.gameModeBackground[mode] = sprite(name + "_Background");
+      panel.gameModeBackground[mode] = sprite(name + "_Background", widgets::kScreenBackground);
     }
     panel.gameModeFakeDefaultBackLeft = sprite("MatchMake_Default_Left");
     panel.gameModeFakeDefaultBackRight = sprite("MatchMake_Default_Right");
     panel.gameModeTutorialFakeDefaultBackRight = sprite("MatchMake_Tutorial_Right");
-    panel.gameModeDefaultBackground = sprite("MatchMake_Default_Background");
+    panel.gameModeDefaultBackground = sprite("MatchMake_Default_Background", widgets::kScreenBackground);
     panel.gameModesWithNoRank = {GameMode::First_GamePlay_TUTORIAL, GameMode::Second_GamePlay_TUTORIAL,
                                  GameMode::Third_GamePlay_Tutorial, GameMode::PVP_DIFFICULTY_FREE};
     return root;

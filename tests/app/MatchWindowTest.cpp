@@ -105,9 +105,12 @@ TEST_F(MatchWindow, APlayerTypesAndSubmitsAWordWithTheMouse) {
 }
 
 TEST_F(MatchWindow, APlayerTypesAndSubmitsAWordOnTheComputersKeyboard) {
+  // The player's turn, with the match screen faded in (no key takes a touch
+  // while a screen comes in).
   ASSERT_TRUE(framesUntil([] {
     auto* panel = Panels::GamePanel::instance;
-    return panel != nullptr && panel->IsPlayerTurn() && !panel->KeyboardLocked();
+    return panel != nullptr && panel->IsPlayerTurn() && !panel->KeyboardLocked() &&
+           !panel->getComponent<engine::Panel>()->stack()->inTransition();
   }, 60000)) << engine::testing::dumpScene(t.engine());
   Panels::GamePanel& panel = *Panels::GamePanel::instance;
   CharacterPlaceholder* typed = panel.keyboard->CharacterPlaceholder.get();

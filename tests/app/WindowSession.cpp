@@ -80,6 +80,12 @@ void WindowSession::click(engine::Vec2 screen) {
 void WindowSession::typeKey(unsigned long keysym) {
   const KeyCode code = XKeysymToKeycode(display, keysym);
   ASSERT_NE(code, 0) << "no key for keysym " << keysym;
+  // The keys go to the window under the pointer (no window manager gives
+  // the focus): the pointer rests over the window, as a player's would.
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window->handle(), &x, &y);
+  SDL_GetWindowSize(window->handle(), &w, &h);
+  XTestFakeMotionEvent(display, -1, x + w / 2, y + h / 2, CurrentTime);
   XTestFakeKeyEvent(display, code, True, CurrentTime);
   XTestFakeKeyEvent(display, code, False, CurrentTime);
   XFlush(display);
