@@ -42,8 +42,7 @@ ui::Sprite sprite(std::string name, engine::Color averageColor = engine::Color::
 // The coins earned: a number in three text layers.
 EndGameCoinReward& coinReward(GameObject& area) {
   GameObject& go = placed(area, "CoinReward", {0, 0}, {300, 90});
-  // The coin beside the number, not under it.
-  placed(go, "CoinIcon", {-110, 0}, {80, 80}).addComponent<ui::Image>().setSprite(sprite("Coin"));
+  go.addComponent<ui::Image>().setSprite(sprite("Coin"));
   auto& value = go.addComponent<RewardItemValue>();
   value.overlayText = &label(go, "Overlay", {40, 0}, {200, 80}, 48);
   value.shadowText = &label(go, "Shadow", {42, -3}, {200, 80}, 48);
