@@ -10,6 +10,7 @@
 #include "engine/events/Connection.h"
 #include "engine/panels/Panel.h"
 #include "engine/panels/PanelEvents.h"
+#include "engine/render/ImagePainter.h"
 #include "engine/render/PanelScreenshots.h"
 #include "platform/android/DesktopDevice.h"
 #include "platform/webview/BrowserWebView.h"
@@ -36,6 +37,7 @@ int run(const CommandLine& line, const AppSettings& settings, const std::vector<
     engine.module<platform::webview::WebViews>().setFactory(
         [] { return std::make_unique<platform::webview::BrowserWebView>(); });
     engine::Log::info("tarnwick {}: data in {}", application.version, application.dataPath.string());
+    engine::render::setSpriteNamesShown(settings.Renderer.showSpriteNames);
     // A window when there is a display to show it on, else headless.
     std::unique_ptr<platform::window::Window> window;
     if (!line.headless && platform::window::Window::displayAvailable()) {

@@ -84,6 +84,14 @@ struct ReportBugSettings {
   static constexpr auto jsonMembers = json::members(json::member("supportUrl", &ReportBugSettings::supportUrl));
 };
 
+struct RendererSettings {
+  // A developer's aid: images whose sprite has no artwork show the sprite's name.
+  bool showSpriteNames = false;
+
+  static constexpr auto jsonMembers =
+      json::members(json::member("showSpriteNames", &RendererSettings::showSpriteNames));
+};
+
 struct AppSettings {
   std::string version = "1.0.0";  // the app's version text
   ClientVersionHandlerSettings ClientVersionHandler;
@@ -92,6 +100,7 @@ struct AppSettings {
   AddressableInitializerSettings AddressableInitializer;
   MarketplaceSettings Marketplace;
   ReportBugSettings ReportBug;
+  RendererSettings Renderer;
 
   static constexpr auto jsonMembers = json::members(
       json::member("version", &AppSettings::version),
@@ -99,7 +108,8 @@ struct AppSettings {
       json::member("MasterManager", &AppSettings::MasterManager),
       json::member("GameManager", &AppSettings::GameManager),
       json::member("AddressableInitializer", &AppSettings::AddressableInitializer),
-      json::member("Marketplace", &AppSettings::Marketplace), json::member("ReportBug", &AppSettings::ReportBug));
+      json::member("Marketplace", &AppSettings::Marketplace), json::member("ReportBug", &AppSettings::ReportBug),
+      json::member("Renderer", &AppSettings::Renderer));
 };
 
 struct SettingsError {

@@ -1,5 +1,8 @@
 #include "items/CosmeticBuilder.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ArtworkIndex.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
 #include "items/AtlasManager.h"
@@ -23,7 +26,40 @@ void draw(engine::ui::Image* image, const std::vector<CosmeticItem>& items, Cosm
   if (const CosmeticItem* item = firstOf(items, type)) image->setSprite(CosmeticBuilder::SpriteOf(*item));
 }
 
+engine::ui::Image& part(engine::GameObject& avatar, std::string name, float side) {
+  engine::GameObject& go = engine::GameObject::create(std::move(name), &avatar);
+  go.transform().setSize({side, side});
+  return go.addComponent<engine::ui::Image>();
+}
+
 }  // namespace
+
+CosmeticBuilder& CosmeticBuilder::Create(engine::GameObject& parent, engine::Vec2 at, float side) {
+  engine::Engine::LifecycleBatch batch(engine::Engine::current());
+  engine::GameObject& avatar = engine::GameObject::create("Avatar", &parent);
+  avatar.transform().setAnchoredPosition(at);
+  avatar.transform().setSize({side, side});
+  auto& builder = avatar.addComponent<CosmeticBuilder>();
+  // Children draw in order: the first is the furthest back.
+  builder.spotlight = &part(avatar, "Spotlight", side);
+  builder.banner = &part(avatar, "Banner", side);
+  builder.body = &part(avatar, "Body", side);
+  builder.head = &part(avatar, "Head", side);
+  builder.eye = &part(avatar, "Eye", side);
+  builder.mouth = &part(avatar, "Mouth", side);
+  builder.spotlight->gameObject().setActive(false);
+  builder.Build(DefaultCosmetics(), true);
+  return builder;
+}
+
+std::vector<CosmeticItem> CosmeticBuilder::DefaultCosmetics() {
+  std::vector<CosmeticItem> items;
+  for (CosmeticType type : {CosmeticType::SpotLight, CosmeticType::Banner, CosmeticType::Body, CosmeticType::Cloth,
+                            CosmeticType::Eye, CosmeticType::Mouth}) {
+    items.emplace_back(type, ItemConstants::CosmeticRarity::Common, 0);
+  }
+  return items;
+}
 
 engine::ui::Sprite CosmeticBuilder::SpriteOf(const CosmeticItem& item) {
   std::string name;
@@ -32,7 +68,14 @@ engine::ui::Sprite CosmeticBuilder::SpriteOf(const CosmeticItem& item) {
       name = card->name;
     }
   }
-  if (name.empty()) name = std::string(json::enumName(item.Type).value_or("Cosmetic")) + "_" + std::to_string(item.Index);
+  if (name.empty()) {
+    // Without a card catalogue the parts drawn are the cards: an index with
+    // no part of its own (a cosmetic newer than this program) shows its
+    // type's first part, as the catalogue does for an index it lacks.
+    const std::string type(json::enumName(item.Type).value_or("Cosmetic"));
+    name = type + "_" + std::to_string(item.Index);
+    if (!engine::render::ArtworkIndex::shipped().find(name)) name = type + "_0";
+  }
   return engine::ui::Sprite{name, "Cosmetics", {}, {}, {}};
 }
 

@@ -227,25 +227,17 @@ InfoBuilder& InfoBuilder::Create(GameObject* parent, std::string name) {
   root.transform().setSize({300, 420});
   auto& card = root.addComponent<InfoBuilder>();
 
-  GameObject& avatarRoot = placed(root, "Avatar", {0, 60}, {260, 260});
-  auto& avatarParts = avatarRoot.addComponent<CosmeticBuilder>();
-  avatarParts.spotlight = &image(avatarRoot, "Spotlight", {0, 0}, {260, 260});
-  avatarParts.banner = &image(avatarRoot, "Banner", {0, -20}, {240, 220});
-  avatarParts.body = &image(avatarRoot, "Body", {0, -40}, {180, 160});
-  avatarParts.head = &image(avatarRoot, "Head", {0, 50}, {160, 100});
-  avatarParts.eye = &image(avatarRoot, "Eye", {0, 10}, {120, 40});
-  avatarParts.mouth = &image(avatarRoot, "Mouth", {0, -30}, {80, 30});
-  avatarParts.spotlight->gameObject().setActive(false);
-  card.cosmeticBuilder = &avatarParts;
+  // The winner's light shines from behind the avatar.
+  GameObject& light = placed(root, "Light", {0, 60}, {300, 300});
+  light.addComponent<ui::Image>().setSprite(sprite("Light", "Cards"));
+  light.setActive(false);
+  card.light = &light;
+  card.cosmeticBuilder = &CosmeticBuilder::Create(root, {0, 60}, 260);
 
   GameObject& crown = placed(root, "Crown", {0, 200}, {90, 60});
   crown.addComponent<ui::Image>().setSprite(sprite("Crown", "Cards"));
   crown.setActive(false);
   card.crown = &crown;
-  GameObject& light = placed(root, "Light", {0, 60}, {300, 300});
-  light.addComponent<ui::Image>().setSprite(sprite("Light", "Cards"));
-  light.setActive(false);
-  card.light = &light;
 
   card.usernameText = &label(root, "UserName", {0, -100}, {280, 44}, 30);
 

@@ -2,10 +2,13 @@
 // 4 letter tiles, a 32-key Persian keyboard, a header with player names
 // (Persian and Latin), scores and a timer, and a popup over it. Goal: a
 // full draw under 8 ms; a frame in which nothing changed draws nothing.
+// The sprites here have no artwork: they are drawn as plain shapes (see
+// MatchArtworkBench.cpp for the program's screens with artwork).
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widgets.h"
@@ -141,11 +144,16 @@ void BM_FullScreenTimerTick(benchmark::State& state) {
 }
 BENCHMARK(BM_FullScreenTimerTick)->Unit(benchmark::kMillisecond);
 
-// Nothing changed: the screen is looked over and not drawn.
+// Nothing changed: the screen is looked over and not drawn (goal: under
+// 20 us, no heap allocation).
 void BM_UnchangedFrame(benchmark::State& state) {
   Bench b;
+  b.renderer.renderScreen(b.engine);
   long drawn = 0;
+  const std::size_t allocations = engine::testing::allocationCount();
   for (auto _ : state) drawn += b.renderer.renderScreen(b.engine) ? 1 : 0;
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(engine::testing::allocationCount() - allocations) / static_cast<double>(state.iterations());
   state.counters["drawn"] = static_cast<double>(drawn);
 }
 BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/TransformFrame.h"
+
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
@@ -14,6 +16,24 @@ Vec2 rotate(Vec2 p, float degrees) {
   const float r = degrees * std::numbers::pi_v<float> / 180.0f;
   const float c = std::cos(r), s = std::sin(r);
   return {p.x * c - p.y * s, p.x * s + p.y * c};
+}
+
+// The rectangle and the anchor reference point of `t` in a parent of
+// rectangle `pr` (none for a root).
+Rect rectIn(const Transform& t, const Rect* pr) {
+  Vec2 size = t.sizeDelta();
+  if (pr != nullptr) {
+    size.x += (t.anchorMax().x - t.anchorMin().x) * pr->width;
+    size.y += (t.anchorMax().y - t.anchorMin().y) * pr->height;
+  }
+  return {-t.pivot().x * size.x, -t.pivot().y * size.y, size.x, size.y};
+}
+
+Vec2 anchorReferenceIn(const Transform& t, const Rect* pr) {
+  if (pr == nullptr) return {};
+  const Vec2 min = t.anchorMin(), max = t.anchorMax(), pivot = t.pivot();
+  const Vec2 anchorPoint{lerp(min.x, max.x, pivot.x), lerp(min.y, max.y, pivot.y)};
+  return {pr->x + anchorPoint.x * pr->width, pr->y + anchorPoint.y * pr->height};
 }
 
 }  // namespace
@@ -38,8 +58,7 @@ Vec2 Transform::anchorReference() const {
   const Transform* p = parent();
   if (p == nullptr) return {};
   const Rect pr = p->rect();
-  const Vec2 anchorPoint{lerp(anchorMin_.x, anchorMax_.x, pivot_.x), lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
-  return {pr.x + anchorPoint.x * pr.width, pr.y + anchorPoint.y * pr.height};
+  return anchorReferenceIn(*this, &pr);
 }
 
 Vec3 Transform::localPosition() const {
@@ -54,13 +73,11 @@ void Transform::setLocalPosition(Vec3 p) {
 }
 
 Rect Transform::rect() const {
-  Vec2 size = sizeDelta_;
   if (const Transform* p = parent()) {
     const Rect pr = p->rect();
-    size.x += (anchorMax_.x - anchorMin_.x) * pr.width;
-    size.y += (anchorMax_.y - anchorMin_.y) * pr.height;
+    return rectIn(*this, &pr);
   }
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  return rectIn(*this, nullptr);
 }
 
 void Transform::setSize(Vec2 size) {
@@ -126,19 +143,58 @@ Vec3 Transform::lossyScale() const {
   return {ps.x * scale_.x, ps.y * scale_.y, ps.z * scale_.z};
 }
 
-Rect Transform::worldRect() const {
-  const Rect r = rect();
-  const Vec3 corners[4] = {
-      localToWorld({r.x, r.y, 0}), localToWorld({r.xMax(), r.y, 0}),
-      localToWorld({r.x, r.yMax(), 0}), localToWorld({r.xMax(), r.yMax(), 0})};
+namespace {
+
+Rect bounds(const Vec2 (&corners)[4]) {
   float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const Vec3& c : corners) {
+  for (const Vec2& c : corners) {
     minX = std::min(minX, c.x);
     maxX = std::max(maxX, c.x);
     minY = std::min(minY, c.y);
     maxY = std::max(maxY, c.y);
   }
   return {minX, minY, maxX - minX, maxY - minY};
+}
+
+}  // namespace
+
+Rect Transform::worldRect() const {
+  const Rect r = rect();
+  auto xy = [](Vec3 p) { return Vec2{p.x, p.y}; };
+  const Vec2 corners[4] = {
+      xy(localToWorld({r.x, r.y, 0})), xy(localToWorld({r.xMax(), r.y, 0})),
+      xy(localToWorld({r.x, r.yMax(), 0})), xy(localToWorld({r.xMax(), r.yMax(), 0}))};
+  return bounds(corners);
+}
+
+TransformFrame frameIn(const Transform& transform, const TransformFrame* parent) {
+  TransformFrame f;
+  f.rect = rectIn(transform, parent != nullptr ? &parent->rect : nullptr);
+  const Vec2 ref = anchorReferenceIn(transform, parent != nullptr ? &parent->rect : nullptr);
+  // Local to parent: scale, rotate, then move to the local position.
+  const Vec3 scale = transform.localScale();
+  const float degrees = transform.localRotationZ();
+  const Vec2 ex = rotate({scale.x, 0}, degrees), ey = rotate({0, scale.y}, degrees);
+  const Vec2 t = ref + transform.anchoredPosition();
+  if (parent == nullptr) {
+    f.a = ex.x, f.b = ex.y, f.c = ey.x, f.d = ey.y, f.tx = t.x, f.ty = t.y;
+    return f;
+  }
+  const TransformFrame& p = *parent;
+  f.a = p.a * ex.x + p.c * ex.y;
+  f.b = p.b * ex.x + p.d * ex.y;
+  f.c = p.a * ey.x + p.c * ey.y;
+  f.d = p.b * ey.x + p.d * ey.y;
+  f.tx = p.a * t.x + p.c * t.y + p.tx;
+  f.ty = p.b * t.x + p.d * t.y + p.ty;
+  return f;
+}
+
+Rect TransformFrame::worldRect() const {
+  auto map = [this](float x, float y) { return Vec2{a * x + c * y + tx, b * x + d * y + ty}; };
+  const Vec2 corners[4] = {map(rect.x, rect.y), map(rect.xMax(), rect.y), map(rect.x, rect.yMax()),
+                           map(rect.xMax(), rect.yMax())};
+  return bounds(corners);
 }
 
 }  // namespace engine

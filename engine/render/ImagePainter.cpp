@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Hash.h"
+#include "engine/render/ArtworkCache.h"
 #include "engine/render/TextPainter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -19,12 +20,8 @@ constexpr double kCornerRadius = 12;   // reference units
 constexpr double kNameSize = 22;       // reference units, at most
 constexpr double kMarkSize = 10;       // reference units
 
-const ui::Selectable* controlOf(const ui::Image& image) {
-  for (const auto& c : image.gameObject().components()) {
-    const auto* s = dynamic_cast<const ui::Selectable*>(c.get());
-    if (s != nullptr && s->alive() && s->enabled() && s->targetGraphic() == &image) return s;
-  }
-  return nullptr;
+bool showsStateOn(const ui::Selectable* s, const ui::Image& image) {
+  return s != nullptr && s->alive() && !s->destroyPending() && s->enabled() && s->targetGraphic() == &image;
 }
 
 void roundedRect(cairo_t* cr, const PixelRect& r, double radius) {
@@ -91,26 +88,25 @@ void clipToFill(cairo_t* cr, const ui::Image& image, const PixelRect& r) {
   cairo_clip(cr);
 }
 
-// The sprite's aspect fitted inside `r`, centred.
-PixelRect preservedAspect(const ui::Image& image, const PixelRect& r) {
-  const auto& sprite = image.activeSprite();
-  if (!image.preserveAspect() || !sprite || sprite->textureRect.width <= 0 || sprite->textureRect.height <= 0) return r;
-  const double aspect = sprite->textureRect.width / sprite->textureRect.height;
+// An aspect (width over height) fitted inside `r`, centred.
+PixelRect fitted(double aspect, const PixelRect& r) {
   const double w = std::min(r.width, r.height * aspect), h = w / aspect;
   return {r.x + (r.width - w) / 2, r.y + (r.height - h) / 2, w, h};
 }
 
+// The sprite's aspect fitted inside `r` when the image keeps it.
+PixelRect preservedAspect(const ui::Image& image, const PixelRect& r, Vec2 size) {
+  if (!image.preserveAspect() || size.x <= 0 || size.y <= 0) return r;
+  return fitted(static_cast<double>(size.x) / size.y, r);
+}
+
 double luminance(Color c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 
-}  // namespace
+bool gSpriteNamesShown = false;
 
-Color imageColor(const ui::Image& image) {
-  Color c = image.color();
-  if (const auto& sprite = image.activeSprite()) {
-    const Color art = sprite->averageColor;
-    c = {c.r * art.r, c.g * art.g, c.b * art.b, c.a * art.a};
-  }
-  const ui::Selectable* control = controlOf(image);
+// Darkened while a control that targets the image is pressed, greyed while
+// that control is disabled.
+Color withControlState(const ui::Selectable* control, Color c) {
   if (control == nullptr) return c;
   switch (control->currentState()) {
     case ui::SelectionState::Pressed: return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a};
@@ -122,34 +118,82 @@ Color imageColor(const ui::Image& image) {
   }
 }
 
-std::uint64_t imageSignature(const ui::Image& image) {
-  std::uint64_t h = kHashSeed;
-  if (const auto& sprite = image.activeSprite()) {
-    h = hashMix(h, std::string_view(sprite->name));
-    h = hashMix(hashMix(h, sprite->textureRect.width), sprite->textureRect.height);
-  }
-  h = hashMix(h, static_cast<std::uint64_t>(image.type()));
-  if (image.type() == ui::ImageType::Filled) {
-    h = hashMix(h, image.fillAmount());
-    h = hashMix(h, static_cast<std::uint64_t>(image.fillMethod()) * 16 + static_cast<std::uint64_t>(image.fillOrigin()));
-    h = hashMix(h, static_cast<std::uint64_t>(image.fillClockwise()));
-  }
-  return hashMix(h, static_cast<std::uint64_t>(image.preserveAspect()));
+// The size of the sprite in its texture's pixels (reference units): its
+// rectangle, else its artwork's own size.
+Vec2 spriteSize(const ui::Sprite* sprite, const ArtworkCache::Artwork* art) {
+  if (sprite != nullptr && sprite->textureRect.width > 0 && sprite->textureRect.height > 0) return sprite->size();
+  if (art != nullptr) return {static_cast<float>(art->width), static_cast<float>(art->height)};
+  return {0, 0};
 }
 
-void paintImage(cairo_t* cr, const ui::Image& image, Color color, const PixelRect& box, double pixelsPerUnit,
-                TextPainter& text) {
-  if (image.type() == ui::ImageType::Filled && image.fillAmount() <= 0) return;
-  const PixelRect r = preservedAspect(image, box);
+void paintPicture(cairo_t* cr, cairo_surface_t* picture, const PixelRect& to, double fromX, double fromY,
+                  double fromWidth, double fromHeight, double alpha) {
+  if (to.width <= 0 || to.height <= 0 || fromWidth <= 0 || fromHeight <= 0) return;
   cairo_save(cr);
-  if (image.type() == ui::ImageType::Filled && image.fillAmount() < 1) clipToFill(cr, image, r);
+  cairo_rectangle(cr, to.x, to.y, to.width, to.height);
+  cairo_clip(cr);
+  cairo_translate(cr, to.x, to.y);
+  cairo_scale(cr, to.width / fromWidth, to.height / fromHeight);
+  // A part of the picture, padded at its edges, so that a stretched slice
+  // does not blend in its neighbours' pixels.
+  cairo_surface_t* part = cairo_surface_create_for_rectangle(picture, fromX, fromY, fromWidth, fromHeight);
+  cairo_set_source_surface(cr, part, 0, 0);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+  cairo_surface_destroy(part);
+}
+
+// The artwork in `r`: stretched whole, or (sliced, with a border) with its
+// corners kept at their size, its edges stretched along them and its middle
+// both ways. False when it cannot be drawn.
+bool paintArtwork(cairo_t* cr, const ui::Image& image, const ArtworkCache::Artwork& art, Vec2 size,
+                  const PixelRect& r, double pixelsPerUnit, Color tint, double alpha, ArtworkCache& cache) {
+  const ui::SpriteBorder b = image.activeSprite()->border;
+  const bool sliced = image.type() == ui::ImageType::Sliced && (b.left > 0 || b.right > 0 || b.top > 0 || b.bottom > 0);
+  if (!sliced) {
+    const int w = std::max(1, static_cast<int>(std::lround(r.width)));
+    const int h = std::max(1, static_cast<int>(std::lround(r.height)));
+    cairo_surface_t* picture = cache.picture(art, w, h, tint);
+    if (picture == nullptr) return false;
+    paintPicture(cr, picture, r, 0, 0, w, h, alpha);
+    return true;
+  }
+  // Borders in pixels, shrunk together when the rectangle is smaller than they are.
+  const double shrink = std::min({1.0, r.width / std::max(1e-9, (b.left + b.right) * pixelsPerUnit),
+                                  r.height / std::max(1e-9, (b.top + b.bottom) * pixelsPerUnit)});
+  const double scale = pixelsPerUnit * shrink;
+  const int w = std::max(1, static_cast<int>(std::lround(size.x * scale)));
+  const int h = std::max(1, static_cast<int>(std::lround(size.y * scale)));
+  cairo_surface_t* picture = cache.picture(art, w, h, tint);
+  if (picture == nullptr) return false;
+  const double sx = w / static_cast<double>(size.x), sy = h / static_cast<double>(size.y);
+  const double from[2][4] = {{0, b.left * sx, w - b.right * sx, static_cast<double>(w)},
+                             {0, b.top * sy, h - b.bottom * sy, static_cast<double>(h)}};
+  const double to[2][4] = {{r.x, r.x + b.left * scale, r.xMax() - b.right * scale, r.xMax()},
+                           {r.y, r.y + b.top * scale, r.yMax() - b.bottom * scale, r.yMax()}};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const PixelRect dest{to[0][col], to[1][row], to[0][col + 1] - to[0][col], to[1][row + 1] - to[1][row]};
+      paintPicture(cr, picture, dest, from[0][col], from[1][row], from[0][col + 1] - from[0][col],
+                   from[1][row + 1] - from[1][row], alpha);
+    }
+  }
+  return true;
+}
+
+// No artwork: the colour in a rounded rectangle, with the sprite's name on
+// it when a developer asks for it.
+void paintPlaceholder(cairo_t* cr, const ui::Image& image, Color color, const PixelRect& r, double pixelsPerUnit,
+                      TextPainter& text) {
+  cairo_save(cr);
   roundedRect(cr, r, kCornerRadius * pixelsPerUnit);
   cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
   cairo_fill(cr);
   cairo_restore(cr);
 
   const auto& sprite = image.activeSprite();
-  if (!sprite || sprite->name.empty()) return;
+  if (!gSpriteNamesShown || !sprite || sprite->name.empty()) return;
   // A neutral ink that reads on the image's colour.
   const float ink = luminance(color) > 0.55 ? 0.0f : 1.0f;
   const Color neutral{ink, ink, ink, 0.45f * color.a};
@@ -165,6 +209,73 @@ void paintImage(cairo_t* cr, const ui::Image& image, Color color, const PixelRec
   cairo_set_source_rgba(cr, neutral.r, neutral.g, neutral.b, neutral.a);
   cairo_arc(cr, r.xMax() - 1.5 * mark, r.y + 1.5 * mark, mark / 2, 0, 2 * std::numbers::pi);
   cairo_fill(cr);
+}
+
+}  // namespace
+
+const ui::Selectable* controlOf(const ui::Image& image, std::span<const ui::Selectable* const> controls) {
+  for (const ui::Selectable* s : controls) {
+    if (showsStateOn(s, image)) return s;
+  }
+  return nullptr;
+}
+
+const ui::Selectable* controlOf(const ui::Image& image) {
+  for (const auto& c : image.gameObject().components()) {
+    const auto* s = dynamic_cast<const ui::Selectable*>(c.get());
+    if (showsStateOn(s, image)) return s;
+  }
+  return nullptr;
+}
+
+void setSpriteNamesShown(bool shown) { gSpriteNamesShown = shown; }
+bool spriteNamesShown() { return gSpriteNamesShown; }
+
+Color imageColor(const ui::Image& image) { return imageColor(image, controlOf(image)); }
+
+Color imageColor(const ui::Image& image, const ui::Selectable* control) {
+  Color c = image.color();
+  if (const auto& sprite = image.activeSprite()) {
+    const Color art = sprite->averageColor;
+    c = {c.r * art.r, c.g * art.g, c.b * art.b, c.a * art.a};
+  }
+  return withControlState(control, c);
+}
+
+std::uint64_t imageSignature(const ui::Image& image) {
+  std::uint64_t h = kHashSeed;
+  if (const auto& sprite = image.activeSprite()) {
+    h = hashMix(h, std::string_view(sprite->name));
+    h = hashMix(hashMix(h, sprite->textureRect.width), sprite->textureRect.height);
+  }
+  h = hashMix(h, static_cast<std::uint64_t>(image.type()));
+  if (image.type() == ui::ImageType::Sliced && image.activeSprite()) {
+    const ui::SpriteBorder& b = image.activeSprite()->border;
+    h = hashMix(hashMix(hashMix(hashMix(h, b.left), b.bottom), b.right), b.top);
+  }
+  if (image.type() == ui::ImageType::Filled) {
+    h = hashMix(h, image.fillAmount());
+    h = hashMix(h, static_cast<std::uint64_t>(image.fillMethod()) * 16 + static_cast<std::uint64_t>(image.fillOrigin()));
+    h = hashMix(h, static_cast<std::uint64_t>(image.fillClockwise()));
+  }
+  return hashMix(h, static_cast<std::uint64_t>(image.preserveAspect()));
+}
+
+void paintImage(cairo_t* cr, const ui::Image& image, Color color, float groupAlpha, const PixelRect& box,
+                double pixelsPerUnit, ArtworkCache& artwork, TextPainter& text) {
+  if (image.type() == ui::ImageType::Filled && image.fillAmount() <= 0) return;
+  const auto& sprite = image.activeSprite();
+  const std::optional<ArtworkCache::Artwork> art = sprite ? artwork.find(*sprite) : std::nullopt;
+  const Vec2 size = spriteSize(sprite ? &*sprite : nullptr, art ? &*art : nullptr);
+  const PixelRect r = preservedAspect(image, box, size);
+  cairo_save(cr);
+  if (image.type() == ui::ImageType::Filled && image.fillAmount() < 1) clipToFill(cr, image, r);
+  // The artwork shows its own colours: the image's colour (and its
+  // control's state) tints it; white leaves it as drawn.
+  const Color tint = withControlState(controlOf(image), image.color());
+  const bool drawn = art && paintArtwork(cr, image, *art, size, r, pixelsPerUnit, tint, tint.a * groupAlpha, artwork);
+  if (!drawn) paintPlaceholder(cr, image, color, r, pixelsPerUnit, text);
+  cairo_restore(cr);
 }
 
 }  // namespace engine::render

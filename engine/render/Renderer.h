@@ -11,10 +11,14 @@
 //
 // A screen in which nothing that is drawn changed is not drawn again:
 // renderScreen() compares a fingerprint of every drawn graphic (place,
-// colour, alpha, clip, text, sprite, fill, control state) with the last one.
+// colour, alpha, clip, text, sprite, fill, control state) with the last one,
+// walking the scene's parts kept since its hierarchy last changed (DrawList).
+// Sprites are drawn from their artwork (ArtworkCache), kept as pictures.
 
 #include "engine/core/Engine.h"
+#include "engine/render/ArtworkCache.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/PixelRect.h"
 #include "engine/render/TextPainter.h"
 #include "engine/ui/DrawOrder.h"
@@ -25,17 +29,13 @@
 
 typedef struct _cairo cairo_t;
 
-namespace engine::ui {
-class Graphic;
-class Image;
-class Text;
-}
 
 namespace engine::render {
 
 class Renderer {
  public:
-  Renderer(int width, int height);
+  // Draws sprites with the artwork of `artwork` (the program's by default).
+  Renderer(int width, int height, const ArtworkIndex& artwork = ArtworkIndex::shipped());
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -58,6 +58,9 @@ class Renderer {
   PixelRect toPixels(const Rect& screen) const;
   double pixelsPerUnit() const { return scaleY_; }
 
+  // The pictures of the artwork drawn so far.
+  const ArtworkCache& artwork() const { return artwork_; }
+
  private:
   struct Item {
     const ui::Graphic* graphic;
@@ -67,8 +70,10 @@ class Renderer {
     Rect rect;
     Color color;
     float alpha;
+    float groupAlpha;
     bool clipped;
     Rect clip;
+    bool caret;  // a focused input field's label
   };
   // What the last drawn screen showed of one graphic.
   struct Fingerprint {
@@ -83,7 +88,9 @@ class Renderer {
   };
 
   void collect(ui::DrawWalker& walker, const GameObject& root, const ui::DrawContext& above);
-  void take(ui::Graphic& graphic, const ui::DrawContext& ctx, ui::DrawKey key);
+  void take(ui::Graphic& graphic, const ui::Image* image, const ui::Text* text, const ui::Selectable* control,
+            const ui::Mask* mask, const ui::InputField* field, const ui::DrawContext& ctx, ui::DrawKey key,
+            const Rect& rect);
   void sortItems();
   void fingerprint();
   void draw(bool opaque);
@@ -92,6 +99,8 @@ class Renderer {
   std::unique_ptr<Bitmap> bitmap_;
   double scaleX_ = 1, scaleY_ = 1;
   TextPainter text_;
+  ArtworkCache artwork_;
+  DrawList drawList_;
   std::vector<Item> items_;
   std::vector<Fingerprint> shown_, next_;
   bool dirty_ = true;

@@ -30,6 +30,13 @@ void Resources::add(std::string name, Factory factory) {
 
 bool Resources::has(std::string_view name) const { return factories_.find(name) != factories_.end(); }
 
+std::vector<std::string> Resources::names() const {
+  std::vector<std::string> out;
+  out.reserve(factories_.size());
+  for (const auto& [name, factory] : factories_) out.push_back(name);
+  return out;
+}
+
 GameObject* Resources::instantiate(std::string_view name, GameObject* parent) {
   auto it = factories_.find(name);
   if (it == factories_.end()) {

@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -34,6 +35,8 @@ class Resources final : public EngineModule {
   // Registers `factory` under `name`, replacing (with a warning) an earlier one.
   void add(std::string name, Factory factory);
   bool has(std::string_view name) const;
+  // Every registered template's name, in name order.
+  std::vector<std::string> names() const;
 
   // The root of a new copy of the template, or nullptr (logged) when no
   // template has that name or its factory throws; a factory that throws

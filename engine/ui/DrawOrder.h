@@ -14,6 +14,9 @@
 #include "engine/ui/Canvas.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <tuple>
 
 namespace engine::ui {
@@ -43,6 +46,17 @@ struct DrawContext {
 
 Rect intersect(const Rect& a, const Rect& b);
 
+// A component that the walk reads, with its kind found once (the casts are
+// what a walk spends its time on), for callers that keep an object's parts
+// between walks.
+struct DrawPart {
+  enum class Kind : std::uint8_t { Group, Mask, Canvas, Layer, Graphic };
+  Kind kind;
+  Component* component;
+  // What `c` is to the walk, or none.
+  static std::optional<DrawPart> of(Component& c);
+};
+
 class DrawWalker {
  public:
   explicit DrawWalker(const SortingLayers& layers) : layers_(layers) {}
@@ -52,6 +66,9 @@ class DrawWalker {
   // Narrows `ctx` by what `object` holds (canvas, layer, groups, masks).
   // False when nothing at or below the object draws.
   bool enter(const GameObject& object, DrawContext& ctx) const;
+  // The same, from the object's parts found before (DrawPart::of of its
+  // components, in order; the components are still there).
+  bool enter(const GameObject& object, std::span<const DrawPart> parts, DrawContext& ctx) const;
   // The context that the objects above `object` give it; false when one of
   // them keeps the subtree from drawing.
   bool contextAbove(const GameObject& object, DrawContext& ctx) const;
@@ -71,6 +88,7 @@ class DrawWalker {
   }
 
  private:
+  struct Entering;
   template <typename F>
   void visitGraphics(const GameObject& object, const DrawContext& ctx, F& fn);
   static Graphic* asGraphic(Component& c);

@@ -23,9 +23,9 @@ struct Sprite {
   Rect textureRect;          // in texture pixels, lower-left origin
   Vec2 pivot{0.5f, 0.5f};    // fraction of the rectangle
   SpriteBorder border;
-  // What the artwork looks like on the whole. A renderer that has no artwork
-  // (this program ships none) draws the sprite in this colour times the
-  // image's; white leaves the image's colour alone.
+  // What the artwork looks like on the whole. A sprite whose artwork file is
+  // missing is drawn in this colour times the image's; white leaves the
+  // image's colour alone.
   Color averageColor = Color::white();
   Vec2 size() const { return {textureRect.width, textureRect.height}; }
   friend bool operator==(const Sprite&, const Sprite&) = default;

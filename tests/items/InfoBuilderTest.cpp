@@ -210,3 +210,21 @@ TEST(InfoBuilder, AvatarNeedsExactlySixItems) {
     EXPECT_EQ(spriteName(card.cosmeticBuilder->head), "Cloth_1");
   }
 }
+
+// Siblings draw in order: the winner's light behind the avatar, the crown
+// over it.
+TEST(InfoBuilder, TheWinnersLightShinesFromBehindTheAvatarAndTheCrownSitsOnIt) {
+  engine::testing::TestEngine t;
+  InfoBuilder& card = InfoBuilder::Create(nullptr, "UserInfo");
+  const engine::GameObject& root = card.gameObject();
+  auto place = [&root](const engine::GameObject* object) {
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+      if (root.child(i) == object) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  const int avatar = place(&card.cosmeticBuilder->gameObject());
+  ASSERT_GE(avatar, 0);
+  EXPECT_LT(place(card.light.get()), avatar);
+  EXPECT_GT(place(card.crown.get()), avatar);
+}

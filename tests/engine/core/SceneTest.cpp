@@ -2,6 +2,8 @@
 #include "engine/core/Engine.h"
 #include "engine/testing/TestEngine.h"
 
+#include "engine/core/TransformFrame.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -279,6 +281,44 @@ TEST(Transform, AnchorsPivotAndWorldPositions) {
   const Vec3 back = button.transform().worldToLocal(p);
   EXPECT_NEAR(back.x, 0, 1e-3);
   EXPECT_NEAR(back.y, 0, 1e-3);
+}
+
+// A walk down the tree that keeps each parent's frame finds the same
+// rectangles as each transform finds by itself.
+TEST(Transform, FramesFoundDownTheTreeGiveTheSameRectangles) {
+  TestEngine t;
+  auto& canvas = GameObject::create("Canvas");
+  canvas.transform().setSize({1080, 1920});
+  canvas.transform().setAnchoredPosition({540, 960});
+  auto& panel = GameObject::create("Panel", &canvas);
+  panel.transform().stretch(40, 100, 60, 120);
+  panel.transform().setLocalScale({0.5f, 2, 1});
+  auto& card = GameObject::create("Card", &panel);
+  card.transform().setAnchors({0, 1}, {0.5f, 1});
+  card.transform().setPivot({0, 1});
+  card.transform().setSizeDelta({-20, 300});
+  card.transform().setAnchoredPosition({15, -25});
+  card.transform().setLocalRotationZ(30);
+  auto& icon = GameObject::create("Icon", &card);
+  icon.transform().setSize({64, 48});
+  icon.transform().setAnchoredPosition({-7, 11});
+  icon.transform().setLocalScale({1.5f, 0.75f, 1});
+  auto near = [](const Rect& a, const Rect& b) {
+    return std::abs(a.x - b.x) < 1e-2f && std::abs(a.y - b.y) < 1e-2f && std::abs(a.width - b.width) < 1e-2f &&
+           std::abs(a.height - b.height) < 1e-2f;
+  };
+  const TransformFrame* above = nullptr;
+  TransformFrame frames[4];
+  int i = 0;
+  for (GameObject* o : {&canvas, &panel, &card, &icon}) {
+    SCOPED_TRACE(o->name());
+    frames[i] = frameIn(o->transform(), above);
+    EXPECT_TRUE(near(frames[i].rect, o->transform().rect()));
+    EXPECT_TRUE(near(frames[i].worldRect(), o->transform().worldRect()))
+        << frames[i].worldRect().x << "," << frames[i].worldRect().y << " vs " << o->transform().worldRect().x << ","
+        << o->transform().worldRect().y;
+    above = &frames[i++];
+  }
 }
 
 }  // namespace

@@ -24,12 +24,6 @@ using engine::testing::TestEngine;
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
-constexpr Rgba kBlack{0, 0, 0, 255};
-
-Rgba rgba(Color c) {
-  auto byte = [](float v) { return static_cast<std::uint8_t>(v * 255 + 0.5f); };
-  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
 
 // A full-screen canvas with a red box in the middle of the screen.
 struct BoxScene {
@@ -388,6 +382,15 @@ TEST(RendererTest, AFrameWithoutChangesDrawsNothing) {
          ui::Input::current().queuePointerDown(find("Canvas/OK").transform().worldRect().center());
        }},
       {"an object added", [&](TestEngine&) { box(find("Canvas"), "New", {0, 0, 50, 50}, kGreen); }},
+      {"an object destroyed", [&](TestEngine& t) { t.engine().destroy(find("Canvas/OK")); }},
+      {"an object moved under a faded canvas", [&](TestEngine&) { find("Canvas/Timer").setParent(&find("Popup")); }},
+      {"a group added above a box", [&](TestEngine&) {
+         find("Canvas/Timer").addComponent<ui::CanvasGroup>().setAlpha(0.3f);
+       }},
+      {"a group removed", [&](TestEngine& t) { t.engine().destroy(*find("Popup").getComponent<ui::CanvasGroup>()); }},
+      {"a canvas added", [&](TestEngine&) {
+         box(ui::Canvas::createRoot("Second").gameObject(), "Box", {600, 1400, 200, 200}, kGreen);
+       }},
   };
   for (const Case& c : cases) {
     TestEngine t;

@@ -14,6 +14,12 @@ namespace engine::render {
 
 inline constexpr int kWidth = 540;
 inline constexpr int kHeight = 960;
+inline constexpr Rgba kBlack{0, 0, 0, 255};
+
+inline Rgba rgba(Color c) {
+  auto byte = [](float v) { return static_cast<std::uint8_t>(v * 255 + 0.5f); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
 
 inline ui::Text& label(GameObject& parent, std::string name, Rect r, std::string_view text, float fontSize = 80) {
   ui::Text& t = ui::placed(parent, std::move(name), r).addComponent<ui::Text>();
