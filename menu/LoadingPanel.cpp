@@ -8,6 +8,7 @@
 #include "core/managers/GameManager.h"
 #include "core/services/RewardsInfoManagerService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/widgets/ButtonLook.h"
 #include "core/widgets/ScreenColours.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -311,6 +312,7 @@ void LoadingPanel::AddTemplate(engine::Resources& resources) {
     panel.skipTutorialButton = &engine::ui::createButton(root, "SkipTutorialButton", "رد کردن آموزش");
     panel.skipTutorialButton->transform().setAnchoredPosition({0, -700});
     panel.skipTutorialButton->transform().setSize({480, 120});
+    widgets::secondaryButton(*panel.skipTutorialButton);
     return root;
   });
   if (!resources.has(MainMenuTemplate)) MainMenuPanel::AddTemplate(resources);

@@ -1,5 +1,6 @@
 #include "match/emoji/EmojiWidgets.h"
 
+#include "core/widgets/ButtonLook.h"
 #include "engine/resources/DataAsset.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -79,6 +80,7 @@ EmojiWidgets createEmojiSystem(engine::GameObject& parent, const EmojiCatalogueA
   // Beside the typed word, on the player's side, clear of the power-up cards.
   w.openButton->transform().setAnchoredPosition({420, -200});
   w.openButton->transform().setSize({120, 100});
+  widgets::secondaryButton(*w.openButton);
   auto& badge = engine::ui::createImage(w.openButton->gameObject(), "MutedBadge");
   badge.setEnabled(false);
 

@@ -122,7 +122,8 @@ MatchKeyboardWidgets createMatchKeyboard(GameObject& parent) {
   board.transform().setAnchors({0, 0}, {1, 0});
   board.transform().setPivot({0.5f, 0});
   board.transform().setSizeDelta({0, kBoardHeight});
-  board.addComponent<ui::Image>().setColor(widgets::kSurfaceDeep);
+  board.addComponent<ui::Image>().setSprite(
+      ui::Sprite{"KeyboardBackground", "Hud", {0, 0, 1080, kBoardHeight}, {0.5f, 0.5f}, {}, widgets::kSurfaceDeep});
   auto& keyboard = board.addComponent<PhysicalKeyboard>();
   keyboard.firstRow = row(board, "FirstRow", -kBoardMargin);
   keyboard.secondRow = row(board, "SecondRow", -kBoardMargin - (kRowHeight + kRowGap));

@@ -1,5 +1,6 @@
 // The scene objects of the results panel, as an editor would lay them out on
 // the 1080x1920 reference screen.
+#include "core/widgets/ButtonLook.h"
 #include "core/widgets/ScreenColours.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -129,6 +130,7 @@ GameObject& build(GameObject* parent) {
   // Inside the modal's card, near its bottom edge.
   ok.gameObject().transform().setAnchoredPosition({0, -620});
   ok.gameObject().transform().setSize({420, 120});
+  widgets::primaryButton(ok);
   panel.okButton = &ok;
   panel.acceptButton = ok.gameObject().getComponent<ui::Image>();
 

@@ -3,6 +3,7 @@
 // player's on the right, the opponent's half sliding in from the left), the
 // versus sign and effect, the two halves of the mode background revealed
 // once a match is found, the tips, the cancel button and the two pushers.
+#include "core/widgets/ButtonLook.h"
 #include "core/widgets/ScreenColours.h"
 #include "engine/panels/Panel.h"
 #include "engine/panels/PanelPusher.h"
@@ -110,6 +111,7 @@ void Panels::MatchMakePanel::AddTemplate(engine::Resources& resources) {
     ui::Button& cancel = ui::createButton(root, "CancelMatchMakeButton", "انصراف");
     cancel.transform().setAnchoredPosition({0, -760});
     cancel.transform().setSize({420, 130});
+    widgets::secondaryButton(cancel);
     cancel.gameObject().addComponent<ui::CanvasGroup>();
 
     auto& panel = root.addComponent<MatchMakePanel>();
