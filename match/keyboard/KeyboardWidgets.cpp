@@ -140,6 +140,8 @@ MatchKeyboardWidgets createMatchKeyboard(GameObject& parent) {
   submitButton.defaultState = {face("Submit-Player", kCorrectColour), face("Submit-Pressed", kCorrectColour),
                                face("Submit-Disabled", kAbsentColour)};
   submitButton.buttonStates[SubmitButtonState::MainPlayer] = submitButton.defaultState;
+  // Greyed until the first turn sets the key's state.
+  submitButton.buttonImage->setSprite(face("Submit-Disabled", kAbsentColour));
   submitButton.buttonStates[SubmitButtonState::Opponent] = {face("Submit-Opponent"), {}, face("Submit-Opponent")};
   submitButton.buttonStates[SubmitButtonState::PowerUpInvis] = {face("Submit-Hidden"), {}, face("Submit-Hidden")};
   keyboard.submitWordButton = submitButton;

@@ -81,6 +81,7 @@ RewardedAdButton& adButton(GameObject& root, EndGameModalPanel& panel) {
   ad.group = &button.gameObject().addComponent<ui::CanvasGroup>();
   panel.rewardedAdValue = &label(button.gameObject(), "Value", {160, 0}, {160, 80}, 40);
   panel.rewardedAdText = &label(button.gameObject(), "Label", {-80, 0}, {300, 80}, 40, EndGameModalPanel::ClaimText);
+  widgets::secondaryButton(button);
   button.gameObject().setActive(false);
   return ad;
 }
