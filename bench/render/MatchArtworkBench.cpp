@@ -5,18 +5,24 @@
 // own file in assets/art when there is one, else a stand-in of the same
 // make as the game's (a rounded panel with a gradient, an outline, a
 // highlight and an inner shape).
-// - BM_MatchScreenFirstDraw: a new renderer, every SVG read and drawn.
+// - BM_MatchScreenFirstDraw: a new renderer, every SVG read and drawn
+//   (...WithoutArtwork: the same with plain shapes, for the difference).
 // - BM_MatchScreenDraw: something changed, the whole screen drawn from the
 //   kept pictures (goal: under 8 ms); counts the SVGs drawn (goal: 0).
 // - BM_MatchScreenUnchanged: nothing changed (goal: under 20 us, no heap
 //   allocation).
 // - BM_WholeMatchScreens: match-making, the match and the results in turn on
 //   one renderer: the bytes its picture cache holds (goal: under 32 MB).
+// - BM_IndexArtwork: finding the files of 300 sprites, as the program does
+//   once before its first picture. With the first draw of the match screen
+//   above, an upper bound of what the artwork adds to the boot (goal: under
+//   50 ms; the first panel shows fewer sprites than the match screen).
 
 #include "core/managers/GameManager.h"
 #include "core/managers/LetterManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/ArtworkIndex.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
@@ -33,6 +39,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -44,7 +51,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kStandIn = R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120">
+constexpr const char* kStandIn = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120">
   <defs>
     <linearGradient id="face" x1="0" y1="0" x2="0" y2="1">
       <stop offset="0" stop-color="#f7f1e3"/><stop offset="1" stop-color="#d9cfb8"/>
@@ -55,7 +62,7 @@ constexpr const char* kStandIn = R"(<svg xmlns="http://www.w3.org/2000/svg" widt
   <path d="M14 20 Q60 6 106 20 L106 34 Q60 22 14 34 Z" fill="#ffffff66"/>
   <circle cx="60" cy="62" r="22" fill="#6c5ce7" stroke="#3b3450" stroke-width="3"/>
 </svg>
-)";
+)svg";
 
 // The twelfth turn: six words on each side.
 std::string fullStatus() { return bench::status(12, 6); }
@@ -140,18 +147,24 @@ void report(benchmark::State& state, const Screens& s, const engine::render::Ren
   state.counters["shipped_art"] = s.art->shipped();
 }
 
-void BM_MatchScreenFirstDraw(benchmark::State& state) {
+// With `withArtwork` false, the same with no artwork at all (every sprite a
+// plain shape): the difference is what the artwork adds to a first draw.
+void firstDraw(benchmark::State& state, bool withArtwork) {
   Screens s;
+  const engine::render::ArtworkIndex none(fs::path{});
   std::unique_ptr<engine::render::Renderer> renderer;
   for (auto _ : state) {
     state.PauseTiming();
-    renderer = std::make_unique<engine::render::Renderer>(540, 960, s.art->index());
+    renderer = std::make_unique<engine::render::Renderer>(540, 960, withArtwork ? s.art->index() : none);
     state.ResumeTiming();
     benchmark::DoNotOptimize(renderer->renderScreen(s.t.engine()));
   }
   report(state, s, *renderer);
 }
+void BM_MatchScreenFirstDraw(benchmark::State& state) { firstDraw(state, true); }
 BENCHMARK(BM_MatchScreenFirstDraw)->Unit(benchmark::kMillisecond);
+void BM_MatchScreenFirstDrawWithoutArtwork(benchmark::State& state) { firstDraw(state, false); }
+BENCHMARK(BM_MatchScreenFirstDrawWithoutArtwork)->Unit(benchmark::kMillisecond);
 
 void BM_MatchScreenDraw(benchmark::State& state) {
   Screens s;
@@ -164,6 +177,8 @@ void BM_MatchScreenDraw(benchmark::State& state) {
   }
   report(state, s, renderer);
   state.counters["svg_drawn"] = static_cast<double>(renderer.artwork().rasterisations() - drawn);
+  // The picture measured, for a look: BENCH_PNG=match.png.
+  if (const char* png = std::getenv("BENCH_PNG")) renderer.bitmap().writePng(png);
 }
 BENCHMARK(BM_MatchScreenDraw)->Unit(benchmark::kMillisecond);
 
@@ -196,6 +211,23 @@ void BM_WholeMatchScreens(benchmark::State& state) {
   state.counters["cache_most_MB"] = static_cast<double>(most) / (1 << 20);
 }
 BENCHMARK(BM_WholeMatchScreens)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_IndexArtwork(benchmark::State& state) {
+  engine::testing::ScratchFolder folder;
+  for (int i = 0; i < 300; ++i) {
+    const fs::path group = folder.path() / ("group" + std::to_string(i % 6));
+    fs::create_directories(group);
+    std::ofstream(group / ("Sprite_" + std::to_string(i) + ".svg")) << kStandIn;
+  }
+  std::size_t found = 0;
+  for (auto _ : state) {
+    engine::render::ArtworkIndex index(folder.path());
+    found = index.size();
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["files"] = static_cast<double>(found);
+}
+BENCHMARK(BM_IndexArtwork)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

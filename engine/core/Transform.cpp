@@ -191,6 +191,10 @@ TransformFrame frameIn(const Transform& transform, const TransformFrame* parent)
 }
 
 Rect TransformFrame::worldRect() const {
+  if (b == 0 && c == 0) {  // not rotated: the corners' bounds are two of them
+    const float x0 = a * rect.x + tx, x1 = a * rect.xMax() + tx, y0 = d * rect.y + ty, y1 = d * rect.yMax() + ty;
+    return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+  }
   auto map = [this](float x, float y) { return Vec2{a * x + c * y + tx, b * x + d * y + ty}; };
   const Vec2 corners[4] = {map(rect.x, rect.y), map(rect.xMax(), rect.y), map(rect.x, rect.yMax()),
                            map(rect.xMax(), rect.yMax())};

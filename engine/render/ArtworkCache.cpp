@@ -153,6 +153,9 @@ cairo_surface_t* ArtworkCache::rasterise(const Artwork& art, int width, int heig
     Log::error("the artwork {} cannot be drawn: {}", doc.file, error != nullptr ? error->message : "unknown error");
     if (error != nullptr) g_error_free(error);
     cairo_surface_destroy(surface);
+    // Not tried again: its sprites fall back from now on.
+    g_object_unref(documents_.at(doc.file).handle);
+    documents_.at(doc.file).handle = nullptr;
     return nullptr;
   }
   cairo_surface_flush(surface);
@@ -160,7 +163,7 @@ cairo_surface_t* ArtworkCache::rasterise(const Artwork& art, int width, int heig
 }
 
 cairo_surface_t* ArtworkCache::picture(const Artwork& art, int width, int height, Color tint) {
-  if (art.document == nullptr || width <= 0 || height <= 0 || art.width <= 0 || art.height <= 0) return nullptr;
+  if (art.document == nullptr || art.document->handle == nullptr || width <= 0 || height <= 0 || art.width <= 0 || art.height <= 0) return nullptr;
   // A picture larger than the whole cache is not drawn (a runaway size).
   if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 > byteBound_) return nullptr;
   const std::uint32_t packed = packTint(tint);

@@ -65,10 +65,13 @@ class DrawList {
         i = node.end;
         continue;
       }
-      contexts_[i] = ctx;
-      frames_[i] = frameIn(node.object->transform(), root ? nullptr : &frames_[node.parent]);
+      const TransformFrame frame = frameIn(node.object->transform(), root ? nullptr : &frames_[node.parent]);
+      if (node.end > i + 1) {  // kept for the children
+        contexts_[i] = ctx;
+        frames_[i] = frame;
+      }
       if (node.drawablesBegin != node.drawablesEnd) {
-        const Rect rect = frames_[i].worldRect();
+        const Rect rect = frame.worldRect();
         for (std::uint32_t g = node.drawablesBegin; g < node.drawablesEnd; ++g) {
           fn(drawables_[g], ctx, ui::DrawKey{ctx.layer, ctx.order, g}, rect);
         }

@@ -13,6 +13,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace engine::render {
 namespace {
@@ -98,13 +99,21 @@ void Renderer::sortItems() {
   if (!std::is_sorted(items_.begin(), items_.end(), before)) std::sort(items_.begin(), items_.end(), before);
 }
 
-void Renderer::fingerprint() {
+bool Renderer::fingerprint() {
+  // Compared as it is made: while every graphic looks as shown, nothing is kept.
+  bool same = items_.size() == shown_.size();
   next_.clear();
-  for (const Item& item : items_) {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Item& item = items_[i];
     const std::uint64_t content =
         item.image != nullptr ? imageSignature(*item.image) : textSignature(*item.text, item.caret);
-    next_.push_back({item.graphic, item.rect, item.color, item.alpha, item.clipped, item.clip, content});
+    const Fingerprint print{item.graphic, item.rect, item.color, item.alpha, item.clipped, item.clip, content};
+    if (same && print == shown_[i]) continue;
+    if (same) next_.assign(shown_.begin(), shown_.begin() + static_cast<std::ptrdiff_t>(i));
+    same = false;
+    next_.push_back(print);
   }
+  return same;
 }
 
 bool Renderer::renderScreen(const Engine& engine) {
@@ -117,9 +126,9 @@ bool Renderer::renderScreen(const Engine& engine) {
     take(*d.graphic, d.image, d.text, control, d.mask, d.field, ctx, key, rect);
   });
   sortItems();
-  fingerprint();
-  if (!dirty_ && next_ == shown_) return false;
-  std::swap(next_, shown_);
+  const bool unchanged = fingerprint();
+  if (!dirty_ && unchanged) return false;
+  if (!unchanged) std::swap(next_, shown_);
   dirty_ = false;
   draw(true);
   text_.endFrame();

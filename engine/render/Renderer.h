@@ -92,7 +92,8 @@ class Renderer {
             const ui::Mask* mask, const ui::InputField* field, const ui::DrawContext& ctx, ui::DrawKey key,
             const Rect& rect);
   void sortItems();
-  void fingerprint();
+  // Makes the fingerprint of the items; true when it is the one shown.
+  bool fingerprint();
   void draw(bool opaque);
   void drawItem(cairo_t* cr, const Item& item);
 
