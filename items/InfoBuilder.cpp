@@ -257,8 +257,8 @@ InfoBuilder& InfoBuilder::Create(GameObject* parent, std::string name) {
   differenceHandler.rankUp->setSprite(sprite("RankUp", "Cards"));
   differenceHandler.rankDown->setSprite(sprite("RankDown", "Cards"));
   differenceHandler.differenceRankText = &label(difference, "Text", {-10, 0}, {70, 36}, 24);
-  // The change's green or red back a shade darker, so its white number reads.
-  differenceHandler.RankBack->setColor({0.7f, 0.7f, 0.7f, 1});
+  // Dark on the light green and red of the change's back.
+  differenceHandler.differenceRankText->setColor({0x3B / 255.f, 0x2A / 255.f, 0x20 / 255.f, 1});
   difference.setActive(false);
   card.rankDifferenceHandler = &differenceHandler;
 
