@@ -70,6 +70,7 @@ void Panels::MatchMakePanel::AddTemplate(engine::Resources& resources) {
     ui::Image& magnifier = ui::createImage(root, "Magnifier");
     magnifier.transform().setAnchoredPosition({-270, 150});
     magnifier.transform().setSize({260, 260});
+    magnifier.setSprite(sprite("Magnifier"));
 
     // Anchors of the moves.
     GameObject& resultPosition = at(root, "ResultPosition", {0, 150});
