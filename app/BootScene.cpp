@@ -134,7 +134,7 @@ void addWebViewTemplate(engine::Resources& resources) {
 
 }  // namespace
 
-void addBootTemplates(const AppSettings& settings) {
+void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   engine::Resources& resources = engine::Resources::current();
   // Before the loading panel's, which registers least forms of the screens it leads to when none is there.
   // The screens of a match are pushed by name: match-making pushes the match screen, which pushes the results.
@@ -145,10 +145,10 @@ void addBootTemplates(const AppSettings& settings) {
   LoadingPanel::AddTemplate(resources);
   Modules::Verification::AddTemplates(resources);
   Menu::Pages::AddTemplates(resources);
-  resources.add("PanelStack", [](engine::GameObject* parent) -> engine::GameObject& {
+  resources.add("PanelStack", [panelTransitions](engine::GameObject* parent) -> engine::GameObject& {
     auto& root = engine::GameObject::create("PanelStack", parent);
     root.transform().stretch();
-    root.addComponent<engine::PanelStack>();
+    root.addComponent<engine::PanelStack>().headless = !panelTransitions;
     root.addComponent<engine::PanelPusher>().panelTemplate = LoadingPanel::TemplateName;
     return root;
   });
@@ -164,7 +164,7 @@ void addBootTemplates(const AppSettings& settings) {
 }
 
 BootScene buildBootScene(const AppSettings& settings, const BootServices& services) {
-  addBootTemplates(settings);
+  addBootTemplates(settings, services.panelTransitions);
   setCatalogueSource(settings.AddressableInitializer.catalogue);
   linkNetwork();
 

@@ -26,6 +26,9 @@ namespace app {
 struct BootServices {
   engine::PreferenceStore* preferences = nullptr;
   engine::SaveFile* saveFile = nullptr;
+  // The screen is shown to a person (a window): the panel stack plays its
+  // panels' slides and fades instead of changing at once.
+  bool panelTransitions = false;
 };
 
 struct BootScene {
@@ -40,6 +43,6 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
 // The templates the catalogue names ("PanelStack" with its first panel, the
 // loading panel, and the app-wide templates), "WebViewManager" and the
 // match's screens ("GamePanel"), registered with the engine's resources.
-void addBootTemplates(const AppSettings& settings);
+void addBootTemplates(const AppSettings& settings, bool panelTransitions = false);
 
 }  // namespace app

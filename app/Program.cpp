@@ -51,7 +51,9 @@ int run(const CommandLine& line, const AppSettings& settings, const std::vector<
     std::optional<engine::render::PanelScreenshots> screenshots;
     if (line.screenshots) screenshots.emplace(engine, *line.screenshots);
     PlayerStores stores(engine);
-    buildBootScene(settings, stores.services());
+    BootServices services = stores.services();
+    services.panelTransitions = window != nullptr;
+    buildBootScene(settings, services);
     engine::MainLoopOptions loop{.maxFrames = line.frames};
     if (window) loop.beforeFrame = [&window] { window->pollEvents(); };
     loop.afterFrame = [&window, &screenshots] {

@@ -124,7 +124,9 @@ const std::vector<ui::Graphic*>& InfoBuilder::turnGraphics() {
 
 void InfoBuilder::turnLook(bool theirTurn) {
   if (inGame) {
-    const engine::Color tint = theirTurn ? engine::Color::white() : engine::Color{0.4f, 0.4f, 0.4f, 1};
+    // Dimmed while the other player plays, the name still readable on the
+    // screen's dark background.
+    const engine::Color tint = theirTurn ? engine::Color::white() : engine::Color{0.6f, 0.6f, 0.6f, 1};
     const std::vector<ui::Graphic*>& graphics = turnGraphics();
     // A status of the same turn again changes nothing: no new tweens when
     // the look is the one last asked for and every graphic already has it.
@@ -255,6 +257,8 @@ InfoBuilder& InfoBuilder::Create(GameObject* parent, std::string name) {
   differenceHandler.rankUp->setSprite(sprite("RankUp", "Cards"));
   differenceHandler.rankDown->setSprite(sprite("RankDown", "Cards"));
   differenceHandler.differenceRankText = &label(difference, "Text", {-10, 0}, {70, 36}, 24);
+  // Dark on the light green and red of the change's back.
+  differenceHandler.differenceRankText->setColor({0x3B / 255.f, 0x2A / 255.f, 0x20 / 255.f, 1});
   difference.setActive(false);
   card.rankDifferenceHandler = &differenceHandler;
 

@@ -8,6 +8,8 @@
 #include "core/managers/GameManager.h"
 #include "core/services/RewardsInfoManagerService.h"
 #include "core/services/ServiceLocator.h"
+#include "core/widgets/ButtonLook.h"
+#include "core/widgets/ScreenColours.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/panels/Panel.h"
@@ -16,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "json/Json.h"
@@ -281,18 +284,30 @@ void LoadingPanel::Route() {
 void LoadingPanel::AddTemplate(engine::Resources& resources) {
   resources.add(TemplateName, [](engine::GameObject* parent) -> engine::GameObject& {
     auto& root = engine::GameObject::create(TemplateName, parent);
-    root.addComponent<engine::Panel>();
+    root.transform().stretch();
+    root.addComponent<engine::ui::Image>().setColor(widgets::kScreenBackground);
+    root.addComponent<engine::Panel>().transition = engine::PanelTransition::Fade;
     auto& panel = root.addComponent<LoadingPanel>();
-    auto& label = engine::GameObject::create("LoadingText", &root);
-    panel.loadingText = &label.addComponent<engine::ui::Text>();
+    panel.loadingText = &engine::ui::createText(root, "LoadingText");
+    panel.loadingText->transform().setAnchoredPosition({0, -300});
+    panel.loadingText->transform().setSize({900, 160});
+    panel.loadingText->setAlignment(engine::ui::TextAlignment::Center);
+    panel.loadingText->setFontSize(40);
     auto& menu = root.addComponent<engine::PanelPusher>();
     menu.panelTemplate = MainMenuTemplate;
     panel.mainMenuPanelPusher = &menu;
     auto& match = root.addComponent<engine::PanelPusher>();
     match.panelTemplate = MatchMakeTemplate;
     panel.matchMakePanelPusher = &match;
-    panel.skipTutorialButton = &engine::ui::createButton(root, "SkipTutorialButton", "Skip tutorial");
+    panel.skipTutorialButton = &engine::ui::createButton(root, "SkipTutorialButton", "رد کردن آموزش");
+    panel.skipTutorialButton->transform().setAnchoredPosition({0, -700});
+    panel.skipTutorialButton->transform().setSize({480, 120});
+    widgets::secondaryButton(*panel.skipTutorialButton);
     auto& hint = engine::ui::createText(root, "HintText");
+    hint.transform().setAnchoredPosition({0, -480});
+    hint.transform().setSize({900, 200});
+    hint.setAlignment(engine::ui::TextAlignment::Center);
+    hint.setFontSize(34);
     auto& hints = hint.gameObject().addComponent<HintTextHandler>();
     hints.HintTextUI = &hint;
     for (int i = 0; i < HintCount; ++i) hints.HintTexts.push_back(std::string(HintKeyPrefix) + std::to_string(i));

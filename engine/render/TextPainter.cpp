@@ -99,7 +99,22 @@ std::uint64_t signatureOf(const ui::Text& text, const PixelRect& box, double pix
   h = hashMix(h, static_cast<std::uint64_t>(text.alignment()));
   h = hashMix(h, static_cast<std::uint64_t>(text.wordWrapping()) * 2 + text.richText());
   h = hashMix(h, static_cast<float>(box.width));
+  h = hashMix(h, static_cast<float>(box.height));
   return hashMix(h, static_cast<float>(pixelsPerUnit));
+}
+
+// A box with room for one line only (a title, a caption, a name) keeps its
+// text on that line: broken in two, the second line would fall outside the
+// box. A line wider than the box is set smaller until it fits.
+void keepToOneLine(PangoLayout* layout, const ui::Text& text, const PixelRect& box, double pixelsPerUnit) {
+  if (pango_layout_get_line_count(layout) < 2) return;
+  PangoRectangle line;
+  pango_layout_line_get_pixel_extents(pango_layout_get_line_readonly(layout, 0), nullptr, &line);
+  if (line.height <= 0 || 2 * line.height <= box.height) return;
+  pango_layout_set_width(layout, -1);
+  PangoRectangle whole;
+  pango_layout_get_pixel_extents(layout, nullptr, &whole);
+  if (whole.width > box.width && whole.width > 0) fill(layout, text, pixelsPerUnit * box.width / whole.width);
 }
 
 }  // namespace
@@ -149,12 +164,14 @@ void TextPainter::draw(cairo_t* cr, const ui::Text& text, const PixelRect& box, 
     pango_layout_set_alignment(layout, align);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_width(layout, text.wordWrapping() ? pangoUnits(box.width) : -1);
+    if (text.wordWrapping()) keepToOneLine(layout, text, box, pixelsPerUnit);
   }
   PangoRectangle logical;
   pango_layout_get_pixel_extents(layout, nullptr, &logical);
   // A wrapped layout is as wide as the box and aligns its own lines; an
   // unwrapped one is placed as a whole.
-  const double x = text.wordWrapping() ? box.x : place(horizontal, box.x, box.width, logical.width) - logical.x;
+  const bool wrapped = pango_layout_get_width(layout) != -1;
+  const double x = wrapped ? box.x : place(horizontal, box.x, box.width, logical.width) - logical.x;
   const double y = place(verticalSide(text.alignment()), box.y, box.height, logical.height) - logical.y;
 
   const Color c = text.color();

@@ -48,14 +48,17 @@ Input::~Input() { engine_.removeHook(hook_); }
 
 Input& Input::current() { return Engine::current().module<Input>(); }
 
-void Input::queuePointerDown(Vec2 p) { queue_.push_back({Queued::Kind::PointerDown, p, Key::Count}); }
-void Input::queuePointerUp(Vec2 p) { queue_.push_back({Queued::Kind::PointerUp, p, Key::Count}); }
+void Input::queuePointerDown(Vec2 p) { queue_.push_back({Queued::Kind::PointerDown, p, Key::Count, {}}); }
+void Input::queuePointerUp(Vec2 p) { queue_.push_back({Queued::Kind::PointerUp, p, Key::Count, {}}); }
 void Input::queueClick(Vec2 p) {
   queuePointerDown(p);
   queuePointerUp(p);
 }
-void Input::queueKeyDown(Key key) { queue_.push_back({Queued::Kind::KeyDown, {}, key}); }
-void Input::queueKeyUp(Key key) { queue_.push_back({Queued::Kind::KeyUp, {}, key}); }
+void Input::queueKeyDown(Key key) { queue_.push_back({Queued::Kind::KeyDown, {}, key, {}}); }
+void Input::queueKeyUp(Key key) { queue_.push_back({Queued::Kind::KeyUp, {}, key, {}}); }
+void Input::queueText(std::string_view text) {
+  queue_.push_back({Queued::Kind::Text, {}, Key::Count, std::string(text)});
+}
 void Input::queueKeyPress(Key key) {
   queueKeyDown(key);
   queueKeyUp(key);
@@ -94,6 +97,7 @@ void Input::processFrame() {
           up_.set(k);
         }
         break;
+      case Queued::Kind::Text: onText(e.text); break;
     }
   }
   processing_.clear();

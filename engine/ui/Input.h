@@ -10,6 +10,8 @@
 //   - keys update the per-frame state that game code polls in update():
 //     Input::getKeyDown(Key::Escape) holds during the frame the key went down.
 // The Back key of a phone is Escape; onBack is raised when it goes down.
+// Text typed on a computer's keyboard (one character at a time, UTF-8) is
+// raised as onText, in order with the touches and keys around it.
 
 #include "engine/core/Engine.h"
 #include "engine/events/Event.h"
@@ -17,6 +19,8 @@
 #include "engine/ui/Layer.h"
 
 #include <bitset>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::ui {
@@ -38,6 +42,7 @@ class Input final : public EngineModule {
   void queueKeyUp(Key key);
   // Down and up in the same frame.
   void queueKeyPress(Key key);
+  void queueText(std::string_view text);
 
   // Per-frame state, valid after the frame's Input phase.
   static bool getKeyDown(Key key);
@@ -57,12 +62,14 @@ class Input final : public EngineModule {
   void setSelected(GameObject* object);
 
   Event<> onBack;
+  Event<std::string_view> onText;
 
  private:
   struct Queued {
-    enum class Kind { PointerDown, PointerUp, KeyDown, KeyUp } kind;
+    enum class Kind { PointerDown, PointerUp, KeyDown, KeyUp, Text } kind;
     Vec2 point;
     Key key;
+    std::string text;
   };
   void processFrame();
   void pointerDown(Vec2 point);

@@ -1,5 +1,6 @@
 #include "match/emoji/EmojiWidgets.h"
 
+#include "core/widgets/ButtonLook.h"
 #include "engine/resources/DataAsset.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -76,7 +77,10 @@ EmojiWidgets createEmojiSystem(engine::GameObject& parent, const EmojiCatalogueA
   w.opponentViewer = &createViewer(root, "OpponentEmoji", EmojiSystemController::OPPONENT, {-300, 650});
 
   w.openButton = &engine::ui::createButton(root, "EmojiButton", "😀");
-  w.openButton->transform().setAnchoredPosition({420, -420});
+  // Beside the typed word, on the player's side, clear of the power-up cards.
+  w.openButton->transform().setAnchoredPosition({420, -200});
+  w.openButton->transform().setSize({120, 100});
+  widgets::secondaryButton(*w.openButton);
   auto& badge = engine::ui::createImage(w.openButton->gameObject(), "MutedBadge");
   badge.setEnabled(false);
 
@@ -99,6 +103,7 @@ EmojiWidgets createEmojiSystem(engine::GameObject& parent, const EmojiCatalogueA
 
   auto& mute = engine::ui::createButton(root, "EmojiMuteButton");
   mute.transform().setAnchoredPosition({300, -160});
+  mute.transform().setSize({100, 100});
 
   auto& selector = root.addComponent<EmojiSelector>();
   selector.emojiGrid = &gridObject;

@@ -1,5 +1,6 @@
 #include "match/keyboard/KeyboardWidgets.h"
 
+#include "core/widgets/ScreenColours.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -9,6 +10,7 @@
 
 namespace ui = engine::ui;
 using engine::GameObject;
+using namespace keyboardLayout;
 
 namespace {
 
@@ -21,8 +23,7 @@ constexpr engine::Color kCorrectColour{0.33f, 0.70f, 0.38f, 1};
 constexpr engine::Color kAbsentColour{0.62f, 0.62f, 0.66f, 1};
 constexpr engine::Color kRemovedColour{0.30f, 0.31f, 0.37f, 1};
 constexpr engine::Color kInk{0.17f, 0.16f, 0.22f, 1};
-constexpr engine::Color kKeyboardBack{0.2f, 0.22f, 0.3f, 1};
-constexpr engine::Color kSubmitColour{0.25f, 0.65f, 0.4f, 1};
+
 
 ui::Sprite face(const char* name, engine::Color averageColor = engine::Color::white()) {
   ui::Sprite s;
@@ -44,10 +45,10 @@ ui::HorizontalLayoutGroup& row(GameObject& parent, const char* name, float y) {
   GameObject& r = GameObject::create(name, &parent);
   r.transform().setAnchors({0, 1}, {1, 1});
   r.transform().setPivot({0.5f, 1});
-  r.transform().setSizeDelta({-40, 120});
+  r.transform().setSizeDelta({-2 * kBoardMargin, kRowHeight});
   r.transform().setAnchoredPosition({0, y});
   auto& group = r.addComponent<ui::HorizontalLayoutGroup>();
-  group.setSpacing(8);
+  group.setSpacing(kKeySpacing);
   group.setChildAlignment(ui::ChildAlignment::MiddleCenter);
   // Right to left, as the letters are read.
   group.setReverseArrangement(true);
@@ -91,8 +92,12 @@ CharacterPlaceholder& createWordRow(GameObject& parent, std::string name, GameOb
 }
 
 KeyboardKey& createKeyboardKey(GameObject& parent, std::string name) {
-  CharRepresent& cap = createLetterTile(parent, std::move(name), {80, 110});
+  CharRepresent& cap = createLetterTile(parent, std::move(name), {80, kRowHeight});
   GameObject& keyObject = cap.gameObject();
+  // The touch area: the key and half of the gaps beside, above and below it.
+  ui::Image& touch = ui::createImage(keyObject, "TouchArea");
+  touch.transform().stretch(-kKeySpacing / 2, -kRowGap / 2, -kKeySpacing / 2, -kRowGap / 2);
+  touch.setColor({0, 0, 0, 0});
   auto& button = keyObject.addComponent<ui::Button>();
   button.setTargetGraphic(cap.BaseImage.get());
   auto& key = keyObject.addComponent<KeyboardKey>();
@@ -116,24 +121,27 @@ MatchKeyboardWidgets createMatchKeyboard(GameObject& parent) {
   GameObject& board = GameObject::create("Keyboard", &parent);
   board.transform().setAnchors({0, 0}, {1, 0});
   board.transform().setPivot({0.5f, 0});
-  board.transform().setSizeDelta({0, 480});
-  board.addComponent<ui::Image>().setColor(kKeyboardBack);
+  board.transform().setSizeDelta({0, kBoardHeight});
+  board.addComponent<ui::Image>().setSprite(
+      ui::Sprite{"KeyboardBackground", "Hud", {0, 0, 1080, kBoardHeight}, {0.5f, 0.5f}, {}, widgets::kSurfaceDeep});
   auto& keyboard = board.addComponent<PhysicalKeyboard>();
-  keyboard.firstRow = row(board, "FirstRow", -20);
-  keyboard.secondRow = row(board, "SecondRow", -150);
-  keyboard.thirdRow = row(board, "ThirdRow", -280);
+  keyboard.firstRow = row(board, "FirstRow", -kBoardMargin);
+  keyboard.secondRow = row(board, "SecondRow", -kBoardMargin - (kRowHeight + kRowGap));
+  keyboard.thirdRow = row(board, "ThirdRow", -kBoardMargin - 2 * (kRowHeight + kRowGap));
 
   ui::Button& submit = ui::createButton(board, "Submit", "ارسال");
   submit.transform().setAnchors({0, 0}, {0, 0});
   submit.transform().setPivot({0, 0});
-  submit.transform().setSize({220, 110});
-  submit.transform().setAnchoredPosition({20, 20});
-  submit.getComponent<ui::Image>()->setColor(kSubmitColour);
+  submit.transform().setSize({kActionKeyWidth, kRowHeight});
+  submit.transform().setAnchoredPosition({kBoardMargin, kBoardMargin});
   auto& submitButton = submit.gameObject().addComponent<SubmitButton>();
   submitButton.button = submit;
   submitButton.buttonImage = submit.getComponent<ui::Image>();
-  submitButton.defaultState = {face("Submit-Player"), face("Submit-Pressed"), face("Submit-Disabled")};
+  submitButton.defaultState = {face("Submit-Player", kCorrectColour), face("Submit-Pressed", kCorrectColour),
+                               face("Submit-Disabled", kAbsentColour)};
   submitButton.buttonStates[SubmitButtonState::MainPlayer] = submitButton.defaultState;
+  // Greyed until the first turn sets the key's state.
+  submitButton.buttonImage->setSprite(face("Submit-Disabled", kAbsentColour));
   submitButton.buttonStates[SubmitButtonState::Opponent] = {face("Submit-Opponent"), {}, face("Submit-Opponent")};
   submitButton.buttonStates[SubmitButtonState::PowerUpInvis] = {face("Submit-Hidden"), {}, face("Submit-Hidden")};
   keyboard.submitWordButton = submitButton;

@@ -5,6 +5,7 @@
 #include "core/managers/GameManager.h"
 #include "core/managers/LetterManager.h"
 #include "engine/core/Log.h"
+#include "engine/ui/LayoutElement.h"
 #include "json/Json.h"
 #include "network/Rest/API/RestRequester.h"
 #include "tutorials/FTUEManager.h"
@@ -142,6 +143,9 @@ void PhysicalKeyboard::CreateKeyboardKeys(League league, const std::vector<std::
       // A spacer after the tenth key of the bottom row, bound to no letter.
       engine::GameObject& spacer = card->KeyboardKeyTemplate->gameObject().clone(&group->gameObject());
       spacer.setActive(true);
+      // It takes no room: the row's keys fill the row, with no blank key at its end.
+      spacer.getOrAddComponent<engine::ui::LayoutElement>().setIgnoreLayout(true);
+      spacer.transform().setSize({0, 0});
       if (auto* blank = spacer.getComponent<KeyboardKey>()) blank->BecomeInvisible();
     }
     SetupFTUEObjectReferences(*letter);

@@ -16,6 +16,7 @@
 #include "engine/panels/PanelStack.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "json/Json.h"
 #include "match/panels/GamePanel.h"
@@ -337,6 +338,13 @@ void EndGameModalPanel::showAcceptButton() {
     engine::Log::warning("No delay defined for {}. Defaulting to 0.", json::enumName(mode).value_or("?"));
   }
   engine::ui::Image* image = acceptButton.get();
+  // Its caption comes in with it: a caption never shows without its button.
+  for (engine::ui::Text* caption : image->gameObject().getComponentsInChildren<engine::ui::Text>(true)) {
+    caption->setAlpha(0);
+    auto captionFade = engine::ui::fade(*caption, 1, AcceptButtonFadeSeconds);
+    captionFade.setDelay(delay).setUnscaled();
+    delayed_.push_back(captionFade);
+  }
   auto fade = engine::ui::fade(*image, 1, AcceptButtonFadeSeconds);
   fade.setDelay(delay).setUnscaled().onComplete([this] {
     if (okButton) okButton->setInteractable(true);

@@ -1,5 +1,7 @@
 // The scene objects of the results panel, as an editor would lay them out on
 // the 1080x1920 reference screen.
+#include "core/widgets/ButtonLook.h"
+#include "core/widgets/ScreenColours.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/panels/Panel.h"
@@ -32,7 +34,11 @@ ui::Text& label(GameObject& parent, std::string name, engine::Vec2 at, engine::V
   return t;
 }
 
-ui::Sprite sprite(std::string name) { return ui::Sprite{std::move(name), "EndGame", {}, {}, {}}; }
+ui::Sprite sprite(std::string name, engine::Color averageColor = engine::Color::white()) {
+  ui::Sprite s{std::move(name), "EndGame", {}, {}, {}};
+  s.averageColor = averageColor;
+  return s;
+}
 
 // The coins earned: a number in three text layers.
 EndGameCoinReward& coinReward(GameObject& area) {
@@ -67,7 +73,7 @@ KnockoutCupEndGameResult& knockoutView(GameObject& root) {
 
 RewardedAdButton& adButton(GameObject& root, EndGameModalPanel& panel) {
   ui::Button& button = ui::createButton(root, "RewardedAdButton");
-  button.gameObject().transform().setAnchoredPosition({0, -600});
+  button.gameObject().transform().setAnchoredPosition({0, -450});
   button.gameObject().transform().setSize({560, 120});
   auto& ad = button.gameObject().addComponent<RewardedAdButton>();
   ad.placement = "GameResult";
@@ -75,6 +81,7 @@ RewardedAdButton& adButton(GameObject& root, EndGameModalPanel& panel) {
   ad.group = &button.gameObject().addComponent<ui::CanvasGroup>();
   panel.rewardedAdValue = &label(button.gameObject(), "Value", {160, 0}, {160, 80}, 40);
   panel.rewardedAdText = &label(button.gameObject(), "Label", {-80, 0}, {300, 80}, 40, EndGameModalPanel::ClaimText);
+  widgets::secondaryButton(button);
   button.gameObject().setActive(false);
   return ad;
 }
@@ -83,15 +90,15 @@ GameObject& build(GameObject* parent) {
   engine::Engine::LifecycleBatch batch(engine::Engine::current());
   GameObject& root = GameObject::create(EndGameModalPanel::TemplateName, parent);
   root.transform().stretch(0, 0, 0, 0);
-  root.addComponent<engine::Panel>();
+  // Fades in over the match screen.
+  root.addComponent<engine::Panel>().transition = engine::PanelTransition::Fade;
   root.addComponent<ui::Image>().setColor({0, 0, 0, 0.6f});
   auto& panel = root.addComponent<EndGameModalPanel>();
 
   GameObject& card = placed(root, "Modal", {0, 0}, {960, 1500});
   // Dark, as the match screen: the labels are light.
   ui::Image& cardImage = card.addComponent<ui::Image>();
-  cardImage.setSprite(sprite("ModalBackground"));
-  cardImage.setColor({0.16f, 0.18f, 0.26f, 1});
+  cardImage.setSprite(sprite("ModalBackground", widgets::kSurfaceDeep));
 
   panel.resultImage = &ui::createImage(root, "ResultImage");
   panel.resultImage->gameObject().transform().setAnchoredPosition({0, 620});
@@ -108,8 +115,7 @@ GameObject& build(GameObject* parent) {
 
   GameObject& word = placed(root, "MainWord", {0, -30}, {600, 120});
   ui::Image& wordImage = word.addComponent<ui::Image>();
-  wordImage.setSprite(sprite("WordBackground"));
-  wordImage.setColor({0.12f, 0.13f, 0.19f, 1});
+  wordImage.setSprite(sprite("WordBackground", widgets::kWell));
   panel.mainWordText = &label(word, "Text", {0, 0}, {560, 110}, 72);
 
   GameObject& reward = placed(root, "EndGameReward", {0, -200}, {600, 120});
@@ -122,8 +128,10 @@ GameObject& build(GameObject* parent) {
   panel.rewardedAdButton = &adButton(root, panel);
 
   ui::Button& ok = ui::createButton(root, "OkButton", "تایید");
-  ok.gameObject().transform().setAnchoredPosition({0, -760});
+  // Inside the modal's card, near its bottom edge.
+  ok.gameObject().transform().setAnchoredPosition({0, -620});
   ok.gameObject().transform().setSize({420, 120});
+  widgets::primaryButton(ok);
   panel.okButton = &ok;
   panel.acceptButton = ok.gameObject().getComponent<ui::Image>();
 

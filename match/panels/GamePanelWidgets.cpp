@@ -1,4 +1,6 @@
 #include "match/panels/GamePanelWidgets.h"
+#include "core/widgets/ButtonLook.h"
+#include "core/widgets/ScreenColours.h"
 
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "engine/ui/Widgets.h"
 #include "match/emoji/EmojiWidgets.h"
 #include "match/hud/InGameSettings.h"
+#include "match/keyboard/KeyboardTyping.h"
 #include "match/powerups/AnimatedPowerUpUse.h"
 #include "match/powerups/PowerUpTitleAnimator.h"
 #include "powerups/PowerUpDeckController.h"
@@ -76,7 +79,8 @@ GameObject& rowSection(GameObject& root, const char* name, float x) {
   section.transform().setPivot({0.5f, 1});
   section.transform().setSize({4 * 90 + 3 * 8 + 20, 6 * 100 + 5 * 12 + 20});
   section.transform().setAnchoredPosition({x, kRowsTop});
-  section.addComponent<ui::Image>().setColor(kSectionColour);
+  auto& well = section.addComponent<ui::Image>();
+  well.setSprite(ui::Sprite{"RowsSection", "Hud", {0, 0, 404, 680}, {0.5f, 0.5f}, {}, kSectionColour});
   auto& column = section.addComponent<ui::VerticalLayoutGroup>();
   column.setSpacing(12);
   column.setChildAlignment(ui::ChildAlignment::UpperCenter);
@@ -276,7 +280,8 @@ void informationPage(Panels::GamePanel& panel, GameObject& root) {
   ui::Button& info = ui::createButton(root, "InfoButton", "؟");
   info.transform().setAnchors({1, 1}, {1, 1});
   info.transform().setPivot({1, 1});
-  info.transform().setSize({70, 70});
+  info.transform().setSize({100, 100});
+  widgets::secondaryButton(info);
   info.transform().setAnchoredPosition({-20, -245});
   info.setInteractable(false);
   panel.InfoButton = info;
@@ -304,6 +309,7 @@ void informationPage(Panels::GamePanel& panel, GameObject& root) {
   back.transform().setAnchors({0.5f, 0}, {0.5f, 0});
   back.transform().setPivot({0.5f, 0});
   back.transform().setSize({360, 110});
+  widgets::primaryButton(back);
   back.transform().setAnchoredPosition({0, 160});
   page.setActive(false);
   panel.InfoPage = &page;
@@ -357,20 +363,26 @@ void layOutGamePanel(Panels::GamePanel& panel, GameObject& root, const MatchKeyb
                                        "DeleteLetter", "⌫");
     del.transform().setAnchors({1, 0}, {1, 0});
     del.transform().setPivot({1, 0});
-    del.transform().setSize({220, 110});
-    del.transform().setAnchoredPosition({-20, 20});
+    del.transform().setSize({keyboardLayout::kActionKeyWidth, keyboardLayout::kRowHeight});
+    del.transform().setAnchoredPosition({-keyboardLayout::kBoardMargin, keyboardLayout::kBoardMargin});
+    del.targetGraphic()->setSprite(ui::Sprite{"Key-Delete", "LetterTiles", {0, 0, 220, 110}, {0.5f, 0.5f}, {}, {0.96f, 0.93f, 0.86f, 1}});
+    for (ui::Text* caption : del.gameObject().getComponentsInChildren<ui::Text>(true)) caption->setColor(widgets::kInk);
     panel.deleteLetterButton = del;
     PhysicalKeyboard* keyboard = keys.keyboard;
     del.onClick.add([keyboard] {
       if (auto* word = keyboard->CharacterPlaceholder.get()) word->Delete();
     });
+    auto& typing = keyboard->gameObject().addComponent<KeyboardTyping>();
+    typing.keyboard = keyboard;
+    typing.deleteKey = del;
   }
   panel.turnJuiceHandler = &turnBanner(root);
 
   ui::Button& exit = ui::createButton(root, "ExitButton", "خروج");
   exit.transform().setAnchors({0, 1}, {0, 1});
   exit.transform().setPivot({0, 1});
-  exit.transform().setSize({160, 70});
+  exit.transform().setSize({180, 100});
+  widgets::secondaryButton(exit);
   exit.transform().setAnchoredPosition({20, -245});
   auto& settings = exit.gameObject().addComponent<InGameSettings>();
   engine::Ref<InGameSettings> ref(&settings);
@@ -385,8 +397,8 @@ void Panels::GamePanel::AddTemplate(engine::Resources& resources) {
   resources.add(TemplateName, [](GameObject* parent) -> GameObject& {
     GameObject& root = GameObject::create(TemplateName, parent);
     root.transform().stretch();
-    root.addComponent<ui::Image>().setColor({0.09f, 0.1f, 0.15f, 1});
-    root.addComponent<engine::Panel>();
+    root.addComponent<ui::Image>().setColor(widgets::kScreenBackground);
+    root.addComponent<engine::Panel>().transition = engine::PanelTransition::Fade;
     const MatchKeyboardWidgets keys = createMatchKeyboard(root);
     auto& panel = root.addComponent<GamePanel>();
     layOutGamePanel(panel, root, keys);

@@ -3,6 +3,8 @@
 // player's on the right, the opponent's half sliding in from the left), the
 // versus sign and effect, the two halves of the mode background revealed
 // once a match is found, the tips, the cancel button and the two pushers.
+#include "core/widgets/ButtonLook.h"
+#include "core/widgets/ScreenColours.h"
 #include "engine/panels/Panel.h"
 #include "engine/panels/PanelPusher.h"
 #include "engine/panels/PanelStack.h"
@@ -27,9 +29,10 @@ GameObject& at(GameObject& parent, std::string name, Vec2 position, Vec2 size = 
   return object;
 }
 
-ui::Sprite sprite(const std::string& name) {
+ui::Sprite sprite(const std::string& name, engine::Color averageColor = engine::Color::white()) {
   ui::Sprite s;
   s.name = name;
+  s.averageColor = averageColor;
   s.textureName = name;
   s.textureRect = {0, 0, 1080, 1920};
   return s;
@@ -52,9 +55,9 @@ void Panels::MatchMakePanel::AddTemplate(engine::Resources& resources) {
   resources.add(TemplateName, [](GameObject* parent) -> GameObject& {
     GameObject& root = GameObject::create(TemplateName, parent);
     root.transform().stretch();
+    // White: the mode's background artwork, which the screen shows, carries its own colours.
     auto& backgroundImage = root.addComponent<ui::Image>();
-    backgroundImage.setColor({0.09f, 0.1f, 0.15f, 1});
-    root.addComponent<engine::Panel>();
+    root.addComponent<engine::Panel>().transition = engine::PanelTransition::Slide;
 
     ui::Image& left = fakeBack(root, "LeftFakeBack", -270, 1);
     ui::Image& right = fakeBack(root, "RightFakeBack", 270, 0);
@@ -62,9 +65,12 @@ void Panels::MatchMakePanel::AddTemplate(engine::Resources& resources) {
     ui::Text& title = ui::createText(root, "Header", "در جستجوی حریف...");
     title.transform().setAnchoredPosition({0, 760});
     title.transform().setSize({900, 120});
+    title.setAlignment(ui::TextAlignment::Center);
+    title.setFontSize(56);
     ui::Image& magnifier = ui::createImage(root, "Magnifier");
     magnifier.transform().setAnchoredPosition({-270, 150});
     magnifier.transform().setSize({260, 260});
+    magnifier.setSprite(sprite("Magnifier"));
 
     // Anchors of the moves.
     GameObject& resultPosition = at(root, "ResultPosition", {0, 150});
@@ -99,11 +105,14 @@ void Panels::MatchMakePanel::AddTemplate(engine::Resources& resources) {
     ui::Text& tips = ui::createText(root, "Hints", "در هر نوبت یک کلمهٔ چهارحرفی بنویس؛ حرف سبز سر جایش است و حرف زرد جای دیگری.");
     tips.transform().setAnchoredPosition({0, -520});
     tips.transform().setSize({900, 200});
+    // A right-to-left paragraph: every line flush right.
+    tips.setAlignment(ui::TextAlignment::Right);
     tips.gameObject().addComponent<ui::CanvasGroup>();
 
     ui::Button& cancel = ui::createButton(root, "CancelMatchMakeButton", "انصراف");
     cancel.transform().setAnchoredPosition({0, -760});
     cancel.transform().setSize({420, 130});
+    widgets::secondaryButton(cancel);
     cancel.gameObject().addComponent<ui::CanvasGroup>();
 
     auto& panel = root.addComponent<MatchMakePanel>();
@@ -142,12 +151,12 @@ void Panels::MatchMakePanel::AddTemplate(engine::Resources& resources) {
       const std::string name = "MatchMake_" + std::to_string(static_cast<int>(mode));
       panel.gameModeFakeBacksLeft[mode] = sprite(name + "_Left");
       panel.gameModeFakeBacksRight[mode] = sprite(name + "_Right");
-      panel.gameModeBackground[mode] = sprite(name + "_Background");
+      panel.gameModeBackground[mode] = sprite(name + "_Background", widgets::kScreenBackground);
     }
     panel.gameModeFakeDefaultBackLeft = sprite("MatchMake_Default_Left");
     panel.gameModeFakeDefaultBackRight = sprite("MatchMake_Default_Right");
     panel.gameModeTutorialFakeDefaultBackRight = sprite("MatchMake_Tutorial_Right");
-    panel.gameModeDefaultBackground = sprite("MatchMake_Default_Background");
+    panel.gameModeDefaultBackground = sprite("MatchMake_Default_Background", widgets::kScreenBackground);
     panel.gameModesWithNoRank = {GameMode::First_GamePlay_TUTORIAL, GameMode::Second_GamePlay_TUTORIAL,
                                  GameMode::Third_GamePlay_Tutorial, GameMode::PVP_DIFFICULTY_FREE};
     return root;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "platform/window/PersianKeys.h"
 
 #include <SDL.h>
 
@@ -129,6 +130,26 @@ void Window::pointer(int x, int y, bool down) {
   }
 }
 
+void Window::key(const SDL_KeyboardEvent& event) {
+  if (event.type == SDL_KEYDOWN) {
+    // The text this key types follows as its own event; its place decides
+    // the letter when the layout is not a Persian one.
+    lastScancode_ = event.keysym.scancode;
+    lastShift_ = (event.keysym.mod & KMOD_SHIFT) != 0;
+  }
+  std::optional<engine::ui::Key> key;
+  switch (event.keysym.sym) {
+    case SDLK_ESCAPE: key = engine::ui::Key::Escape; break;
+    case SDLK_BACKSPACE: key = engine::ui::Key::Backspace; break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: key = engine::ui::Key::Return; break;
+    default: break;
+  }
+  if (!key || event.repeat != 0) return;
+  auto& input = engine_.module<engine::ui::Input>();
+  event.type == SDL_KEYDOWN ? input.queueKeyDown(*key) : input.queueKeyUp(*key);
+}
+
 void Window::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: engine_.quit(); break;
@@ -137,10 +158,10 @@ void Window::handle(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_LEFT) pointer(event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) {
-        auto& input = engine_.module<engine::ui::Input>();
-        event.type == SDL_KEYDOWN ? input.queueKeyDown(engine::ui::Key::Escape) : input.queueKeyUp(engine::ui::Key::Escape);
+    case SDL_KEYUP: key(event.key); break;
+    case SDL_TEXTINPUT:
+      if (const auto letter = persianLetterFor(event.text.text, lastScancode_, lastShift_)) {
+        engine_.module<engine::ui::Input>().queueText(*letter);
       }
       break;
     case SDL_WINDOWEVENT:

@@ -5,6 +5,9 @@
 //   - a left mouse button is a touch, queued on the engine's Input at the
 //     screen point under the pointer (the raycast picks what it reaches);
 //   - Escape is the Back key;
+//   - a typed letter is queued as the Persian letter it stands for (see
+//     PersianKeys.h), Backspace and Enter as those keys: the match keyboard
+//     presses its own keys for them;
 //   - closing the window quits the application (Engine::quit);
 //   - minimising it pauses the application (Engine::setPaused), restoring
 //     it resumes.
@@ -27,6 +30,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace platform::window {
 
@@ -63,6 +67,7 @@ class Window {
   };
   Window(engine::Engine& engine, SDL_Window* window, SDL_Renderer* renderer);
   void handle(const SDL_Event& event);
+  void key(const SDL_KeyboardEvent& event);
   void pointer(int x, int y, bool down);
   // Fits the picture to the window's drawable size.
   void fit();
@@ -76,6 +81,8 @@ class Window {
   engine::render::Renderer renderer_{kLogicalWidth, kLogicalHeight};
   bool mustShow_ = true;
   bool pausedByMinimise_ = false;
+  int lastScancode_ = 0;
+  bool lastShift_ = false;
 };
 
 }  // namespace platform::window

@@ -3,17 +3,23 @@
 // its bot), on a real X server. The test moves the mouse with the X server's
 // test extension, like a person: it types a word on the match keyboard,
 // submits it, sees the word in the player's first row, and keeps a picture
-// of the match screen.
+// of the match screen. Another player types the word on the computer's
+// keyboard instead, with the X server's US layout.
 
 #include "WindowSession.h"
 #include "engine/panels/Panel.h"
 #include "engine/panels/PanelStack.h"
+#include "engine/render/Bitmap.h"
+#include "engine/ui/CanvasGroup.h"
 #include "json/Tree.h"
 #include "match/hud/SubmitButton.h"
 #include "match/keyboard/KeyboardKey.h"
 #include "match/keyboard/PhysicalKeyboard.h"
 #include "match/panels/GamePanel.h"
 #include "match/tiles/VirtualKeyboard.h"
+
+// Last: Xlib's macros would clash with the headers above.
+#include <X11/keysym.h>
 
 namespace {
 
@@ -43,6 +49,27 @@ class MatchWindow : public apptest::WindowSession {
 };
 
 TEST_F(MatchWindow, APlayerTypesAndSubmitsAWordWithTheMouse) {
+  // The match screen fades in over match-making, as its panel says, and the
+  // window shows it on its way in.
+  engine::ui::CanvasGroup* fading = nullptr;
+  ASSERT_TRUE(framesUntil([&] {
+    auto* screen = Panels::GamePanel::instance;
+    auto* own = screen ? screen->getComponent<engine::Panel>() : nullptr;
+    if (own == nullptr || own->stack() == nullptr || !own->stack()->inTransition()) return false;
+    fading = screen->getComponent<engine::ui::CanvasGroup>();
+    return fading != nullptr && fading->alpha() > 0.3f && fading->alpha() < 0.7f;
+  }, 60000)) << engine::testing::dumpScene(t.engine());
+  auto keyboardPixel = [&] {
+    const engine::render::Bitmap& p = window->picture();
+    return p.pixel(p.width() / 2, p.height() * 95 / 100);  // the keyboard's bed, low on the screen
+  };
+  const engine::render::Rgba halfWay = keyboardPixel();
+  keepPicture("match-fading-in.png");
+  ASSERT_TRUE(framesUntil([&] { return !Panels::GamePanel::instance->getComponent<engine::Panel>()->stack()->inTransition(); }));
+  frames(1);
+  const engine::render::Rgba inPlace = keyboardPixel();
+  EXPECT_NE(halfWay, inPlace) << "the window showed the match screen at once";
+
   // Boot, sign-in, match-making, and the match screen on the player's own turn.
   ASSERT_TRUE(framesUntil([] {
     auto* panel = Panels::GamePanel::instance;
@@ -75,6 +102,44 @@ TEST_F(MatchWindow, APlayerTypesAndSubmitsAWordWithTheMouse) {
   frames(180);
 
   keepPicture("match-window.png");
+}
+
+TEST_F(MatchWindow, APlayerTypesAndSubmitsAWordOnTheComputersKeyboard) {
+  // The player's turn, with the match screen faded in (no key takes a touch
+  // while a screen comes in).
+  ASSERT_TRUE(framesUntil([] {
+    auto* panel = Panels::GamePanel::instance;
+    return panel != nullptr && panel->IsPlayerTurn() && !panel->KeyboardLocked() &&
+           !panel->getComponent<engine::Panel>()->stack()->inTransition();
+  }, 60000)) << engine::testing::dumpScene(t.engine());
+  Panels::GamePanel& panel = *Panels::GamePanel::instance;
+  CharacterPlaceholder* typed = panel.keyboard->CharacterPlaceholder.get();
+  ASSERT_NE(typed, nullptr);
+  auto typedCount = [&] { return typed->GetCharactersList().size(); };
+
+  // The keys at the places of ک, ب, و and د on the standard Persian layout.
+  typeKey(XK_semicolon);
+  ASSERT_TRUE(framesUntil([&] { return typedCount() == 1; }, 5000));
+  typeKey(XK_semicolon);  // its key is locked while ک is in the word
+  frames(10);
+  EXPECT_EQ(typedCount(), 1u);
+  for (unsigned long keysym : {XK_f, XK_comma, XK_m}) {
+    const std::size_t before = typedCount();
+    typeKey(keysym);
+    ASSERT_TRUE(framesUntil([&] { return typedCount() == before + 1; }, 5000)) << "keysym " << keysym;
+  }
+  typeKey(XK_BackSpace);  // takes back پ
+  ASSERT_TRUE(framesUntil([&] { return typedCount() == 3; }, 5000));
+  typeKey(XK_n);
+  ASSERT_TRUE(framesUntil([&] { return typedCount() == 4; }, 5000));
+  EXPECT_EQ(typed->GetCharactersList(), kTypedWord);
+
+  typeKey(XK_Return);
+  ASSERT_TRUE(framesUntil([&] {
+    if (panel.UserVirtualKeyboards.empty() || !panel.UserVirtualKeyboards[0]) return false;
+    const VirtualKeyboard& row = *panel.UserVirtualKeyboards[0];
+    return row.HasBeenFilled && row.characterPlaceholder && row.characterPlaceholder->GetCharactersList() == kTypedWord;
+  }, 10000));
 }
 
 }  // namespace

@@ -31,9 +31,11 @@ void WindowSession::boot(const std::string& url) {
   t.engine().application().version = settings.version;
   t.engine().application().dataPath = data;
   stores = std::make_unique<app::PlayerStores>(t.engine());
-  app::buildBootScene(settings, stores->services());
   window = platform::window::Window::open(t.engine(), "Tarnwick");
   ASSERT_NE(window, nullptr);
+  app::BootServices services = stores->services();
+  services.panelTransitions = true;  // as the program does in a window
+  app::buildBootScene(settings, services);
   display = XOpenDisplay(nullptr);
   ASSERT_NE(display, nullptr);
 }
@@ -72,6 +74,20 @@ void WindowSession::click(engine::Vec2 screen) {
   XTestFakeMotionEvent(display, -1, x + static_cast<int>(p.x), y + static_cast<int>(p.y), CurrentTime);
   XTestFakeButtonEvent(display, 1, True, CurrentTime);
   XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XFlush(display);
+}
+
+void WindowSession::typeKey(unsigned long keysym) {
+  const KeyCode code = XKeysymToKeycode(display, keysym);
+  ASSERT_NE(code, 0) << "no key for keysym " << keysym;
+  // The keys go to the window under the pointer (no window manager gives
+  // the focus): the pointer rests over the window, as a player's would.
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window->handle(), &x, &y);
+  SDL_GetWindowSize(window->handle(), &w, &h);
+  XTestFakeMotionEvent(display, -1, x + w / 2, y + h / 2, CurrentTime);
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
   XFlush(display);
 }
 

@@ -45,6 +45,9 @@ class WindowSession : public ::testing::Test {
   bool framesUntil(const std::function<bool()>& done, int maxMs = 30000);
   // A left click at a point of the screen (reference units), through the X server.
   void click(engine::Vec2 screen);
+  // A key pressed and released on the X server's keyboard (its keysym, e.g.
+  // XK_semicolon: the X server's layout is the US one).
+  void typeKey(unsigned long keysym);
   // Writes the picture last shown into the tests' pictures folder.
   void keepPicture(const std::string& fileName);
 

@@ -95,8 +95,9 @@ TEST(InfoBuilder, InMatchCardTintsByTurn) {
   hidden.setActive(false);
   card.Build(them, inGame("me", 3), GameMode::PVP_TURN_BASE);
   t.runFor(0.6);
-  EXPECT_NEAR(card.usernameText->color().r, 0.4f, 1e-3);
-  EXPECT_NEAR(card.cosmeticBuilder->body->color().g, 0.4f, 1e-3);
+  // Dimmed, the name still reads on the dark screen.
+  EXPECT_NEAR(card.usernameText->color().r, 0.6f, 1e-3);
+  EXPECT_NEAR(card.cosmeticBuilder->body->color().g, 0.6f, 1e-3);
   EXPECT_NEAR(hiddenImage.color().r, 1.0f, 1e-3);  // not shown: left alone
 
   // The same look again reaches what was shown or added since.
@@ -104,8 +105,8 @@ TEST(InfoBuilder, InMatchCardTintsByTurn) {
   auto& added = engine::GameObject::create("Added", &card.gameObject()).addComponent<engine::ui::Image>();
   card.Build(them, inGame("me", 3), GameMode::PVP_TURN_BASE);
   t.runFor(0.6);
-  EXPECT_NEAR(hiddenImage.color().r, 0.4f, 1e-3);
-  EXPECT_NEAR(added.color().r, 0.4f, 1e-3);
+  EXPECT_NEAR(hiddenImage.color().r, 0.6f, 1e-3);
+  EXPECT_NEAR(added.color().r, 0.6f, 1e-3);
 
   card.Build(them, them, GameMode::PVP_TURN_BASE);
   t.runFor(0.6);

@@ -2,10 +2,12 @@
 // win/lose/draw table with both cards, coins and the knockout view, the
 // played-games record across matches, the rewarded-ad claim, one panel per
 // match and OK to the main menu.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/PlayerPrefsUtility.h"
@@ -19,6 +21,7 @@
 #include "engine/storage/SaveFile.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "items/RankDifferenceHandler.h"
 #include "match/panels/EndGameModalPanel.h"
 #include "match/panels/GamePanel.h"
@@ -27,6 +30,7 @@
 #include "network/ServerAndData/UserData.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "network/content/Rewards.h"
+#include "tests/support/ScreenLegibility.h"
 #include "tutorials/TutorialMasterManager.h"
 
 namespace {
@@ -356,18 +360,43 @@ TEST_F(EndGameModalPanelTest, OkComesAfterItsDelayAndLeadsToTheMainMenu) {
   EndGameModalPanel::Init(result("g-ok", {entry(kMe, 0, 0)}, {entry(kThem, 0, 0)}));
   EndGameModalPanel* panel = shown();
   ASSERT_NE(panel, nullptr);
+  const engine::ui::Text* caption = panel->okButton->gameObject().getComponentInChildren<engine::ui::Text>();
+  ASSERT_NE(caption, nullptr);
   EXPECT_FALSE(panel->okButton->interactable());
   EXPECT_FLOAT_EQ(panel->acceptButton->alpha(), 0);
+  EXPECT_FLOAT_EQ(caption->alpha(), 0) << "a caption shows only with its button";
   t.runFor(1.5);
   EXPECT_FALSE(panel->okButton->interactable()) << "fading in";
   t.runFor(0.6);
   EXPECT_TRUE(panel->okButton->interactable());
   EXPECT_FLOAT_EQ(panel->acceptButton->alpha(), 1);
+  EXPECT_FLOAT_EQ(caption->alpha(), 1);
 
   panel->okButton->onClick();
   t.step();
   ASSERT_EQ(stack->size(), 1u) << "the main menu is the root page";
   EXPECT_EQ(stack->top()->templateName(), "MainMenuPanel");
+}
+
+TEST_F(EndGameModalPanelTest, EachOutcomeCanBeReadAndTapped) {
+  const std::pair<const char*, GameResult> outcomes[] = {
+      {"win", result("r-win", {entry(kMe, 100, 130, {30})}, {entry(kThem, 90, 70)})},
+      {"lose", result("r-lose", {entry(kThem, 90, 110)}, {entry(kMe, 100, 80)})},
+      {"draw", result("r-draw", {}, {entry(kThem, 90, 95), entry(kMe, 100, 105, {15})})},
+  };
+  for (const auto& [name, outcome] : outcomes) {
+    SCOPED_TRACE(name);
+    EndGameModalPanel::Init(outcome);
+    EndGameModalPanel* panel = shown();
+    ASSERT_NE(panel, nullptr);
+    t.runFor(3);  // everything in place, OK faded in
+    const auto problems = screencheck::check(
+        t.engine(), panel->gameObject(),
+        {.picture = (std::filesystem::path(::testing::TempDir()) / fmt::format("results-{}.png", name)).string()});
+    EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
+    panel->okButton->onClick();
+    t.step();
+  }
 }
 
 TEST_F(EndGameModalPanelTest, TheShopRefreshStoresTheWalletFromEitherTransport) {

@@ -1,7 +1,9 @@
 // The match screen's template on a panel stack: it draws, a mouse plays it
 // (keys type, the submit key sends), and the exit confirmation leaves the
 // match running.
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include <fmt/format.h>
@@ -14,12 +16,16 @@
 #include "engine/panels/PanelStack.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Raycast.h"
 #include "engine/ui/testing/UiTesting.h"
 #include "match/hud/InGameSettings.h"
 #include "match/panels/GamePanel.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuDataHolder.h"
 #include "network/Common/GameLinks.h"
+#include "tests/support/ScreenLegibility.h"
 
 namespace {
 
@@ -134,6 +140,108 @@ TEST_F(GamePanelTemplateTest, AMousePlaysAWord) {
   ASSERT_TRUE(click(t, *keyObject("ب")));
   ASSERT_TRUE(click(t, panel->keyboard->submitWordButton->gameObject()));
   EXPECT_TRUE(panel->keyboard->wordSent());
+}
+
+TEST_F(GamePanelTemplateTest, AComputerKeyboardPressesTheKeysAsTapsDo) {
+  firstStatus();
+  auto& input = engine::ui::Input::current();
+  auto* word = panel->keyboard->CharacterPlaceholder.get();
+  using Strings = std::vector<std::string>;
+  // Each key's tap is queued for the frame after the key.
+  auto type = [&](std::initializer_list<const char*> letters) {
+    for (const char* letter : letters) {
+      input.queueText(letter);
+      t.step();
+      t.step();
+    }
+  };
+  auto press = [&](engine::ui::Key key) {
+    input.queueKeyPress(key);
+    t.step();
+    t.step();
+  };
+  panel->keyboard->ProminentlyLockKeys({"ت"});
+  // A letter in the word locks its key; a prominently locked key and a
+  // letter with no key type nothing.
+  type({"ک", "ک", "ت", "ژ", "ا"});
+  EXPECT_EQ(word->GetCharactersList(), (Strings{"ک", "ا"}));
+  press(engine::ui::Key::Backspace);
+  type({"ب", "م", "س"});
+  EXPECT_EQ(word->GetCharactersList(), (Strings{"ک", "ب", "م", "س"}));
+  EXPECT_FALSE(panel->keyboard->wordSent());
+  press(engine::ui::Key::Return);
+  EXPECT_TRUE(panel->keyboard->wordSent());
+
+  // Covered by a dialog, the keys take no touch, typed or tapped.
+  panel->keyboard->Unlock();
+  word->Clear();
+  engine::GameObject& cover = engine::GameObject::create("Cover", &panel->gameObject());
+  cover.transform().stretch();
+  cover.addComponent<engine::ui::Image>();
+  type({"ک"});
+  EXPECT_TRUE(word->GetCharactersList().empty());
+}
+
+TEST_F(GamePanelTemplateTest, TheKeysFillTheirRowsClearOfTheSubmitAndDeleteKeys) {
+  // A full Persian keyboard: 32 letters, as many as the rows take.
+  std::vector<LetterData> letters;
+  std::vector<std::string> chars;
+  for (int i = 0; i < 32; ++i) {
+    const auto row = static_cast<KeyboardRow>(i < 11 ? 0 : i < 22 ? 1 : 2);
+    const char32_t cp = 0x0621 + i;
+    std::string ch{static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+    letters.push_back(matchtest::letter("L" + std::to_string(10 + i), ch, row));
+    chars.push_back(ch);
+  }
+  matchtest::setLetters(letters);
+  panel->keyboard->CreateKeyboardKeys(League::WOOD, chars);
+  t.step();
+  t.step();
+  const engine::Rect submit = panel->keyboard->submitWordButton->transform().worldRect();
+  const engine::Rect del = panel->deleteLetterButton->transform().worldRect();
+  auto overlaps = [](engine::Rect a, engine::Rect b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+  };
+  auto keyAt = [&](engine::Vec2 p) -> KeyboardKey* {
+    engine::ui::Graphic* hit = engine::ui::raycast(t.engine(), p);
+    for (engine::GameObject* o = hit ? &hit->gameObject() : nullptr; o != nullptr; o = o->parent()) {
+      if (auto* key = o->getComponent<KeyboardKey>()) return key;
+    }
+    return nullptr;
+  };
+  // 40 units of the 540-wide screen are 80 of the 1080-wide canvas.
+  constexpr float kMinKeyWidth = 80;
+  for (auto* row : {panel->keyboard->firstRow.get(), panel->keyboard->secondRow.get(), panel->keyboard->thirdRow.get()}) {
+    std::vector<engine::Rect> keys;
+    for (const auto& key : panel->keyboard->Keys) {
+      if (key && key->gameObject().parent() == &row->gameObject()) keys.push_back(key->transform().worldRect());
+    }
+    ASSERT_GE(keys.size(), 10u) << row->gameObject().name();
+    std::sort(keys.begin(), keys.end(), [](engine::Rect a, engine::Rect b) { return a.x < b.x; });
+    const engine::Rect band = row->transform().worldRect();
+    EXPECT_NEAR(keys.front().x, band.x, 12) << row->gameObject().name() << ": the row's left end is empty";
+    EXPECT_NEAR(keys.back().xMax(), band.xMax(), 12) << row->gameObject().name() << ": the row's right end is empty";
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const engine::Rect k = keys[i];
+      EXPECT_GE(k.width, kMinKeyWidth) << row->gameObject().name() << " key " << i;
+      EXPECT_FALSE(overlaps(k, submit) || overlaps(k, del)) << row->gameObject().name() << " key " << i;
+      EXPECT_NE(keyAt(k.center()), nullptr) << row->gameObject().name() << " key " << i << " is behind something";
+      if (i + 1 < keys.size()) {
+        // A tap in the gap between two keys presses one of them.
+        const engine::Vec2 gap{(k.xMax() + keys[i + 1].x) / 2, k.center().y};
+        EXPECT_NE(keyAt(gap), nullptr) << row->gameObject().name() << " gap after key " << i;
+      }
+    }
+  }
+}
+
+TEST_F(GamePanelTemplateTest, TheMatchScreenCanBeReadAndTapped) {
+  firstStatus();
+  const auto problems = screencheck::check(
+      t.engine(), panel->gameObject(),
+      {.isKey = [](const engine::GameObject& o) { return o.getComponent<KeyboardKey>() != nullptr; },
+       .picture = (std::filesystem::path(::testing::TempDir()) / "match-legibility.png").string()});
+  EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
 }
 
 TEST_F(GamePanelTemplateTest, TheExitConfirmationLeavesTheMatchRunning) {

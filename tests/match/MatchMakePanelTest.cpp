@@ -6,6 +6,7 @@
 // the mode's backgrounds.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "menu/MenuDataHolder.h"
 #include "network/Common/GameLinks.h"
 #include "network/Rest/API/RestHandler.h"
+#include "tests/support/ScreenLegibility.h"
 #include "network/ServerAndData/UserData.h"
 #include "tutorials/TutorialMasterManager.h"
 
@@ -134,6 +136,18 @@ TEST_F(MatchMakePanelTest, AMatchFoundOnEveryTransportIsTakenOnceAndTheMatchScre
   Modules::Network::Rest::API::RestHandler::MatchMakeReady()(RestResponse(302, "match_make_ready", kFound));
   t.runFor(3.5);
   EXPECT_EQ(pushes(MatchMakePanel::GamePanelTemplate), 1);
+}
+
+TEST_F(MatchMakePanelTest, TheSearchAndTheOpponentFoundCanBeReadAndTapped) {
+  MatchMakePanel& panel = show();
+  t.runFor(1.0);
+  auto picture = [](const char* name) { return (std::filesystem::path(::testing::TempDir()) / name).string(); };
+  auto problems = screencheck::check(t.engine(), panel.gameObject(), {.picture = picture("match-making.png")});
+  EXPECT_TRUE(problems.empty()) << "searching:" << screencheck::join(problems);
+  panel.OnGameCreated(SocketIO3Response{200, "GameCreated", kFound});
+  t.runFor(2.9);  // the found look in place, just before the match screen
+  problems = screencheck::check(t.engine(), panel.gameObject(), {.picture = picture("match-found.png")});
+  EXPECT_TRUE(problems.empty()) << "found:" << screencheck::join(problems);
 }
 
 TEST_F(MatchMakePanelTest, RepliesThatNameNoOpponentLeaveTheSearchAsItWas) {

@@ -8,6 +8,7 @@
 #include "engine/panels/Panel.h"
 #include "engine/panels/PanelStack.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "match/panels/MatchMakePanel.h"
 
 namespace matchtest {
@@ -23,7 +24,8 @@ struct MatchMakeStack {
         return root;
       });
     }
-    stack = &engine::GameObject::create("Stack").addComponent<engine::PanelStack>();
+    // On a canvas of its own, so the screen is drawn as on the phone.
+    stack = &engine::ui::Canvas::createRoot("Stack").gameObject().addComponent<engine::PanelStack>();
   }
 
   Panels::MatchMakePanel& push() {

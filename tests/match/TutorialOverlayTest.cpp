@@ -26,6 +26,7 @@
 #include "match/panels/GamePanel.h"
 #include "network/Common/GameLinks.h"
 #include "powerups/PowerUpDeckController.h"
+#include "tests/support/ScreenLegibility.h"
 #include "tutorials/Highlighter.h"
 #include "tutorials/TutorialMasterManager.h"
 
@@ -219,6 +220,20 @@ TEST_F(TutorialOverlayTest, TheFirstTutorialIsPlayedToItsEndAndThePlayerLosesNoT
   EXPECT_EQ(highlighter->shownTutorial(), Tutorial::None);
   EXPECT_FALSE(highlighter->tapArea->activeSelf());
   for (const auto& shade : highlighter->shades) EXPECT_FALSE(shade->activeSelf());
+}
+
+TEST_F(TutorialOverlayTest, TheFirstTutorialsMessagesCanBeRead) {
+  start(GameMode::First_GamePlay_TUTORIAL);
+  status(1, "me", 0, 0);
+  ASSERT_TRUE(shows(Tutorial::First, 0));
+  t.runFor(1.0);
+  auto problems = screencheck::check(t.engine(), highlighter->gameObject());
+  EXPECT_TRUE(problems.empty()) << "the welcome:" << screencheck::join(problems);
+  ASSERT_TRUE(tap());
+  ASSERT_TRUE(shows(Tutorial::First, 1));
+  t.runFor(1.0);
+  problems = screencheck::check(t.engine(), highlighter->gameObject());
+  EXPECT_TRUE(problems.empty()) << "the first key's step:" << screencheck::join(problems);
 }
 
 TEST_F(TutorialOverlayTest, TheSecondTutorialWaitsForTheMatchAfterItsMessagesAndTheWarning) {

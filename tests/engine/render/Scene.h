@@ -40,6 +40,7 @@ inline ui::Image& box(GameObject& parent, std::string name, Rect r, Color color)
 struct Ink {
   int count = 0;
   int minX = 1 << 30, maxX = -1;
+  int minY = 1 << 30, maxY = -1;
   double sumX = 0;
   double centreX() const { return count ? sumX / count : -1; }
 };
@@ -68,6 +69,8 @@ inline Ink inkOf(const Bitmap& bitmap, Hue hue) {
       ink.sumX += x;
       if (x < ink.minX) ink.minX = x;
       if (x > ink.maxX) ink.maxX = x;
+      if (y < ink.minY) ink.minY = y;
+      ink.maxY = y;
     }
   }
   return ink;

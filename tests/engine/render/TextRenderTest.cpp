@@ -154,6 +154,24 @@ TEST(TextRenderTest, LongTextWrapsInsideItsBox) {
   EXPECT_GT(rows, 2 * 60 * d.r.pixelsPerUnit());  // more than two lines
 }
 
+TEST(TextRenderTest, ABoxWithRoomForOneLineKeepsItsTextOnThatLineInsideTheBox) {
+  // A title in a box too narrow for it: broken in two, its second line
+  // would hang below the box.
+  const Rect box{440, 900, 200, 110};
+  Drawn d;
+  ui::Text& l = label(d.canvas.gameObject(), "Label", box, "منوی اصلی", 80);
+  l.setWordWrapping(true);
+  d.t.step();
+  d.r.renderScreen(d.t.engine());
+  const Ink ink = inkOf(d.r.bitmap(), Hue::White);
+  const PixelRect pixels = d.r.toPixels(box);
+  ASSERT_GT(ink.count, 0);
+  EXPECT_GE(ink.minX, pixels.x - 1);
+  EXPECT_LE(ink.maxX, pixels.xMax() + 1);
+  EXPECT_GE(ink.minY, pixels.y - 1);
+  EXPECT_LE(ink.maxY, pixels.yMax() + 1);
+}
+
 TEST(TextRenderTest, BoldAndSizeTagsChangeTheLook) {
   const Ink plain = inkFor("برنده");
   const int boldInk = inkFor("<b>برنده</b>").count;

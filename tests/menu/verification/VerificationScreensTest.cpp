@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -17,6 +19,7 @@
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "menu/verification/PhoneNumberCheck.h"
 #include "tests/menu/verification/VerificationFixture.h"
+#include "tests/support/ScreenLegibility.h"
 
 namespace {
 
@@ -268,6 +271,28 @@ TEST_F(VerificationScreens, BackAndTheDarkBackgroundCloseTheCodeScreen) {
   t.step(0);
   EXPECT_EQ(top<VerificationUser>(), nullptr);
   EXPECT_EQ(back->BackActionCount(), 0u);
+}
+
+TEST_F(VerificationScreens, EachScreenCanBeReadAndTapped) {
+  struct Screen {
+    const char* name;
+    std::function<void()> show;
+  };
+  const Screen screens[] = {
+      {"SendPhoneNumber", [&] { push<SendPhoneNumber>(SendPhoneNumber::TemplateName); }},
+      {"NeedToVerify", [&] { push<NeedToVerify>(NeedToVerify::TemplateName); }},
+      {"VerificationUser", [&] { codeScreen(); }},
+  };
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    screen.show();
+    t.runFor(1.0);
+    const auto problems = screencheck::check(
+        t.engine(), stack->top()->gameObject(),
+        {.picture = (std::filesystem::path(::testing::TempDir()) / (std::string("verification-") + screen.name + ".png"))
+                        .string()});
+    EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
+  }
 }
 
 }  // namespace
