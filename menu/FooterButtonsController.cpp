@@ -137,6 +137,9 @@ void FooterButtonsController::OpenPage(engine::PanelPusher& pusher) {
   // going from tab to tab never piles pages up on the stack.
   engine::PanelStack* stack = pusher.targetStack();
   engine::Panel* top = stack ? stack->top() : nullptr;
+  // The page on top already is not opened again: a new main menu asks for
+  // the home tab on its first show, which would open yet another one.
+  if (top && top->templateName() == pusher.panelTemplate) return;
   bool topIsTabPage = false;
   if (top) {
     for (auto& [page, button] : Buttons) {

@@ -101,6 +101,23 @@ TEST_F(TabBarTest, TabPagesReplaceEachOtherAndThePressedTabIsLockedForHalfASecon
   EXPECT_EQ(footer.GetButton(MainPages::page5), nullptr);
 }
 
+// A new main menu asks for the home tab on its first show; opening the page
+// on top once more would build another menu, which would ask again.
+TEST_F(TabBarTest, ThePageOnTopIsNotOpenedAgain) {
+  FooterButtonsController& footer = createBar();
+  footer.ChangePage(static_cast<int>(MainPages::Home));
+  t.step(0);
+  ASSERT_EQ(topPage(), "MainMenuPanel");
+  engine::Panel* shown = stack->top();
+  for (int i = 0; i < 3; ++i) {
+    FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::Home));
+    t.step(0);
+  }
+  EXPECT_EQ(stack->size(), 1u);
+  EXPECT_EQ(stack->top(), shown) << "the same menu stays";
+  EXPECT_EQ(footer.CurrentPage(), MainPages::Home);
+}
+
 TEST_F(TabBarTest, OutsideTheHomeRegionShopAndLeaderBoardAreHiddenYetSelectable) {
   ASSERT_TRUE(t.clock().setTimeZone("Europe/Paris"));
   FooterButtonsController& footer = createBar();
