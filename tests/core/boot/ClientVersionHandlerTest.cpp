@@ -180,7 +180,7 @@ TEST_F(VersionCheckAgainstServer, ConnectionErrorRestartsOrReports) {
   NotificationPanel* popup = Check::popup("connectionError");
   ASSERT_TRUE(engine::ui::testing::click(check.t, *popup->cancelButton));
   ASSERT_EQ(check.device->openedUrls.size(), 1u);
-  EXPECT_TRUE(check.device->openedUrls[0].starts_with("https://support.example/chat?name="));
+  EXPECT_TRUE(check.device->openedUrls[0].starts_with("https://support.example/chat/?name="));
   EXPECT_NE(Check::popup("connectionError"), nullptr);  // the popup stays
   ASSERT_TRUE(engine::ui::testing::click(check.t, *popup->okButton));
   EXPECT_EQ(check.device->relaunches, 1);
