@@ -133,8 +133,12 @@ void RateUsController::HandleAvailability(const std::string& response) {
     return;
   }
   if (data->ratingRewardClaimed) {
-    PlayerPrefsUtility::SetInt(UserRatingKey, 1);
-    PlayerPrefsUtility::Save();
+    // The stars the player gave stay: with both transports on, the twin of
+    // the state request can come back after the claim it no longer knows of.
+    if (!PlayerPrefsUtility::HasKey(UserRatingKey)) {
+      PlayerPrefsUtility::SetInt(UserRatingKey, 1);
+      PlayerPrefsUtility::Save();
+    }
     return;
   }
   rewards = data->rateAppRewards;

@@ -80,7 +80,9 @@ TEST_P(PagesOnServer, ARenameIsSentOnceOnEachTransportAndAppliedOnce) {
   dialog.inputField->setText(typed);
   dialog.SubmitPurchaseUsernameAction();
   ASSERT_TRUE(settle([&] { return !dialog.Waiting(); }));
-  drain(300);  // the other transport's answer, when both are on
+  // The other transport's request, when both are on, and then its answer.
+  ASSERT_TRUE(settle([&] { return received("PurchaseUsername", "purchase_username") == transports(); }));
+  drain(300);
 
   EXPECT_FALSE(page.renameSection->activeSelf()) << "the dialog closed";
   EXPECT_EQ(page.userName->text(), name);
@@ -110,6 +112,7 @@ TEST_P(PagesOnServer, ARatingClaimIsGrantedOnceAndOpensTheStore) {
   view.OnRatingClicked(5);
   view.OnSubmitClicked();
   ASSERT_TRUE(settle([&] { return PlayerPrefsUtility::HasKey(RateUsController::UserRatingKey); }));
+  ASSERT_TRUE(settle([&] { return received("ClaimRatingReward", "claim_rating_reward") == transports(); }));
   drain(300);
   EXPECT_EQ(PlayerPrefsUtility::GetInt(RateUsController::UserRatingKey, 0), 5);
   EXPECT_EQ(device->storePages.size(), 1u) << "the first granted answer decides";
@@ -132,6 +135,10 @@ TEST_P(PagesOnServer, ARefusedClaimStoresNothing) {
   ASSERT_TRUE(settle([&] { return PlayerPrefsUtility::HasKey(RateUsController::UserRatingKey); }));
   EXPECT_EQ(PlayerPrefsUtility::GetInt(RateUsController::UserRatingKey, 0), 1);
   EXPECT_FALSE(view.PromptShown());
+  // Both transports' answers to the state request are in before the key is
+  // taken away: a late twin would write it again.
+  ASSERT_TRUE(settle([&] { return received("GetUserRatingData", "get_user_rating_data") == transports(); }));
+  drain(300);
 
   PlayerPrefsUtility::DeleteKey(RateUsController::UserRatingKey);
   view.Controller()->ClaimRewards(5);
