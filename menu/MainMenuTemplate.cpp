@@ -155,7 +155,10 @@ void MainMenuPanel::AddTemplate(engine::Resources& resources) {
     auto& panel = root.addComponent<MainMenuPanel>();
 
     InfoBuilder& card = InfoBuilder::Create(&root, "PlayerCard");
-    card.transform().setAnchoredPosition({300, 740});
+    // Drawn at three quarters so that its name and rank end above the mode
+    // banner under it.
+    card.transform().setAnchoredPosition({300, 790});
+    card.transform().setLocalScale({0.75f, 0.75f, 1});
     panel.infoBuilder = &card;
     BuildProfileButton(card);
     ui::Canvas& coinCanvas = BuildCoinCounter(root, panel);
