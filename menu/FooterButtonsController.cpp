@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/panels/PanelPusher.h"
 #include "engine/panels/PanelStack.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -113,6 +114,18 @@ void FooterButtonsController::ChangePage(int pageId) {
     engine::Log::warning("The tab bar has no button for page {}", pageId);
     return;
   }
+  // The change made while the bar initialises never opens its page: a
+  // "GameLoaded" left by a process that was killed (a restart ends the
+  // process without the quit signal) must not push a second main menu.
+  const bool opensPage = PlayerPrefsUtility::HasKey(GameLoadedKey) && canChangePage && changes_ > 0;
+  // A tab whose page this build does not have stays unselected: the bar
+  // keeps showing the page it shows.
+  auto* pusher = next->gameObject().getComponent<engine::PanelPusher>();
+  if (opensPage && pusher && !engine::Resources::current().has(pusher->panelTemplate)) {
+    engine::Log::warning("The tab bar's page \"{}\" is not in this build; the tab stays on the current page",
+                         pusher->panelTemplate);
+    return;
+  }
   if (ButtonReferences* tab = ReferencesOf(currentButton.get())) PlayDeactiveAnimation(*tab);
   if (currentButton) currentButton->setInteractable(true);
   startRoutine(DelayedButtonActivation());
@@ -120,13 +133,9 @@ void FooterButtonsController::ChangePage(int pageId) {
   if (ButtonReferences* tab = ReferencesOf(next)) PlayActivateAnimation(*tab);
   next->setInteractable(false);
   currentPage = page;
-  // The change made while the bar initialises never opens its page: a
-  // "GameLoaded" left by a process that was killed (a restart ends the
-  // process without the quit signal) must not push a second main menu.
-  const bool opensPage = PlayerPrefsUtility::HasKey(GameLoadedKey) && canChangePage && changes_ > 0;
   ++changes_;
   if (opensPage) {
-    if (auto* pusher = next->gameObject().getComponent<engine::PanelPusher>()) OpenPage(*pusher);
+    if (pusher) OpenPage(*pusher);
   } else {
     PlayerPrefsUtility::SetInt(GameLoadedKey, 1);
   }

@@ -1,7 +1,9 @@
 // The main menu's scene objects on a 1080x1920 portrait canvas: the player
-// card and the coin counter at the top, the mode carousel and selector in
-// the middle, the play button under them, the phone-verification button at
-// the top left, and room at the bottom for the app-wide tab bar. The mode
+// card (it opens the profile page) and the coin counter at the top with the
+// settings button between them, the mode carousel and selector in the
+// middle, the play button under them, the phone-verification button at the
+// top left, the rate-us prompt over everything while it shows, and room at
+// the bottom for the app-wide tab bar. The mode
 // and play parts come from their own layout builders; the menu finds their
 // components among its children.
 
@@ -11,6 +13,7 @@
 #include "engine/panels/PanelPusher.h"
 #include "engine/panels/PanelStack.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
@@ -20,6 +23,9 @@
 #include "menu/modes/LevelSelectionPanelProvider.h"
 #include "menu/modes/MatchMakeButton.h"
 #include "menu/modes/MenuModeLayout.h"
+#include "menu/pages/MainMenuProfile.h"
+#include "menu/pages/MainMenuSettings.h"
+#include "menu/pages/RateUs.h"
 #include "menu/verification/SendPhoneNumber.h"
 
 namespace ui = engine::ui;
@@ -43,8 +49,23 @@ ui::Image& ArtImage(GameObject& parent, const char* name, const char* art, engin
   return image;
 }
 
-void BuildCoinCounter(GameObject& root, MainMenuPanel& panel) {
+// A pusher of `page` on `at`, run by the button's click.
+void PushOnClick(ui::Button& button, GameObject& at, const char* page) {
+  auto& pusher = at.addComponent<engine::PanelPusher>();
+  pusher.panelTemplate = page;
+  engine::Ref<engine::PanelPusher> link(&pusher);
+  button.onClick += [link] {
+    if (link) link->push();
+  };
+}
+
+// The coin counter sorts on its own canvas, so that the difficulty picker
+// can raise it above itself while the player chooses what to pay.
+ui::Canvas& BuildCoinCounter(GameObject& root, MainMenuPanel& panel) {
   ui::Image& bar = ArtImage(root, "CoinCounter", "MainMenuCoinBar", {-290, 850}, {380, 110});
+  auto& canvas = bar.gameObject().addComponent<ui::Canvas>();
+  // At the menu's own layer and order until the picker raises it.
+  canvas.setOverrideSorting(true);
   ArtImage(bar.gameObject(), "CoinIcon", "CoinIcon", {-140, 0}, {90, 90});
   ui::Text& amount = ui::createText(bar.gameObject(), "Coins", "0");
   amount.transform().setAnchoredPosition({30, 0});
@@ -52,6 +73,24 @@ void BuildCoinCounter(GameObject& root, MainMenuPanel& panel) {
   auto& counter = amount.gameObject().addComponent<Modules::NumberCounter>();
   counter.text = &amount;
   panel.coins = &counter;
+  return canvas;
+}
+
+// The whole player card is the profile page's button.
+void BuildProfileButton(InfoBuilder& card) {
+  ui::Button& button = ui::createButton(card.gameObject(), "ProfileButton");
+  button.transform().stretch();
+  if (auto* image = button.gameObject().getComponent<ui::Image>()) image->setColor({1, 1, 1, 0});
+  PushOnClick(button, button.gameObject(), Menu::Pages::MainMenuProfile::TemplateName);
+}
+
+// Between the coin counter and the player card.
+void BuildSettingsButton(GameObject& root) {
+  ui::Button& button = ui::createButton(root, "SettingsButton");
+  button.transform().setAnchoredPosition({20, 850});
+  button.transform().setSize({120, 120});
+  if (auto* image = button.gameObject().getComponent<ui::Image>()) image->setSprite(Art("MenuSettingsButton", {160, 160}));
+  PushOnClick(button, button.gameObject(), Menu::Pages::MainMenuSettings::TemplateName);
 }
 
 void BuildPhoneButton(GameObject& root, MainMenuPanel& panel) {
@@ -116,20 +155,30 @@ void MainMenuPanel::AddTemplate(engine::Resources& resources) {
     auto& panel = root.addComponent<MainMenuPanel>();
 
     InfoBuilder& card = InfoBuilder::Create(&root, "PlayerCard");
-    card.transform().setAnchoredPosition({300, 740});
+    // Drawn at three quarters so that its name and rank end above the mode
+    // banner under it.
+    card.transform().setAnchoredPosition({300, 790});
+    card.transform().setLocalScale({0.75f, 0.75f, 1});
     panel.infoBuilder = &card;
-    BuildCoinCounter(root, panel);
+    BuildProfileButton(card);
+    ui::Canvas& coinCanvas = BuildCoinCounter(root, panel);
+    BuildSettingsButton(root);
     BuildPhoneButton(root, panel);
 
     AddModeSelectLayout(root);
     AddPlayLayout(root);
     panel.gameModeSelector = root.getComponentInChildren<GameModeSelector>(true);
-    panel.levelSelectionPanelProvider = root.getComponentInChildren<LevelSelectionPanelProvider>(true);
+    // The template is built in one lifecycle batch: the provider hands the
+    // canvas to its pickers when it wakes, after this.
+    auto* provider = root.getComponentInChildren<LevelSelectionPanelProvider>(true);
+    if (provider) provider->coinCanvas = &coinCanvas;
+    panel.levelSelectionPanelProvider = provider;
     panel.matchMakeBTN = &PlayButton(root);
 
     auto& matchMake = root.addComponent<engine::PanelPusher>();
     matchMake.panelTemplate = MatchMakeTemplate;
     panel.matchMakePanelPusher = &matchMake;
+    Menu::Pages::RateUsView::Create(root);
     return root;
   });
   if (!resources.has(PhoneRegistrationTemplate)) resources.add(PhoneRegistrationTemplate, &BuildRegistrationPage);

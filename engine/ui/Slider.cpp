@@ -70,6 +70,29 @@ float Slider::normalizedValue() const {
 
 void Slider::setNormalizedValue(float value) { setValue(lerp(min_, max_, std::clamp(value, 0.0f, 1.0f))); }
 
+void Slider::handlePointerDown(const PointerEvent& event) {
+  Selectable::handlePointerDown(event);
+  if (isInteractable()) moveTo(event.position);
+}
+
+void Slider::handlePointerUp(const PointerEvent& event) {
+  const bool wasPressed = currentState() == SelectionState::Pressed;
+  Selectable::handlePointerUp(event);
+  if (wasPressed && isInteractable()) moveTo(event.position);
+}
+
+void Slider::moveTo(Vec2 screenPoint) {
+  const Transform* handle = handle_.get();
+  const Transform* track = handle && handle->parent() ? handle->parent() : &transform();
+  const Rect area = track->worldRect();
+  const bool horizontal = direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft;
+  const bool reversed = direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+  const float length = horizontal ? area.width : area.height;
+  if (length <= 0) return;
+  const float along = horizontal ? (screenPoint.x - area.x) / length : (screenPoint.y - area.y) / length;
+  setNormalizedValue(reversed ? 1 - along : along);
+}
+
 void Slider::setDirection(Direction direction) {
   direction_ = direction;
   updateVisuals();

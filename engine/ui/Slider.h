@@ -1,6 +1,8 @@
 #pragma once
 // A slider: a value between a minimum and a maximum (whole numbers only, if
-// asked), shown by stretching its fill rectangle and moving its handle.
+// asked), shown by stretching its fill rectangle and moving its handle. A
+// touch puts the value where it goes down and where it is raised, along the
+// handle's slide area (the slider's own rectangle without a handle).
 
 #include "engine/events/Event.h"
 #include "engine/core/Describable.h"
@@ -41,6 +43,8 @@ class Slider : public Selectable, public engine::Describable {
   Event<float> onValueChanged;
 
   void onEnable() override;
+  void handlePointerDown(const PointerEvent& event) override;
+  void handlePointerUp(const PointerEvent& event) override;
   void onCloned(const CloneMap& map) override;
   std::string describe() const override;
 
@@ -48,6 +52,7 @@ class Slider : public Selectable, public engine::Describable {
   void set(float value, bool notify);
   float clampValue(float value) const;
   void updateVisuals();
+  void moveTo(Vec2 screenPoint);
   float min_ = 0;
   float max_ = 1;
   bool wholeNumbers_ = false;

@@ -21,6 +21,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "json/DateTime.h"
 #include "menu/MainMenuPanel.h"
 #include "tests/menu/support/StandInPanel.h"
@@ -29,6 +30,9 @@
 #include "menu/TournamentEndRestart.h"
 #include "menu/modes/GameModeSelector.h"
 #include "menu/modes/ButtonInfinitScroll.h"
+#include "menu/modes/LevelSelectionPanel.h"
+#include "menu/modes/LevelSelectionPanelProvider.h"
+#include "menu/pages/RateUs.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/ServerAndData/UserData.h"
 #include "network/Socket/IO/SocketIOHandler.h"
@@ -487,6 +491,51 @@ TEST_F(MainMenuPanelTest, TheSecondTutorialContinuesOnTheMenuAtItsChestsOrItsNam
   second->GoToAndStartStep(3);
   showAgain();
   EXPECT_EQ(second->currentStepIndex, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The menu's own links: the player card opens the profile page and the
+// settings button the settings page, one page per tap.
+TEST_F(MainMenuPanelTest, ThePlayerCardAndTheSettingsButtonEachOpenTheirPage) {
+  menutest::AddStandInPanel("MainMenuProfile");
+  menutest::AddStandInPanel("MainMenuSettings");
+  engine::GameObject& root = menu_->gameObject();
+  for (const auto& [button, page] : {std::pair{"PlayerCard/ProfileButton", "MainMenuProfile"},
+                                     std::pair{"SettingsButton", "MainMenuSettings"}}) {
+    SCOPED_TRACE(page);
+    engine::GameObject* object = root.findChild(button);
+    ASSERT_NE(object, nullptr);
+    object->getComponent<engine::ui::Button>()->onClick();
+    t.step();
+    EXPECT_EQ(stack_->size(), 2u);
+    EXPECT_EQ(stack_->top()->templateName(), page);
+    stack_->pop();
+    t.step();
+  }
+  EXPECT_NE(root.getComponentInChildren<Menu::Pages::RateUsView>(true), nullptr) << "the rate-us prompt is on the menu";
+}
+
+// The difficulty picker draws over the menu; it raises the menu's coin
+// counter above itself while open, so the player sees what they can pay.
+TEST_F(MainMenuPanelTest, TheOpenDifficultyPickerRaisesTheCoinCounterAboveItself) {
+  ASSERT_NE(menu_->levelSelectionPanelProvider, nullptr);
+  LevelSelectionPanel* picker = menu_->levelSelectionPanelProvider->GetLevelSelectionPanel(GameMode::PVP_DIFFICULTY_FREE);
+  ASSERT_NE(picker, nullptr);
+  engine::GameObject* counter = menu_->gameObject().findChild("CoinCounter");
+  ASSERT_NE(counter, nullptr);
+  auto* coinCanvas = counter->getComponent<engine::ui::Canvas>();
+  ASSERT_NE(coinCanvas, nullptr);
+  const int before = coinCanvas->sortingCanvas().sortingOrder();
+  picker->ShowLevels();
+  t.step();
+  const int pickerOrder = picker->getComponentInParent<engine::ui::Canvas>()->sortingCanvas().sortingOrder();
+  EXPECT_GT(coinCanvas->sortingCanvas().sortingOrder(), pickerOrder);
+  picker->ClosePanel();
+  t.step();
+  EXPECT_EQ(coinCanvas->sortingCanvas().sortingOrder(), before);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Widgets.h"
 #include "engine/ui/testing/UiTesting.h"
 
@@ -64,6 +65,32 @@ TEST(SliderTest, FillAndHandleFollowTheValue) {
   // The fill's rectangle shows the value: three quarters of the fill area are empty.
   const Rect area = slider.fillRect()->parent()->worldRect();
   EXPECT_FLOAT_EQ(slider.fillRect()->worldRect().width, area.width * 0.25f);
+}
+
+// A touch sets the value where it lands along the handle's slide area, in
+// the slider's direction; a disabled slider ignores it.
+TEST(SliderTest, ATouchPutsTheValueWhereItGoesDownAndIsRaised) {
+  TestEngine t;
+  Slider& slider = createSlider(Canvas::createRoot("Canvas").gameObject(), "S");
+  placeAt(slider.gameObject(), {100, 100, 420, 40});  // slide area: x 110 to 510
+  std::vector<float> changes;
+  slider.onValueChanged += [&](float value) { changes.push_back(value); };
+  Input& input = Input::current();
+  input.queuePointerDown({210, 120});
+  t.step();
+  EXPECT_FLOAT_EQ(slider.value(), 0.25f);
+  input.queuePointerUp({410, 120});
+  t.step();
+  EXPECT_FLOAT_EQ(slider.value(), 0.75f) << "where the touch was raised";
+  slider.setDirection(Slider::Direction::RightToLeft);
+  input.queueClick({515, 120});
+  t.step();
+  EXPECT_FLOAT_EQ(slider.value(), 0) << "beyond the right-hand start of a right-to-left slider: clamped to its minimum";
+  slider.setInteractable(false);
+  input.queueClick({110, 120});
+  t.step();
+  EXPECT_FLOAT_EQ(slider.value(), 0);
+  EXPECT_THAT(changes, ElementsAre(0.25f, 0.75f, 0.0f));
 }
 
 TEST(ToggleTest, TapFlipsAndShowsTheCheckmark) {

@@ -10,7 +10,9 @@
 
 #include "core/PlayerPrefsUtility.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/panels/Panel.h"
+#include "engine/panels/PanelPusher.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "menu/FooterButtonsController.h"
@@ -127,6 +129,30 @@ TEST_F(TabBarTest, OutsideTheHomeRegionShopAndLeaderBoardAreHiddenYetSelectable)
   FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::Shop));
   t.step(0);
   EXPECT_EQ(topPage(), "ShopPanel");
+}
+
+// Pages built by later work: a tab without its page warns, opens nothing,
+// and the bar stays on the page it shows, still usable.
+TEST_F(TabBarTest, ATabWhosePageIsNotInTheBuildWarnsAndStaysOnHome) {
+  engine::LogCapture log;
+  FooterButtonsController& footer = createBar();
+  footer.GetButton(MainPages::Shop)->gameObject().getComponent<engine::PanelPusher>()->panelTemplate = "NotBuiltPanel";
+  footer.ChangePage(static_cast<int>(MainPages::Home));
+  t.step(0);
+  ASSERT_EQ(topPage(), "MainMenuPanel");
+  t.runFor(0.6);
+  FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::Shop));
+  t.step(0);
+  EXPECT_EQ(footer.CurrentPage(), MainPages::Home);
+  EXPECT_EQ(topPage(), "MainMenuPanel");
+  EXPECT_EQ(stack->size(), 1u);
+  EXPECT_FALSE(footer.GetButton(MainPages::Home)->interactable()) << "Home stays the highlighted tab";
+  EXPECT_TRUE(footer.GetButton(MainPages::Shop)->interactable());
+  EXPECT_EQ(log.count(engine::LogLevel::Error), 0u);
+  EXPECT_TRUE(log.contains("NotBuiltPanel", engine::LogLevel::Warning));
+  FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::Cosmetic));
+  t.step(0);
+  EXPECT_EQ(topPage(), "CosmeticsPanel") << "the other tabs still work";
 }
 
 TEST_F(TabBarTest, QuittingDeletesGameLoaded) {
