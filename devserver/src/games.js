@@ -124,6 +124,12 @@ class Games {
     this.waiting.set(player.userId, { mode, difficulty, timer });
   }
 
+  // Whether the player waits for an opponent or plays a match not finished.
+  isSearching(userId) {
+    const running = this.current.get(userId);
+    return this.waiting.has(userId) || Boolean(running && !running.finished);
+  }
+
   cancelWaiting(userId) {
     const entry = this.waiting.get(userId);
     if (!entry) return false;

@@ -54,6 +54,20 @@ test('fee rows set through the control API are served and judged in their curren
   assert.equal((await s.control('POST', 'menu', { fees: { abc: {} } })).status, 400);
 });
 
+test('a search pays its fee once, whatever the repeats, and a cancel gives it back', async (t) => {
+  const s = await startServer();
+  t.after(() => s.close());
+  const userId = await newPlayer(s);
+  await s.control('PUT', 'player', { userId, coin: 500 });
+  const play = () => rest(s, 'match_make_request', { userId, method: 'POST', body: { GameMode: 1, Difficulty: 0 } });
+  const coins = async () => (await s.control('GET', 'accounts')).body.accounts.find((a) => a.userId === userId).coin;
+  assert.equal((await play()).data, 200);
+  assert.equal((await play()).data, 200, 'the twin over the other transport');
+  assert.equal(await coins(), 450);
+  await rest(s, 'cancel_match_make', { userId, method: 'POST' });
+  assert.equal(await coins(), 500);
+});
+
 test('the phone reward can be set claimed or not', async (t) => {
   const s = await startServer();
   t.after(() => s.close());

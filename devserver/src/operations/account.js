@@ -47,16 +47,27 @@ function createAccountOperations({ accounts, games }) {
   both('MatchMakeRequest', 'match_make_request', 'POST', ({ player, body }) => {
     const fee = catalogue.entrancePrice(body?.GameMode, body?.Difficulty);
     if (fee === null) return result({ error: 'unknown game mode or difficulty' }, STATUS_BAD_REQUEST);
-    const balance = fee.Currency === catalogue.CURRENCY.KEY ? player.key : player.coin;
-    if (balance < fee.amount) return result(402);
+    const wallet = fee.Currency === catalogue.CURRENCY.KEY ? 'key' : 'coin';
+    if (player[wallet] < fee.amount) return result(402);
+    // The fee is taken once a search: the twin of a request over the other
+    // transport, or a repeat while searching, is not charged again.
+    const searching = games?.isSearching(player.userId) ?? false;
     games?.request(player, body.GameMode, body.Difficulty);
+    if (!searching && games?.isSearching(player.userId)) {
+      player[wallet] -= fee.amount;
+      player.paidFee = { wallet, amount: fee.amount };
+    }
     return result(200);
   });
   // A cancel that comes once the match is made is refused: the match goes on.
   both('CancelMatchMake', 'cancel_match_make', 'POST', ({ player }) => {
     const game = games?.gameOf(player.userId);
     if (game && !game.finished) return result({ error: 'the match is made already' }, STATUS_MATCH_MADE);
-    games?.cancelWaiting(player.userId);
+    // A search given up before its match gives its fee back.
+    if (games?.cancelWaiting(player.userId) && player.paidFee) {
+      player[player.paidFee.wallet] += player.paidFee.amount;
+    }
+    player.paidFee = null;
     player.ongoingGame = null;
     return result({ cancelled: true });
   });
