@@ -203,7 +203,8 @@ engine::GameObject& Highlighter::Build(engine::GameObject* parent) {
   }
 
   ui::Image& box = ui::createImage(root, "MessageBox");
-  box.setColor(kBox);
+  // The art's dark message card, drawn at about this box's size.
+  box.setSprite(ui::Sprite{"TutorialMessageBox", "TutorialMessageBox", {0, 0, 970, 400}, {0.5f, 0.5f}, {}, kBox});
   box.setRaycastTarget(false);
   box.transform().setAnchors({0.05f, 0.62f}, {0.95f, 0.82f});
   box.transform().setSizeDelta({0, 0});

@@ -105,12 +105,17 @@ double luminance(Color c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 bool gSpriteNamesShown = false;
 
 // Darkened while a control that targets the image is pressed, greyed while
-// that control is disabled.
+// that control is disabled, unless the control swaps in its own picture for
+// that state (the picture is the look; a tint on it would darken it twice).
 Color withControlState(const ui::Selectable* control, Color c) {
   if (control == nullptr) return c;
+  const bool swapped = control->transition() == ui::Transition::SpriteSwap;
   switch (control->currentState()) {
-    case ui::SelectionState::Pressed: return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a};
+    case ui::SelectionState::Pressed:
+      if (swapped && control->spriteState().pressed) return c;
+      return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a};
     case ui::SelectionState::Disabled: {
+      if (swapped && control->spriteState().disabled) return c;
       const float grey = static_cast<float>(luminance(c));
       return {lerp(c.r, grey, 0.6f), lerp(c.g, grey, 0.6f), lerp(c.b, grey, 0.6f), c.a * 0.6f};
     }
