@@ -173,10 +173,13 @@ bool paintArtwork(cairo_t* cr, const ui::Image& image, const ArtworkCache::Artwo
   cairo_surface_t* picture = cache.picture(art, w, h, tint);
   if (picture == nullptr) return false;
   const double sx = w / static_cast<double>(size.x), sy = h / static_cast<double>(size.y);
-  const double from[2][4] = {{0, b.left * sx, w - b.right * sx, static_cast<double>(w)},
-                             {0, b.top * sy, h - b.bottom * sy, static_cast<double>(h)}};
-  const double to[2][4] = {{r.x, r.x + b.left * scale, r.xMax() - b.right * scale, r.xMax()},
-                           {r.y, r.y + b.top * scale, r.yMax() - b.bottom * scale, r.yMax()}};
+  // The pieces meet on whole pixels: pieces whose edges fall inside a pixel
+  // each cover it only partly, which leaves a faint seam across the picture.
+  const auto px = [](double v) { return std::round(v); };
+  const double from[2][4] = {{0, px(b.left * sx), w - px(b.right * sx), static_cast<double>(w)},
+                             {0, px(b.top * sy), h - px(b.bottom * sy), static_cast<double>(h)}};
+  const double to[2][4] = {{r.x, px(r.x + b.left * scale), px(r.xMax() - b.right * scale), r.xMax()},
+                           {r.y, px(r.y + b.top * scale), px(r.yMax() - b.bottom * scale), r.yMax()}};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const PixelRect dest{to[0][col], to[1][row], to[0][col + 1] - to[0][col], to[1][row + 1] - to[1][row]};

@@ -32,6 +32,8 @@ void buildRename(GameObject& rename, UsernameHandler& handler) {
   Label(rename, "RenameTitle", "تغییر نام", {0, 600}, {800, 110}, 60);
   ui::InputField& input = ui::createInputField(rename, "UsernameInput", "نام تازه");
   Place(input.gameObject(), {0, 420}, {800, 140});
+  // The example name reads on the light field.
+  if (ui::Graphic* example = input.placeholder()) example->setColor({0.36f, 0.36f, 0.38f, 1});
   if (auto* field = input.gameObject().getComponent<ui::Image>()) {
     field->setSprite(NamedSprite("InputField"));
   }
@@ -60,7 +62,7 @@ void buildRename(GameObject& rename, UsernameHandler& handler) {
   ui::Image& coin = Box(submit.gameObject(), "PriceCoin", "CoinIcon", engine::Color::white(), {-150, 0}, {84, 84});
   Label(rename, "SubmitCaption", "ثبت نام تازه", {0, -140}, {600, 70}, 36);
 
-  ui::Button& back = PageButton(rename, "BackButton", "بازگشت", widgets::ButtonFace::Light, {0, -300}, {600, 130});
+  ui::Button& back = PageButton(rename, "BackButton", "بازگشت", widgets::ButtonFace::Secondary, {0, -300}, {600, 130});
 
   handler.inputField = &input;
   handler.usernameAlert = &alert;
@@ -105,7 +107,7 @@ void MainMenuProfile::AddTemplate(engine::Resources& resources) {
     name.setReadOnly(true);
     ui::Button& edit = IconButton(profile, "EditUsernameButton", "EditIcon", Palette::Accent, {-380, -60},
                                   {140, 140});
-    ui::Button& cosmetics = PageButton(profile, "CosmeticPanelButton", "کمد لباس", widgets::ButtonFace::Light,
+    ui::Button& cosmetics = PageButton(profile, "CosmeticPanelButton", "کمد لباس", widgets::ButtonFace::Secondary,
                                        {0, -300}, {700, 150});
     cosmetics.setInteractable(false);
 

@@ -42,7 +42,7 @@ RateUsView& RateUsView::Create(GameObject& parent) {
   Place(rewards, {0, -10}, {900, 220});
   ui::Button& submit = PageButton(prompt, "SubmitButton", "ثبت امتیاز", widgets::ButtonFace::Primary,
                                   {0, -260}, {600, 150});
-  ui::Button& later = PageButton(prompt, "LaterButton", "بعداً", widgets::ButtonFace::Light, {0, -430}, {420, 110});
+  ui::Button& later = PageButton(prompt, "LaterButton", "بعداً", widgets::ButtonFace::Secondary, {0, -430}, {420, 110});
   prompt.setActive(false);
 
   GameObject& thanks = Card(root, "SuccessNotification", {0, 80}, {860, 520}).gameObject();

@@ -64,7 +64,7 @@ void MainMenuSettings::AddTemplate(engine::Resources& resources) {
     GameObject& language = row(root, "LanguageRow", "زبان", -40);
     Label(language, "Language", "فارسی", {-300, 0}, {300, 100}, 44);
 
-    ui::Button& report = PageButton(root, "ReportProblemButton", "گزارش مشکل", widgets::ButtonFace::Light,
+    ui::Button& report = PageButton(root, "ReportProblemButton", "گزارش مشکل", widgets::ButtonFace::Secondary,
                                     {0, -260}, {700, 150});
     Label(root, "ReportHint", "گفت‌وگو با پشتیبانی در مرورگر باز می‌شود", {0, -390}, {900, 70}, 34);
 
