@@ -285,7 +285,8 @@ void LoadingPanel::AddTemplate(engine::Resources& resources) {
   resources.add(TemplateName, [](engine::GameObject* parent) -> engine::GameObject& {
     auto& root = engine::GameObject::create(TemplateName, parent);
     root.transform().stretch();
-    root.addComponent<engine::ui::Image>().setColor(widgets::kScreenBackground);
+    root.addComponent<engine::ui::Image>().setSprite(engine::ui::Sprite{
+        "LoadingBackground", "LoadingBackground", {0, 0, 1080, 1920}, {0.5f, 0.5f}, {}, widgets::kScreenBackground});
     root.addComponent<engine::Panel>().transition = engine::PanelTransition::Fade;
     auto& panel = root.addComponent<LoadingPanel>();
     panel.loadingText = &engine::ui::createText(root, "LoadingText");

@@ -203,12 +203,14 @@ engine::GameObject& Highlighter::Build(engine::GameObject* parent) {
   }
 
   ui::Image& box = ui::createImage(root, "MessageBox");
-  box.setColor(kBox);
+  // The art's dark message card, drawn at about this box's size.
+  box.setSprite(ui::Sprite{"TutorialMessageBox", "TutorialMessageBox", {0, 0, 970, 400}, {0.5f, 0.5f}, {}, kBox});
   box.setRaycastTarget(false);
-  box.transform().setAnchors({0.05f, 0.62f}, {0.95f, 0.82f});
+  box.transform().setAnchors({0.05f, 0.6f}, {0.95f, 0.82f});
   box.transform().setSizeDelta({0, 0});
   ui::Text& label = ui::createText(box.gameObject(), "Message");
-  label.transform().stretch(40, 90, 40, 30);
+  // Clear of the picture's lip and pointer along its bottom edge.
+  label.transform().stretch(40, 130, 40, 30);
   label.setFontSize(46);
   label.setColor(Color::white());
   label.setAlignment(ui::TextAlignment::Center);
@@ -217,7 +219,7 @@ engine::GameObject& Highlighter::Build(engine::GameObject* parent) {
   ui::Text& tap = ui::createText(box.gameObject(), "Hint");
   tap.transform().setAnchors({0, 0}, {1, 0});
   tap.transform().setPivot({0.5f, 0});
-  tap.transform().setAnchoredPosition({0, 20});
+  tap.transform().setAnchoredPosition({0, 60});
   tap.transform().setSizeDelta({-80, 60});
   tap.setFontSize(34);
   tap.setColor({1, 0.85f, 0.4f, 1});

@@ -3,6 +3,7 @@
 #include "core/notifications/NotificationButtonHandler.h"
 #include "core/notifications/NotificationPanel.h"
 #include "core/notifications/NotificationSystem.h"
+#include "core/widgets/ButtonLook.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/DataAsset.h"
 #include "engine/ui/Canvas.h"
@@ -23,22 +24,16 @@ constexpr engine::Vec2 kWindowSize{900, 720};
 constexpr engine::Vec2 kButtonSize{340, 130};
 constexpr float kButtonAreaHeight = 300;
 constexpr engine::Color kBackdrop{0, 0, 0, 0.6f};
-constexpr engine::Color kWindow{0.98f, 0.96f, 0.92f, 1};
 constexpr engine::Color kInk{0.15f, 0.15f, 0.2f, 1};
-constexpr engine::Color kOkColour{0.2f, 0.65f, 0.35f, 1};
-constexpr engine::Color kCancelColour{0.8f, 0.3f, 0.3f, 1};
 
 engine::ui::Text& buttonLabel(engine::ui::Button& button) {
   return *button.gameObject().findChild("Text")->getComponent<engine::ui::Text>();
 }
 
-engine::ui::Button& popupButton(engine::GameObject& row, std::string name, engine::Color colour) {
+engine::ui::Button& popupButton(engine::GameObject& row, std::string name, widgets::ButtonFace face) {
   engine::ui::Button& button = engine::ui::createButton(row, std::move(name));
   button.transform().setSize(kButtonSize);
-  button.getComponent<engine::ui::Image>()->setColor(colour);
-  engine::ui::Text& label = buttonLabel(button);
-  label.setFontSize(44);
-  label.setColor(engine::Color::white());
+  widgets::dressButton(button, face, 44);
   // The image a visual button shows instead of its label.
   engine::ui::Image& icon = engine::ui::createImage(button.gameObject(), "Icon");
   icon.transform().setSize({90, 90});
@@ -55,7 +50,15 @@ engine::GameObject& buildPanelTemplate(engine::GameObject& parent, const std::ve
 
   GameObject& window = GameObject::create("Window", &root);
   window.transform().setSize(kWindowSize);
-  window.addComponent<ui::Image>().setColor(kWindow);
+  // The popup's cream card, sliced so its corners stay round.
+  ui::Sprite card;
+  card.name = card.textureName = "PopupBackground";
+  card.textureRect = {0, 0, 900, 640};
+  card.border = {32, 32, 32, 32};
+  card.averageColor = {0.98f, 0.96f, 0.92f, 1};
+  auto& windowImage = window.addComponent<ui::Image>();
+  windowImage.setSprite(card);
+  windowImage.setType(ui::ImageType::Sliced);
 
   ui::Text& title = ui::createText(window, "Title");
   title.transform().setAnchors({0, 1}, {1, 1});
@@ -88,8 +91,8 @@ engine::GameObject& buildPanelTemplate(engine::GameObject& parent, const std::ve
   layout.setChildAlignment(ui::ChildAlignment::MiddleCenter);
   layout.setSpacing(60);
   // Right to left: OK on the right, Cancel on the left.
-  ui::Button& cancel = popupButton(row, "CancelButton", kCancelColour);
-  ui::Button& ok = popupButton(row, "OkButton", kOkColour);
+  ui::Button& cancel = popupButton(row, "CancelButton", widgets::ButtonFace::Danger);
+  ui::Button& ok = popupButton(row, "OkButton", widgets::ButtonFace::Success);
 
   auto& buttons = row.addComponent<NotificationButtonHandler>();
   buttons.okButtonText = &buttonLabel(ok);

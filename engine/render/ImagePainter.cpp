@@ -105,12 +105,17 @@ double luminance(Color c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 bool gSpriteNamesShown = false;
 
 // Darkened while a control that targets the image is pressed, greyed while
-// that control is disabled.
+// that control is disabled, unless the control swaps in its own picture for
+// that state (the picture is the look; a tint on it would darken it twice).
 Color withControlState(const ui::Selectable* control, Color c) {
   if (control == nullptr) return c;
+  const bool swapped = control->transition() == ui::Transition::SpriteSwap;
   switch (control->currentState()) {
-    case ui::SelectionState::Pressed: return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a};
+    case ui::SelectionState::Pressed:
+      if (swapped && control->spriteState().pressed) return c;
+      return {c.r * 0.78f, c.g * 0.78f, c.b * 0.78f, c.a};
     case ui::SelectionState::Disabled: {
+      if (swapped && control->spriteState().disabled) return c;
       const float grey = static_cast<float>(luminance(c));
       return {lerp(c.r, grey, 0.6f), lerp(c.g, grey, 0.6f), lerp(c.b, grey, 0.6f), c.a * 0.6f};
     }
@@ -168,10 +173,13 @@ bool paintArtwork(cairo_t* cr, const ui::Image& image, const ArtworkCache::Artwo
   cairo_surface_t* picture = cache.picture(art, w, h, tint);
   if (picture == nullptr) return false;
   const double sx = w / static_cast<double>(size.x), sy = h / static_cast<double>(size.y);
-  const double from[2][4] = {{0, b.left * sx, w - b.right * sx, static_cast<double>(w)},
-                             {0, b.top * sy, h - b.bottom * sy, static_cast<double>(h)}};
-  const double to[2][4] = {{r.x, r.x + b.left * scale, r.xMax() - b.right * scale, r.xMax()},
-                           {r.y, r.y + b.top * scale, r.yMax() - b.bottom * scale, r.yMax()}};
+  // The pieces meet on whole pixels: pieces whose edges fall inside a pixel
+  // each cover it only partly, which leaves a faint seam across the picture.
+  const auto px = [](double v) { return std::round(v); };
+  const double from[2][4] = {{0, px(b.left * sx), w - px(b.right * sx), static_cast<double>(w)},
+                             {0, px(b.top * sy), h - px(b.bottom * sy), static_cast<double>(h)}};
+  const double to[2][4] = {{r.x, px(r.x + b.left * scale), px(r.xMax() - b.right * scale), r.xMax()},
+                           {r.y, px(r.y + b.top * scale), px(r.yMax() - b.bottom * scale), r.yMax()}};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const PixelRect dest{to[0][col], to[1][row], to[0][col + 1] - to[0][col], to[1][row + 1] - to[1][row]};

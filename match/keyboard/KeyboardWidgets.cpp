@@ -111,6 +111,9 @@ MatchKeyboardWidgets createMatchKeyboard(GameObject& parent) {
   GameObject& templates = templatesOf(parent);
   out.templates = &templates;
   CharRepresent& tile = createLetterTile(templates, "WordTile");
+  // A letter of the word being typed sits on the raised typed tile.
+  tile.Default = face("Tile-Typed", kTileColour);
+  tile.gameObject().getComponent<ui::Image>()->setSprite(tile.Default);
   KeyboardKey& keyTemplate = createKeyboardKey(templates, "Key");
 
   CharacterPlaceholder& word = createWordRow(parent, "TypedWord", tile.gameObject());

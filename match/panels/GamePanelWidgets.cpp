@@ -168,6 +168,9 @@ void powerUpDeck(Panels::GamePanel& panel, GameObject& root) {
   for (const Card& c : cards) {
     ui::Button& button = ui::createButton(deckObject, std::string("PowerUp-") + c.name, c.label);
     button.transform().setSize({148, 110});
+    button.targetGraphic()->setSprite(ui::Sprite{"PowerUpCard", "PowerUps", {0, 0, 148, 110}, {0.5f, 0.5f}, {}});
+    button.setSpriteState({std::nullopt, ui::Sprite{"PowerUpCard-Pressed", "PowerUps", {0, 0, 148, 110}, {0.5f, 0.5f}, {}},
+                           std::nullopt});
     button.transform().setAnchoredPosition({c.x, 0});
     button.setInteractable(false);
     auto& view = button.gameObject().addComponent<PowerUpCardView>();
@@ -382,7 +385,7 @@ void layOutGamePanel(Panels::GamePanel& panel, GameObject& root, const MatchKeyb
   exit.transform().setAnchors({0, 1}, {0, 1});
   exit.transform().setPivot({0, 1});
   exit.transform().setSize({180, 100});
-  widgets::secondaryButton(exit);
+  widgets::dressButton(exit, widgets::ButtonFace::Secondary, 40);  // the caption fits the small button
   exit.transform().setAnchoredPosition({20, -245});
   auto& settings = exit.gameObject().addComponent<InGameSettings>();
   engine::Ref<InGameSettings> ref(&settings);

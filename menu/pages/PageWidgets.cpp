@@ -35,7 +35,7 @@ Page PageRoot(const char* name, engine::GameObject* parent, std::string_view tit
   auto& popper = root.addComponent<engine::PanelPopper>();
   Box(root, "Header", "PageHeader", Palette::Card, {0, 850}, {1080, 220});
   Label(root, "Title", title, {0, 850}, {600, 110}, 64);
-  ui::Button& close = FaceButton(root, "CloseButton", "", "CloseIcon", engine::Color::white(), {440, 850}, {120, 120});
+  ui::Button& close = IconButton(root, "CloseButton", "CloseIcon", engine::Color::white(), {440, 850}, {120, 120});
   engine::Ref<engine::PanelPopper> pop(popper);
   close.onClick += [pop] {
     if (pop) pop->pop();
@@ -64,19 +64,38 @@ ui::Text& Label(engine::GameObject& parent, std::string name, std::string_view t
   return label;
 }
 
-ui::Button& FaceButton(engine::GameObject& parent, std::string name, std::string_view caption, std::string sprite,
-                       engine::Color color, engine::Vec2 centre, engine::Vec2 size) {
+ui::Image& Card(engine::GameObject& parent, std::string name, engine::Vec2 centre, engine::Vec2 size) {
+  ui::Image& card = Box(parent, std::move(name), "PageCard", Palette::Card, centre, size);
+  ui::Sprite sprite = *card.sprite();
+  sprite.textureRect = {0, 0, 960, 520};  // the picture's own box
+  sprite.border = {32, 32, 32, 32};
+  card.setSprite(sprite);
+  card.setType(ui::ImageType::Sliced);
+  return card;
+}
+
+namespace {
+ui::Button& placedButton(ui::Button& button, engine::Vec2 centre, engine::Vec2 size) {
+  Place(button.gameObject(), centre, {std::max(size.x, MinTapSize), std::max(size.y, MinTapSize)});
+  return button;
+}
+}  // namespace
+
+ui::Button& PageButton(engine::GameObject& parent, std::string name, std::string_view caption,
+                       widgets::ButtonFace face, engine::Vec2 centre, engine::Vec2 size) {
   ui::Button& button = ui::createButton(parent, std::move(name), caption);
+  widgets::dressButton(button, face, std::clamp(size.y * 0.36f, 28.0f, 52.0f));
+  return placedButton(button, centre, size);
+}
+
+ui::Button& IconButton(engine::GameObject& parent, std::string name, std::string sprite, engine::Color color,
+                       engine::Vec2 centre, engine::Vec2 size) {
+  ui::Button& button = ui::createButton(parent, std::move(name), "");
   if (auto* face = button.gameObject().getComponent<ui::Image>()) {
     face->setSprite(NamedSprite(std::move(sprite)));
     face->setColor(color);
   }
-  if (auto* label = button.gameObject().getComponentInChildren<ui::Text>()) {
-    label->setFontSize(std::clamp(size.y * 0.36f, 28.0f, 52.0f));
-    label->setColor(Palette::Text);
-  }
-  Place(button.gameObject(), centre, {std::max(size.x, MinTapSize), std::max(size.y, MinTapSize)});
-  return button;
+  return placedButton(button, centre, size);
 }
 
 }  // namespace Menu::Pages

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
+#include "core/widgets/ButtonLook.h"
 
 namespace engine {
 class PanelPopper;
@@ -52,8 +53,15 @@ engine::ui::Image& Box(engine::GameObject& parent, std::string name, std::string
                        engine::Vec2 centre, engine::Vec2 size);
 engine::ui::Text& Label(engine::GameObject& parent, std::string name, std::string_view text, engine::Vec2 centre,
                         engine::Vec2 size, float fontSize);
-// A button with its face sprite and caption; never smaller than MinTapSize.
-engine::ui::Button& FaceButton(engine::GameObject& parent, std::string name, std::string_view caption,
-                               std::string sprite, engine::Color color, engine::Vec2 centre, engine::Vec2 size);
+// A section's card: the tinted PageCard, sliced so its corners stay round at
+// every size.
+engine::ui::Image& Card(engine::GameObject& parent, std::string name, engine::Vec2 centre, engine::Vec2 size);
+// A captioned button in the screens' one button look; never smaller than
+// MinTapSize.
+engine::ui::Button& PageButton(engine::GameObject& parent, std::string name, std::string_view caption,
+                               widgets::ButtonFace face, engine::Vec2 centre, engine::Vec2 size);
+// A button that is only its icon, tinted `color`; never smaller than MinTapSize.
+engine::ui::Button& IconButton(engine::GameObject& parent, std::string name, std::string sprite, engine::Color color,
+                               engine::Vec2 centre, engine::Vec2 size);
 
 }  // namespace Menu::Pages

@@ -28,10 +28,12 @@ GameObject& section(GameObject& root, const char* name) {
 }
 
 void buildRename(GameObject& rename, UsernameHandler& handler) {
-  Box(rename, "RenameCard", "PageCard", Palette::Card, {0, 180}, {960, 1040});
+  Card(rename, "RenameCard", {0, 180}, {960, 1040});
   Label(rename, "RenameTitle", "تغییر نام", {0, 600}, {800, 110}, 60);
   ui::InputField& input = ui::createInputField(rename, "UsernameInput", "نام تازه");
   Place(input.gameObject(), {0, 420}, {800, 140});
+  // The example name reads on the light field.
+  if (ui::Graphic* example = input.placeholder()) example->setColor({0.36f, 0.36f, 0.38f, 1});
   if (auto* field = input.gameObject().getComponent<ui::Image>()) {
     field->setSprite(NamedSprite("InputField"));
   }
@@ -51,7 +53,7 @@ void buildRename(GameObject& rename, UsernameHandler& handler) {
   Box(reward, "FirstTimeRewardCoin", "CoinIcon", engine::Color::white(), {-340, 0}, {80, 80});
   reward.setActive(false);
 
-  ui::Button& submit = FaceButton(rename, "SubmitUsernameButton", "", "ButtonPrimary", Palette::Accent, {0, -10},
+  ui::Button& submit = PageButton(rename, "SubmitUsernameButton", "", widgets::ButtonFace::Primary, {0, -10},
                                   {600, 160});
   ui::Text& price = *submit.gameObject().getComponentInChildren<ui::Text>();
   price.setFontSize(56);
@@ -60,7 +62,7 @@ void buildRename(GameObject& rename, UsernameHandler& handler) {
   ui::Image& coin = Box(submit.gameObject(), "PriceCoin", "CoinIcon", engine::Color::white(), {-150, 0}, {84, 84});
   Label(rename, "SubmitCaption", "ثبت نام تازه", {0, -140}, {600, 70}, 36);
 
-  ui::Button& back = FaceButton(rename, "BackButton", "بازگشت", "ButtonQuiet", Palette::Quiet, {0, -300}, {600, 130});
+  ui::Button& back = PageButton(rename, "BackButton", "بازگشت", widgets::ButtonFace::Secondary, {0, -300}, {600, 130});
 
   handler.inputField = &input;
   handler.usernameAlert = &alert;
@@ -91,7 +93,7 @@ void MainMenuProfile::AddTemplate(engine::Resources& resources) {
     close.gameObject().setActive(false);
 
     GameObject& profile = section(root, "ProfileSection");
-    Box(profile, "CardBack", "PageCard", Palette::Card, {0, 420}, {960, 520});
+    Card(profile, "CardBack", {0, 420}, {960, 520});
     InfoBuilder& card = InfoBuilder::Create(&profile, "UserInfo");
     card.transform().setAnchoredPosition({0, 440});
     ui::Text& id = Label(profile, "UserId", "", {0, 90}, {900, 70}, 36);
@@ -103,9 +105,9 @@ void MainMenuProfile::AddTemplate(engine::Resources& resources) {
       text->setAlignment(ui::TextAlignment::Center);
     }
     name.setReadOnly(true);
-    ui::Button& edit = FaceButton(profile, "EditUsernameButton", "", "EditIcon", Palette::Accent, {-380, -60},
+    ui::Button& edit = IconButton(profile, "EditUsernameButton", "EditIcon", Palette::Accent, {-380, -60},
                                   {140, 140});
-    ui::Button& cosmetics = FaceButton(profile, "CosmeticPanelButton", "کمد لباس", "ButtonQuiet", Palette::Quiet,
+    ui::Button& cosmetics = PageButton(profile, "CosmeticPanelButton", "کمد لباس", widgets::ButtonFace::Secondary,
                                        {0, -300}, {700, 150});
     cosmetics.setInteractable(false);
 

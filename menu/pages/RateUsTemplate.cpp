@@ -25,7 +25,7 @@ RateUsView& RateUsView::Create(GameObject& parent) {
   dim.gameObject().getComponent<ui::Image>()->setColor({0, 0, 0, 0.65f});
   dim.gameObject().setActive(false);
 
-  GameObject& prompt = Box(root, "ContainerPanel", "PageCard", Palette::Card, {0, 80}, {940, 1120}).gameObject();
+  GameObject& prompt = Card(root, "ContainerPanel", {0, 80}, {940, 1120}).gameObject();
   Label(prompt, "Question", "از بازی لذت می‌بری؟", {0, 440}, {820, 110}, 58);
   Label(prompt, "Ask", "به ما امتیاز بده و جایزه بگیر", {0, 340}, {820, 80}, 40);
   engine::Ref<RateUsView> self(view);
@@ -40,14 +40,14 @@ RateUsView& RateUsView::Create(GameObject& parent) {
   }
   GameObject& rewards = GameObject::create("RewardContainer", &prompt);
   Place(rewards, {0, -10}, {900, 220});
-  ui::Button& submit = FaceButton(prompt, "SubmitButton", "ثبت امتیاز", "ButtonPrimary", Palette::Accent,
+  ui::Button& submit = PageButton(prompt, "SubmitButton", "ثبت امتیاز", widgets::ButtonFace::Primary,
                                   {0, -260}, {600, 150});
-  ui::Button& later = FaceButton(prompt, "LaterButton", "بعداً", "ButtonQuiet", Palette::Quiet, {0, -430}, {420, 110});
+  ui::Button& later = PageButton(prompt, "LaterButton", "بعداً", widgets::ButtonFace::Secondary, {0, -430}, {420, 110});
   prompt.setActive(false);
 
-  GameObject& thanks = Box(root, "SuccessNotification", "PageCard", Palette::Card, {0, 80}, {860, 520}).gameObject();
+  GameObject& thanks = Card(root, "SuccessNotification", {0, 80}, {860, 520}).gameObject();
   Label(thanks, "Thanks", "ممنون از امتیازت!", {0, 140}, {760, 110}, 56);
-  ui::Button& open = FaceButton(thanks, "ShowRewardsButton", "دریافت جایزه", "ButtonPrimary", Palette::Accent,
+  ui::Button& open = PageButton(thanks, "ShowRewardsButton", "دریافت جایزه", widgets::ButtonFace::Primary,
                                 {0, -110}, {560, 150});
   thanks.setActive(false);
 

@@ -20,7 +20,7 @@ namespace Menu::Pages {
 namespace {
 
 GameObject& row(GameObject& root, const char* name, const char* caption, float y) {
-  GameObject& card = Box(root, name, "PageCard", Palette::Card, {0, y}, {960, 170}).gameObject();
+  GameObject& card = Card(root, name, {0, y}, {960, 170}).gameObject();
   ui::Text& label = Label(card, "Caption", caption, {250, 0}, {400, 100}, 48);
   label.setAlignment(ui::TextAlignment::Right);
   return card;
@@ -64,7 +64,7 @@ void MainMenuSettings::AddTemplate(engine::Resources& resources) {
     GameObject& language = row(root, "LanguageRow", "زبان", -40);
     Label(language, "Language", "فارسی", {-300, 0}, {300, 100}, 44);
 
-    ui::Button& report = FaceButton(root, "ReportProblemButton", "گزارش مشکل", "ButtonQuiet", Palette::Quiet,
+    ui::Button& report = PageButton(root, "ReportProblemButton", "گزارش مشکل", widgets::ButtonFace::Secondary,
                                     {0, -260}, {700, 150});
     Label(root, "ReportHint", "گفت‌وگو با پشتیبانی در مرورگر باز می‌شود", {0, -390}, {900, 70}, 34);
 

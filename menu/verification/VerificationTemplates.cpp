@@ -41,9 +41,16 @@ T& place(T& widget, engine::Vec2 at, engine::Vec2 size) {
 void fullScreenBack(engine::GameObject& root) {
   root.addComponent<engine::ui::Image>().setColor(widgets::kScreenBackground);
 }
+// The dialog's dark card, sliced so its corners stay round at its size.
+void modalCard(engine::GameObject& root, engine::Vec2 size) {
+  auto& card = place(engine::ui::createImage(root, "Card"), {0, 0}, size);
+  card.setSprite(engine::ui::Sprite{"ModalBackground", "ModalBackground", {0, 0, 960, 1500}, {0.5f, 0.5f},
+                                    {32, 32, 32, 32}, widgets::kSurfaceDeep});
+  card.setType(engine::ui::ImageType::Sliced);
+}
 void dialogBack(engine::GameObject& root, engine::Vec2 cardSize) {
   root.addComponent<engine::ui::Image>().setColor({0, 0, 0, 0.6f});
-  place(engine::ui::createImage(root, "Card"), {0, 0}, cardSize).setColor(widgets::kSurfaceDeep);
+  modalCard(root, cardSize);
 }
 
 engine::ui::Text& label(engine::ui::Text& text, float fontSize) {
@@ -138,7 +145,7 @@ void addVerificationUser(engine::Resources& resources) {
     auto& dark = engine::ui::createButton(root, "DarkBackground");
     dark.transform().stretch();
     dark.targetGraphic()->setColor({0, 0, 0, 0.6f});
-    place(engine::ui::createImage(root, "Card"), {0, 0}, {960, 1000}).setColor(widgets::kSurfaceDeep);
+    modalCard(root, {960, 1000});
     screen.titleText = &label(place(engine::ui::createText(root, "TitleText"), {0, 330}, {860, 180}), 40);
     screen.titleText->setPersianDigits(true);
     screen.checkCode = &hiddenText(root, "CheckCode");
@@ -153,6 +160,9 @@ void addVerificationUser(engine::Resources& resources) {
       auto& box = place(engine::ui::createButton(boxes, "Digit" + std::to_string(i + 1)),
                         {-255.0f + 170.0f * static_cast<float>(i), 0}, {140, 140});
       label(*box.gameObject().getComponentInChildren<engine::ui::Text>(), 56).setColor(widgets::kInk);
+      box.targetGraphic()->setSprite(engine::ui::Sprite{"DigitBox", "DigitBox", {0, 0, 120, 140}, {0.5f, 0.5f}, {}});
+      box.setSpriteState({std::nullopt, engine::ui::Sprite{"DigitBox-Active", "DigitBox-Active", {0, 0, 120, 140}, {0.5f, 0.5f}, {}},
+                          std::nullopt});
       screen.otpTexts.push_back(box.gameObject().getComponentInChildren<engine::ui::Text>());
       box.onClick += [self, i] {
         if (self) self->OnPlaceholderClicked(i);

@@ -147,6 +147,9 @@ TEST_F(KeyboardFixture, TheFirstLetterSitsOnTheRightMostTile) {
   EXPECT_EQ(caps[0]->charText->text(), "س");
   EXPECT_TRUE(caps[1]->gameObject().activeSelf());
   EXPECT_FALSE(caps[2]->gameObject().activeSelf());
+  // The typed letters sit on the raised typed tile, their keys on the plain face.
+  EXPECT_EQ(caps[0]->BaseImage->sprite()->name, "Tile-Typed");
+  EXPECT_EQ(faceOf(key("ل")), "Tile-Default");
 }
 
 // Counts the times its object is hidden.

@@ -13,7 +13,10 @@ namespace {
 struct Rows : KeyboardFixture {
   VirtualKeyboard& makeRow() {
     engine::Engine::LifecycleBatch batch(t.engine());
-    return createReplayRow(root(), "Row", *widgets.templates->findChild("WordTile"));
+    // A submitted row's tiles, as the match screen makes them (the typed
+    // word's tiles wear the typed face instead).
+    engine::GameObject& tile = createLetterTile(*widgets.templates, "RowTile", {90, 100}).gameObject();
+    return createReplayRow(root(), "Row", tile);
   }
   static Strings faces(const VirtualKeyboard& row) {
     Strings out;

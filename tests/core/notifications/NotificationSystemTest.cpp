@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/events/Connection.h"
 #include "engine/panels/PanelEvents.h"
+#include "tests/support/ScreenLegibility.h"
+
+#include <filesystem>
 
 namespace ui = engine::ui;
 using ui::testing::click;
@@ -332,4 +335,16 @@ TEST(NotificationTemplate, InstanceBuildsTheServiceFromTheBuiltInTemplate) {
   t.runFor(0.1);
   ASSERT_EQ(NotificationSystem::ActiveNotificationObjects().count("maintenanceError"), 1u);
   EXPECT_TRUE(NotificationSystem::ActiveNotificationObjects().at("maintenanceError")->gameObject().activeInHierarchy());
+}
+
+// The popup as a player sees it: its title, text and both buttons readable
+// on their pictures, the buttons large enough to tap.
+TEST_F(NotificationFixture, TheConnectionPopupCanBeReadAndTapped) {
+  show("connectionError");
+  NotificationPanel* shown = popup("connectionError");
+  ASSERT_NE(shown, nullptr);
+  const auto problems = screencheck::check(
+      t.engine(), shown->gameObject(),
+      {.picture = (std::filesystem::path(::testing::TempDir()) / "notification-popup.png").string()});
+  EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
 }

@@ -329,6 +329,35 @@ TEST(RendererTest, ButtonsShowTheirState) {
   EXPECT_LT(disabled.g, normal.g);
 }
 
+// A button that swaps in its own faces shows them as they are: the state's
+// darkening or greying is for buttons that have no face of their own.
+TEST(RendererTest, AButtonsOwnPressedAndDisabledFacesAreNotTintedAgain) {
+  TestEngine t;
+  auto& canvas = ui::Canvas::createRoot("Canvas");
+  ui::Button& button = ui::createButton(canvas.gameObject(), "OK");
+  ui::placeAt(button.gameObject(), {240, 800, 600, 300});
+  // Faces without artwork draw in their average colour.
+  auto face = [](const char* name, Color colour) {
+    return ui::Sprite{name, name, {0, 0, 60, 30}, {0.5f, 0.5f}, {}, colour};
+  };
+  button.getComponent<ui::Image>()->setSprite(face("NoSuchFace", kGreen));
+  button.setSpriteState({std::nullopt, face("NoSuchFacePressed", kBlue), face("NoSuchFaceDisabled", kGreen)});
+  t.step();
+  Renderer r(kWidth, kHeight);
+  const Vec2 centre = button.transform().worldRect().center();
+
+  ui::Input::current().queuePointerDown(centre);
+  t.step();
+  ASSERT_TRUE(r.renderScreen(t.engine()));
+  EXPECT_EQ(pixelAt(r, centre), rgba(kBlue));
+
+  ui::Input::current().queuePointerUp(centre);
+  button.setInteractable(false);
+  t.step();
+  ASSERT_TRUE(r.renderScreen(t.engine()));
+  EXPECT_EQ(pixelAt(r, centre), rgba(kGreen));
+}
+
 // A screen with something of everything the renderer draws.
 void buildBusyScreen() {
   auto& canvas = ui::Canvas::createRoot("Canvas");

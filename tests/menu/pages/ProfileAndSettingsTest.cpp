@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/PlayerPrefsUtility.h"
@@ -19,6 +21,7 @@
 #include "network/dto/UserShop.h"
 #include "platform/android/RecordingDevice.h"
 #include "tests/menu/pages/PagesFixture.h"
+#include "tests/support/ScreenLegibility.h"
 
 namespace {
 
@@ -185,6 +188,39 @@ TEST_F(ProfileTest, SettingsShowTheStoredValuesAndStoreEachChange) {
   EXPECT_EQ(again.MusicSlider->value(), 0.25f);
   EXPECT_EQ(again.VibrtionSwitch->value(), 0.0f);
   EXPECT_TRUE(again.localizationItems.front()->activeSelf()) << "the home region sees the language items";
+}
+
+// The pages as a player sees them: the rename dialog of the first opening,
+// the profile behind it, and the settings, each label readable on its card
+// and each button large enough to tap.
+TEST_F(ProfileTest, EachPageCanBeReadAndTapped) {
+  struct Screen {
+    const char* name;
+    std::function<engine::GameObject&()> show;
+  };
+  const Screen screens[] = {
+      {"rename", [&]() -> engine::GameObject& { return openProfile().gameObject(); }},
+      {"profile",
+       [&]() -> engine::GameObject& {
+         MainMenuProfile& page = openProfile();
+         page.renameSection->setActive(false);
+         return page.gameObject();
+       }},
+      {"settings",
+       [&]() -> engine::GameObject& { return push<MainMenuSettings>(MainMenuSettings::TemplateName).gameObject(); }},
+  };
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    engine::GameObject& page = screen.show();
+    t.runFor(1.0);
+    const auto problems = screencheck::check(
+        t.engine(), page,
+        {.picture = (std::filesystem::path(::testing::TempDir()) / (std::string("menu-") + screen.name + ".png"))
+                        .string()});
+    EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
+    stack->pop();
+    t.step(0);
+  }
 }
 
 }  // namespace
