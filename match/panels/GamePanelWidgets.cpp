@@ -223,6 +223,9 @@ void powerUpEffects(Panels::GamePanel& panel, GameObject& root) {
   title.powerUpTitle->transform().setSize({560, 80});
   title.powerUpTitle->setFontSize(44);
   title.powerUpTitle->setRaycastTarget(false);
+  // Shown only while a use is announced.
+  banner.gameObject().setActive(false);
+  title.powerUpTitle->gameObject().setActive(false);
   animator.titleAnimator = &title;
 
   // From the deck to the middle; out toward the side of whoever used it.

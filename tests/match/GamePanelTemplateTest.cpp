@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "KeyboardFixture.h"
 #include "core/modals/ModalTemplates.h"
 #include "core/modals/ModalViews.h"
@@ -98,6 +100,16 @@ TEST_F(GamePanelTemplateTest, TheScreenDrawsWithItsRowsTimerAndKeyboard) {
   EXPECT_GT(panel->UserVirtualKeyboards[0]->transform().worldRect().x,
             panel->OpponentVirtualKeyboards[0]->transform().worldRect().x +
                 panel->OpponentVirtualKeyboards[0]->transform().worldRect().width);
+  // The dark banner that announces a power-up use is not drawn at rest.
+  int shownBanners = 0;
+  std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& object) {
+    if (object.name() == "PowerUpTitle") {
+      for (const auto& child : object.children()) shownBanners += child->activeInHierarchy() ? 1 : 0;
+    }
+    for (const auto& child : object.children()) visit(*child);
+  };
+  visit(panel->gameObject());
+  EXPECT_EQ(shownBanners, 0);
 }
 
 TEST_F(GamePanelTemplateTest, TheCardsComeFromTheOpponentFoundThenFromEachStatus) {
