@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/ui/Input.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Utf8.h"
 
@@ -145,11 +147,17 @@ void InputField::backspace() {
 void InputField::onEnable() {
   Selectable::onEnable();
   updateLabel();
+  typing_ = Input::current().onText.add([this](std::string_view typed) { insertText(typed); });
 }
 
 void InputField::onDisable() {
+  typing_.disconnect();
   deactivateInputField();
   Selectable::onDisable();
+}
+
+void InputField::update() {
+  if (focused_ && Input::getKeyDown(Key::Backspace)) backspace();
 }
 
 std::string InputField::describe() const {

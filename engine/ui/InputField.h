@@ -6,6 +6,7 @@
 // caps the length, and a read-only field takes no typing. Losing focus
 // raises onEndEdit.
 
+#include "engine/events/Connection.h"
 #include "engine/events/Event.h"
 #include "engine/core/Describable.h"
 #include "engine/core/GameObject.h"
@@ -61,6 +62,8 @@ class InputField : public Selectable, public engine::Describable {
   void handleDeselect() override;
   void onEnable() override;
   void onDisable() override;
+  // Backspace on the computer's keyboard deletes while the field has focus.
+  void update() override;
   void onCloned(const CloneMap& map) override;
   std::string describe() const override;
 
@@ -74,6 +77,8 @@ class InputField : public Selectable, public engine::Describable {
   ContentType contentType_ = ContentType::Standard;
   bool readOnly_ = false;
   bool focused_ = false;
+  // Typed text (the window's keyboard) goes into the focused field.
+  Connection typing_;
   Ref<Text> textComponent_;
   Ref<Graphic> placeholder_;
 };

@@ -162,6 +162,10 @@ void Window::handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       if (const auto letter = persianLetterFor(event.text.text, lastScancode_, lastShift_)) {
         engine_.module<engine::ui::Input>().queueText(*letter);
+      } else if (const std::string_view typed = event.text.text;
+                 typed.size() == 1 && (typed[0] == ' ' || (typed[0] >= '0' && typed[0] <= '9'))) {
+        // Digits and spaces are what they are: a name or a number in a field.
+        engine_.module<engine::ui::Input>().queueText(typed);
       }
       break;
     case SDL_WINDOWEVENT:

@@ -121,6 +121,30 @@ TEST(InputFieldTest, TapSelectsAndTappingElsewhereEndsEditing) {
       << "editing ends before the tapped button acts";
 }
 
+// The computer's keyboard: typed text and Backspace reach the focused field
+// only, through the same input queue as the touches.
+TEST(InputFieldTest, TheKeyboardTypesIntoTheFocusedFieldOnly) {
+  TestEngine t;
+  FieldScene s;
+  Input& input = Input::current();
+  input.queueText("۱");
+  t.step();
+  EXPECT_EQ(s.field.text(), "") << "not focused yet";
+  ASSERT_TRUE(ui::testing::click(t, s.field));
+  for (const char* typed : {"ع", "ل", "ی", " ", "2"}) input.queueText(typed);
+  t.step();
+  EXPECT_EQ(s.field.text(), "علی 2");
+  input.queueKeyDown(Key::Backspace);
+  t.step();
+  input.queueKeyUp(Key::Backspace);
+  t.step();
+  EXPECT_EQ(s.field.text(), "علی ");
+  ASSERT_TRUE(ui::testing::click(t, s.submit));
+  input.queueText("x");
+  t.step();
+  EXPECT_EQ(s.field.text(), "علی ") << "editing ended with the tap elsewhere";
+}
+
 TEST(InputFieldTest, FieldsThatTakeNoTyping) {
   struct Case {
     const char* what;
