@@ -61,8 +61,6 @@ class MainMenuPanel : public engine::Behaviour {
   static constexpr const char* TemplateName = "MainMenuPanel";
   static constexpr const char* MatchMakeTemplate = "MatchMakePanel";
   static constexpr const char* PhoneRegistrationTemplate = "PhoneRegistrationPanel";
-  static constexpr const char* NotEnoughCoins = "سکه کافی ندارید!";
-  static constexpr const char* NotEnoughKeys = "کلید کافی ندارید!";
   static constexpr double PlayDelaySeconds = 0.4;
   // Raised on the string-keyed event bus when the menu is created (the
   // tutorials listen).

@@ -10,7 +10,7 @@
 #include "menu/MainMenuReplies.h"
 #include "menu/modes/ButtonInfinitScroll.h"
 #include "menu/modes/LevelSelectionPanelProvider.h"
-#include "network/ServerAndData/UserData.h"
+#include "shop/Affordability.h"
 #include "tournaments/TournamentHelpPanel.h"
 #include "tutorials/TutorialMasterManager.h"
 
@@ -50,7 +50,7 @@ void AllowScroll() {
 }  // namespace
 
 void MainMenuPanel::ShowNotEnough(CurrencyType currency) {
-  AlertSystem::ShowAlert(currency == CurrencyType::KEY ? NotEnoughKeys : NotEnoughCoins, 0, "FFFFFF");
+  AlertSystem::ShowAlert(std::string(Modules::Shop::NotEnoughCurrencyToast(currency)), 0, "FFFFFF");
   AllowScroll();
 }
 
@@ -64,11 +64,10 @@ void MainMenuPanel::MatchMakeRequest() {
   // mode or difficulty without a fee row, or a wallet not yet known, is not
   // blocked here: the server answers 402.
   const Modules::Shop::Models::Price* fee = FeeOf(mode, GameManager::ActiveDifficulty);
-  const auto& wallet = ServerAndData::UserData::GetUserShop();
-  if (fee && wallet && !_shouldShowLevelSelectionPanel) {
+  if (fee && !_shouldShowLevelSelectionPanel) {
     const std::optional<int> amount = json::parseInteger<int>(fee->Value);
-    const int balance = fee->Currency == CurrencyType::KEY ? wallet->key : wallet->coin;
-    if (amount && balance < *amount) {
+    const std::optional<int> balance = Modules::Shop::BalanceIn(fee->Currency);
+    if (amount && balance && *balance < *amount) {
       ShowNotEnough(fee->Currency);
       return;
     }

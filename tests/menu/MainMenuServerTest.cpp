@@ -19,6 +19,7 @@
 #include "menu/LoadingDataCacheManager.h"
 #include "menu/LoadingPanel.h"
 #include "menu/MainMenuPanel.h"
+#include "shop/Affordability.h"
 #include "tests/menu/support/StandInPanel.h"
 #include "network/ServerAndData/UserData.h"
 #include "tests/menu/support/LoadingPanelRuns.h"
@@ -134,7 +135,7 @@ TEST_P(MainMenuOnServer, APlayTheServerRefusesShowsTheToastAndPushesNothing) {
   EXPECT_EQ(pushes(MainMenuPanel::MatchMakeTemplate), 0);
   EXPECT_EQ(top(), MainMenuPanel::TemplateName);
   int toasts = 0;
-  for (const auto& entry : log_.entries()) toasts += entry.message.find(MainMenuPanel::NotEnoughCoins) != std::string::npos;
+  for (const auto& entry : log_.entries()) toasts += entry.message.find(Modules::Shop::NotEnoughCurrencyToast(Modules::Shop::Enums::CurrencyType::COIN)) != std::string::npos;
   EXPECT_EQ(toasts, 1) << "one toast, whichever transport answered first";
   EXPECT_GE(heard(socketOn() ? "socket" : "rest").count(socketOn() ? "MatchMakeRequest" : "match_make_request"), 1u);
 }
