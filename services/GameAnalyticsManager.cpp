@@ -4,6 +4,7 @@
 #include "platform/analytics/AnalyticsServices.h"
 
 #include <exception>
+#include <string_view>
 
 namespace {
 
@@ -11,9 +12,10 @@ platform::analytics::GameAnalyticsService& service() {
   return platform::analytics::AnalyticsServices::current().gameAnalytics();
 }
 
+// The member name the service receives ("?" for a value outside the enumeration).
 template <class E>
-std::string nameOf(E value) {
-  return std::string(json::enumName(value).value_or(std::to_string(static_cast<int>(value))));
+std::string_view nameOf(E value) {
+  return json::enumName(value).value_or("?");
 }
 
 // A failing service costs the event, never the caller's flow.
@@ -65,8 +67,8 @@ void GameAnalyticsManager::TrackBusinessEvent(const std::string& currency, int a
 void GameAnalyticsManager::TrackResourceEvent(GAResourceFlowType flow, ResourceEventItemType itemType,
                                               const std::string& itemId, ResourceEventCurrency currency,
                                               int amount) {
-  const std::string currencyName = nameOf(currency);
-  const std::string itemTypeName = nameOf(itemType);
+  const std::string currencyName(nameOf(currency));
+  const std::string itemTypeName(nameOf(itemType));
   engine::Log::info("Resource Event: {}, {}, {}, {}, Amount: {}", nameOf(flow), currencyName, itemTypeName, itemId,
                     amount);
   guardedSend("resource event", [&] {
@@ -77,10 +79,10 @@ void GameAnalyticsManager::TrackResourceEvent(GAResourceFlowType flow, ResourceE
 void GameAnalyticsManager::TrackAdsEvent(GAAdType adType, GAAdAction adAction, const std::string& adPlacement,
                                          const std::string& adSdkName, std::optional<GAAdError> adError) {
   engine::Log::info("Ads Event: {}, {}, {}, {}, Error: {}", nameOf(adType), nameOf(adAction), adPlacement, adSdkName,
-                    adError ? nameOf(*adError) : std::string());
+                    adError ? nameOf(*adError) : std::string_view());
   guardedSend("ad event", [&] {
     service().adEvent(static_cast<int>(adAction), static_cast<int>(adType), adSdkName, adPlacement,
-                      adError ? std::optional<std::string>(nameOf(*adError)) : std::nullopt);
+                      adError ? std::optional<std::string>(std::string(nameOf(*adError))) : std::nullopt);
   });
 }
 

@@ -131,9 +131,14 @@ void AnalyticsServices::record(SentCall call) {
   if (file_.is_open() && !fileFailed_) {
     // Buffered: the frame never waits for the disk; the stream is flushed
     // when it fills and when the module ends.
-    file_ << json::dump(json::Tree{{"service", call.service}, {"operation", call.operation},
-                                   {"arguments", call.arguments}})
-          << '\n';
+    // The service and operation names are plain identifiers; the arguments
+    // are written straight from their tree, into a line buffer kept between
+    // calls.
+    line_.assign(R"({"service":")").append(call.service).append(R"(","operation":")").append(call.operation);
+    line_.append(R"(","arguments":)");
+    json::dumpTo(line_, call.arguments);
+    line_.append("}\n");
+    file_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
     if (!file_) {
       fileFailed_ = true;
       engine::Log::error("Analytics: writing {} failed; calls are kept in memory only", filePath_.string());

@@ -121,6 +121,7 @@ class AnalyticsServices final : public engine::EngineModule {
   std::deque<SentCall> sent_;
   std::ofstream file_;
   std::filesystem::path filePath_;
+  std::string line_;
   bool fileFailed_ = false;
   std::deque<std::function<void(DependencyStatus)>> pendingChecks_;
   engine::Engine::HookId hook_ = 0;
