@@ -15,12 +15,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Widgets.h"
 #include "platform/ads/AdServices.h"
 #include "platform/analytics/AnalyticsServices.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameAnalyticsManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdMobManager.h"
+#include "services/ads/NativeAdBanner.h"
 #include "services/ads/AdiveryManager.h"
 #include "services/ads/TapsellManager.h"
 
@@ -244,6 +247,51 @@ TEST_F(AdNetworksTest, TheAdsEventsCarryTheNetworkAndTheSixCharacterLabel) {
     typeAndAction.emplace_back(call.arguments["adType"].get<int>(), call.arguments["action"].get<int>());
   }
   EXPECT_EQ(typeAndAction, (std::vector<std::pair<int, int>>{{2, 1}, {2, 2}, {2, 4}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdNetworksTest, TheLeaderboardBannerStaysEmptyUntilItsAdLoadsThenShowsThatAdEachTime) {
+  AdServices::current().loadOutcome = LoadOutcome::Held;
+  {
+    engine::Engine::LifecycleBatch batch(t.engine());
+    auto& go = engine::GameObject::create("AdManager");
+    facade = &go.addComponent<AdManager>();
+    auto& tapsell = go.addComponent<TapsellManager>();
+    tapsell.configuration = {"tapsell-app", {{AdPlacement::Leaderboard, "leaderboard-zone"}}};
+    facade->adManagers = {{AdManagers::Tapsell, &tapsell}};
+  }
+  auto bannerView = [] {
+    engine::Engine::LifecycleBatch batch(engine::Engine::current());
+    auto& canvas = engine::ui::Canvas::createRoot("Leaderboard");
+    auto& view = engine::GameObject::create("Banner", &canvas.gameObject());
+    view.setActive(false);
+    auto& banner = view.addComponent<NativeAdBanner>();
+    banner.bannerTitle = &engine::ui::createText(view, "Title");
+    banner.bannerBody = &engine::ui::createText(view, "Body");
+    banner.callToAction = &engine::ui::createText(view, "Action");
+    banner.bannerImage = &engine::ui::createImage(view, "Picture");
+    return &banner;
+  };
+  NativeAdBanner* banner = bannerView();
+  t.step();
+  banner->gameObject().setActive(true);
+  EXPECT_EQ(banner->bannerTitle->text(), "") << "no ad loaded yet";
+  banner->gameObject().setActive(false);
+
+  AdServices::current().completeLoads();
+  t.step();
+  const int loads = static_cast<int>(AdServices::current().loadRequests().size());
+  for (int shown = 0; shown < 2; ++shown) {
+    banner->gameObject().setActive(true);
+    EXPECT_EQ(banner->bannerTitle->text(), AdServices::current().nativeAd.title);
+    EXPECT_EQ(banner->bannerBody->text(), AdServices::current().nativeAd.description);
+    EXPECT_EQ(banner->callToAction->text(), AdServices::current().nativeAd.callToAction);
+    banner->gameObject().setActive(false);
+  }
+  EXPECT_EQ(static_cast<int>(AdServices::current().loadRequests().size()), loads) << "the loaded banner is reused";
 }
 
 }  // namespace
