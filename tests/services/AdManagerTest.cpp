@@ -2,6 +2,7 @@
 // request's actions are its own (a pay-out takes them, a failure runs only
 // the failing request's).
 #include "services/ads/AdManager.h"
+#include "services/ads/RewardedAdHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,27 @@ TEST_F(AdManagerTest, ARequestToANetworkThatIsNotPresentEndsWithItsFailure) {
   EXPECT_EQ(heard, std::vector<std::string>{"results failed"});
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(network->asked.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdManagerTest, AFreeShopCardsAdPaysOnceAndBuysExactlyThatCardsItem) {
+  std::vector<std::string> bought;
+  RewardedAdHandler::BuyItem = [&](const ShopItem& item) { bought.push_back(item.Id); };
+  auto& card = engine::GameObject::create("FreeCard").addComponent<RewardedAdHandler>();
+  card.thisItem.Id = "free-keys-1";
+  auto& other = engine::GameObject::create("OtherCard").addComponent<RewardedAdHandler>();
+  other.thisItem.Id = "free-coins-1";
+  card.RequestAd();
+  ads->RewardedAdCallback();
+  ads->RewardedAdCallback();
+  other.RequestAd();
+  ads->RewardedAdFail();
+  ads->RewardedAdCallback();
+  EXPECT_EQ(bought, std::vector<std::string>{"free-keys-1"});
+  RewardedAdHandler::BuyItem = nullptr;
 }
 
 }  // namespace
