@@ -35,6 +35,7 @@
 #include "menu/LoadingPanel.h"
 #include "network/ServerAndData/UserData.h"
 #include "menu/ReportBug.h"
+#include "items/inventory/InventoryPage.h"
 #include "menu/pages/PageTemplates.h"
 #include "network/Common/GameLinks.h"
 #include "network/Rest/API/RestHandler.h"
@@ -145,6 +146,7 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   LoadingPanel::AddTemplate(resources);
   Modules::Verification::AddTemplates(resources);
   Menu::Pages::AddTemplates(resources);
+  InventoryPage::AddTemplate(resources);
   resources.add("PanelStack", [panelTransitions](engine::GameObject* parent) -> engine::GameObject& {
     auto& root = engine::GameObject::create("PanelStack", parent);
     root.transform().stretch();

@@ -1,0 +1,286 @@
+#include "items/inventory/InventoryPage.h"
+
+#include <string>
+
+#include "core/badges/NotificationBadge.h"
+#include "engine/core/Engine.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "items/ChestUnlockedModal.h"
+#include "items/InventoryLook.h"
+#include "items/inventory/ChestViewPanel.h"
+#include "items/inventory/InventoryDetailHandler.h"
+#include "items/inventory/InventoryItem.h"
+#include "items/inventory/InventoryTabChanger.h"
+#include "items/inventory/PowerUpsInventoryPanel.h"
+#include "menu/pages/PageWidgets.h"
+#include "shop/ShopCurrency.h"
+
+namespace ui = engine::ui;
+using engine::GameObject;
+using namespace Menu::Pages;
+
+namespace InventoryPage {
+
+namespace {
+
+constexpr engine::Color kDim{0, 0, 0, 0.6f};
+
+ui::Text& SmallLabel(GameObject& parent, const char* name, engine::Vec2 centre, engine::Vec2 size, float fontSize) {
+  ui::Text& text = Label(parent, name, "", centre, size, fontSize);
+  text.setPersianDigits(true);
+  text.setRichText(true);
+  return text;
+}
+
+GameObject& Grid(GameObject& parent, const char* name, engine::Vec2 centre, engine::Vec2 size, engine::Vec2 cell,
+                 int columns) {
+  GameObject& grid = GameObject::create(name, &parent);
+  Place(grid, centre, size);
+  auto& layout = grid.addComponent<ui::GridLayoutGroup>();
+  layout.setCellSize(cell);
+  layout.setSpacing({24, 24});
+  layout.setStartCorner(ui::GridLayoutGroup::Corner::UpperRight);
+  layout.setConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount, columns);
+  return grid;
+}
+
+// One chest card: its face, the chest, name, price with the key icon, the
+// count badge, the red dot and the selection ring.
+InventoryItem& MakeChestCard(GameObject& container) {
+  engine::Engine::LifecycleBatch batch(container.engine());
+  ui::Button& button = ui::createButton(container, "ChestCard");
+  GameObject& card = button.gameObject();
+  card.getComponent<ui::Image>()->setSprite(NamedSprite("PageCard"));
+  card.getComponent<ui::Image>()->setColor(Palette::Card);
+  auto& item = card.addComponent<InventoryItem>();
+  ui::Image& selected = Box(card, "Selected", "TabHighlight", Palette::Accent, {0, 0}, {300, 340});
+  item.selectedImage = &selected.gameObject();
+  selected.gameObject().setActive(false);
+  item.appearance = &Box(card, "Appearance", "ChestIcon", engine::Color::white(), {0, 50}, {170, 170});
+  item.name = &SmallLabel(card, "Name", {0, -70}, {280, 56}, 34);
+  GameObject& price = GameObject::create("Price", &card);
+  Place(price, {0, -130}, {260, 56});
+  item.itemStatus = &SmallLabel(price, "Status", {-30, 0}, {180, 56}, 34);
+  ui::Image& icon = Box(price, "Currency", "KeyIcon", engine::Color::white(), {80, 0}, {48, 48});
+  auto& currency = icon.gameObject().addComponent<Modules::Shop::ShopCurrency>();
+  currency.image = &icon;
+  currency.currencySprites[Modules::Shop::Enums::CurrencyType::KEY] = NamedSprite("KeyIcon");
+  currency.currencySprites[Modules::Shop::Enums::CurrencyType::COIN] = NamedSprite("CoinIcon");
+  item.currency = &currency;
+  item.statusSpace = {&price};
+  ui::Image& count = Box(card, "Quantity", "BadgeDot", Palette::Accent, {-110, 130}, {96, 64});
+  Label(count.gameObject(), "Count", "", {0, 0}, {96, 64}, 30).setPersianDigits(true);
+  count.gameObject().getComponentInChildren<ui::Text>()->setColor(widgets::kInk);
+  count.gameObject().setActive(false);
+  item.quantity = &count.gameObject();
+  ui::Image& dot = Box(card, "Badge", "BadgeDot", Palette::Alert, {120, 140}, {40, 40});
+  dot.gameObject().setActive(false);
+  auto& badge = card.addComponent<NotificationBadge>();
+  badge.badgeVisual = &dot.transform();
+  item.notifBadge = &badge;
+  item.button = &button;
+  return item;
+}
+
+InventoryUnlockButton& MakeUnlockButton(GameObject& parent, const char* name, const char* caption, engine::Vec2 centre,
+                                        InventoryUnlockButtonType type) {
+  ui::Button& button = PageButton(parent, name, caption, widgets::ButtonFace::Primary, centre, {400, 150});
+  ui::Text& caption_ = *button.gameObject().getComponentInChildren<ui::Text>();
+  caption_.transform().setAnchoredPosition({0, 28});
+  GameObject& price = GameObject::create("Price", &button.gameObject());
+  Place(price, {0, -34}, {300, 56});
+  ui::Text& amount = SmallLabel(price, "Amount", {-26, 0}, {200, 56}, 36);
+  Box(price, "Key", "KeyIcon", engine::Color::white(), {90, 0}, {44, 44});
+  auto& unlock = button.gameObject().addComponent<InventoryUnlockButton>();
+  unlock.priceHolder = &amount;
+  unlock.thisButton = &button;
+  unlock.type = type;
+  engine::Ref<InventoryUnlockButton> self(unlock);
+  button.onClick += [self] {
+    if (!self) return;
+    if (self->type == InventoryUnlockButtonType::SINGLE) self->UnlockChest();
+    else self->UnlockChests();
+  };
+  return unlock;
+}
+
+ChestInfoSetter& MakePrizePopup(GameObject& parent, InventoryDetailHandler& details) {
+  ui::Button& dim = ui::createButton(parent, "DescriptionPopup");
+  dim.transform().stretch();
+  dim.gameObject().getComponent<ui::Image>()->setColor(kDim);
+  auto& setter = dim.gameObject().addComponent<ChestInfoSetter>();
+  GameObject& card = Card(dim.gameObject(), "Prizes", {0, 250}, {820, 520}).gameObject();
+  Label(card, "Title", "جوایز صندوق", {0, 190}, {700, 90}, 50);
+  struct Line {
+    RewardType type;
+    const char* name;
+    const char* icon;
+    float y;
+  };
+  for (const Line& line : {Line{RewardType::COIN, "Coins", "CoinIcon", 70}, Line{RewardType::COSMETIC, "Cosmetics", "ChestIcon", -40},
+                           Line{RewardType::POWERUP, "PowerUps", "Icon-KeyLimiter", -150}}) {
+    GameObject& row = GameObject::create(line.name, &card);
+    Place(row, {0, line.y}, {700, 100});
+    GameObject& inner = GameObject::create("Line", &row);
+    Place(inner, {0, 0}, {700, 100});
+    Box(inner, "Icon", line.icon, engine::Color::white(), {280, 0}, {80, 80});
+    ui::Text& text = SmallLabel(inner, "Text", {-60, 0}, {520, 90}, 44);
+    setter.prizeSections[line.type] = &text;
+  }
+  engine::Ref<InventoryDetailHandler> owner(details);
+  dim.onClick += [owner] {
+    if (owner) owner->CloseDescriptionPopup();
+  };
+  dim.gameObject().setActive(false);
+  return setter;
+}
+
+GameObject& BuildChestsTab(GameObject& page) {
+  GameObject& tab = GameObject::create("ChestsTab", &page);
+  tab.transform().stretch();
+  tab.setActive(false);
+  auto& panel = tab.addComponent<ChestViewPanel>();
+
+  GameObject& keys = Card(tab, "Keys", {330, 560}, {300, 100}).gameObject();
+  Box(keys, "KeyIcon", "KeyIcon", engine::Color::white(), {100, 0}, {70, 70});
+  panel.keyQuantity = &SmallLabel(keys, "KeyQuantity", {-40, 0}, {180, 90}, 48);
+
+  GameObject& area = GameObject::create("Details", &tab);
+  Place(area, {0, 210}, {1000, 600});
+  auto& details = area.addComponent<InventoryDetailHandler>();
+  ui::Image& spot = Box(area, "SpotLight", "Light", engine::Color::white(), {0, 160}, {420, 300});
+  details.spotLight = &spot;
+  details.spotlightSprite = {NamedSprite("Light"), NamedSprite("LightOff")};
+  GameObject& rays = Box(area, "SpotlightRays", "Light", {1, 1, 1, 0.35f}, {0, 190}, {560, 360}).gameObject();
+  details.spotlightRays = &rays;
+  details.chestTypeImage = &Box(area, "ChestType", "ChestIcon", engine::Color::white(), {0, 160}, {260, 260});
+  details.chestTypeText = &Label(area, "ChestName", "", {0, -10}, {700, 80}, 50);
+  details.selectChestText = &Label(area, "SelectChest", "", {0, 60}, {860, 120}, 46);
+  for (int rarity = 0; rarity < 8; ++rarity) {
+    const auto kind = static_cast<ChestRarity>(rarity);
+    details.chestTypeSprites[kind] = NamedSprite("ChestIcon");
+    details.chestTypeStrings[kind] = InventoryLook::ChestName(kind);
+  }
+  GameObject& buttons = GameObject::create("UnlockButtons", &area);
+  Place(buttons, {0, -160}, {1000, 170});
+  details.singleUnlockButton = &MakeUnlockButton(buttons, "SingleUnlock", "باز کردن", {220, 0}, InventoryUnlockButtonType::SINGLE);
+  details.multiUnlockButton = &MakeUnlockButton(buttons, "MultiUnlock", "باز کردن ۵ تا", {-220, 0}, InventoryUnlockButtonType::MULTIPLE);
+  details.unlockButtons = &buttons;
+  ui::Button& info = IconButton(area, "DescriptionButton", "InfoButton", engine::Color::white(), {400, 200}, {110, 110});
+  details.descriptionButton = &info.gameObject();
+  panel.inventoryDetailHandler = &details;
+  panel.ChestsFirstTutorialChestNeededKeysButton = &details.singleUnlockButton->transform();
+
+  GameObject& cards = Grid(tab, "ChestCards", {0, -420}, {1000, 700}, {300, 340}, 3);
+  panel.chestItemContainer = &cards;
+  panel.chestItemPrefab = &MakeChestCard;
+
+  ChestInfoSetter& prizes = MakePrizePopup(tab, details);
+  details.descriptionPopup = &prizes;
+  engine::Ref<InventoryDetailHandler> owner(details);
+  info.onClick += [owner] {
+    if (owner) owner->OpenDescriptionPopup();
+  };
+
+  ui::Image& loading = Box(tab, "Loading", "Backdrop", kDim, {0, 0}, {1080, 1920});
+  loading.setRaycastTarget(true);
+  Box(loading.gameObject(), "Spinner", "LoadingSpinner", engine::Color::white(), {0, 0}, {160, 160});
+  loading.gameObject().setActive(false);
+  panel.loading = &loading.gameObject();
+
+  panel.chestUnlockedModal = &ChestUnlockedModal::Create(tab);
+  return tab;
+}
+
+InventoryPowerUp& MakePowerUpCard(GameObject& container) {
+  engine::Engine::LifecycleBatch batch(container.engine());
+  ui::Button& button = ui::createButton(container, "PowerUpCard");
+  GameObject& card = button.gameObject();
+  card.getComponent<ui::Image>()->setSprite(NamedSprite("PageCard"));
+  card.getComponent<ui::Image>()->setColor(Palette::Card);
+  auto& item = card.addComponent<InventoryPowerUp>();
+  ui::Image& selected = Box(card, "Selected", "TabHighlight", Palette::Accent, {0, 0}, {230, 290});
+  selected.gameObject().setActive(false);
+  item.selectedIndicator = &selected.gameObject();
+  item.picture = &Box(card, "Picture", "Icon-KeyLimiter", engine::Color::white(), {0, 60}, {120, 120});
+  item.quantityText = &SmallLabel(card, "Quantity", {-60, 120}, {100, 50}, 32);
+  item.nameText = &SmallLabel(card, "Name", {0, -40}, {220, 50}, 30);
+  item.statusText = &SmallLabel(card, "Status", {0, -100}, {220, 50}, 28);
+  item.button = &button;
+  return item;
+}
+
+GameObject& BuildPowerUpsTab(GameObject& page) {
+  GameObject& tab = GameObject::create("PowerUpsTab", &page);
+  tab.transform().stretch();
+  tab.setActive(false);
+  auto& panel = tab.addComponent<PowerUpsInventoryPanel>();
+  panel.container = &Grid(tab, "PowerUpCards", {0, 200}, {1000, 900}, {230, 290}, 4);
+  panel.cardTemplate = &MakePowerUpCard;
+  GameObject& area = Card(tab, "PowerUpDetails", {0, -490}, {1000, 440}).gameObject();
+  auto& details = area.addComponent<PowerUpDetailHandler>();
+  GameObject& content = GameObject::create("Content", &area);
+  content.transform().stretch();
+  details.content = &content;
+  details.powerUpIcon = &Box(content, "Icon", "Icon-KeyLimiter", engine::Color::white(), {360, 60}, {180, 180});
+  details.nameShadow = &Label(content, "NameShadow", "", {-84, 136}, {640, 80}, 52);
+  details.nameShadow->setColor({0, 0, 0, 0.4f});
+  details.name = &Label(content, "Name", "", {-80, 140}, {640, 80}, 52);
+  details.description = &Label(content, "Description", "", {-80, 20}, {640, 140}, 38);
+  details.description->setWordWrapping(true);
+  details.subDescription = &Label(content, "SubDescription", "", {-80, -130}, {640, 90}, 32);
+  panel.detailHandler = &details;
+  return tab;
+}
+
+}  // namespace
+
+InventoryTabChanger& AddTabs(GameObject& page, GameObject* cosmeticsTab) {
+  auto& changer = page.addComponent<InventoryTabChanger>();
+  GameObject& row = GameObject::create("InventoryTabs", &page);
+  Place(row, {0, 680}, {1000, 130});
+  struct TabSpec {
+    InventoryTabs tab;
+    const char* name;
+    const char* caption;
+    float x;
+  };
+  // Right to left on screen: cosmetics, chests, power-ups.
+  for (const TabSpec& spec : {TabSpec{InventoryTabs::Cosmetics, "CosmeticsTabButton", "تزیینات", 330},
+                              TabSpec{InventoryTabs::Chests, "ChestsTabButton", "صندوق‌ها", 0},
+                              TabSpec{InventoryTabs::PowerUps, "PowerUpsTabButton", "قدرت‌ها", -330}}) {
+    ui::Button& button = PageButton(row, spec.name, spec.caption, widgets::ButtonFace::Light, {spec.x, 0}, {310, 120});
+    auto& tab = button.gameObject().addComponent<InventoryTabButton>();
+    tab.tab = spec.tab;
+    tab.button = &button;
+    tab.tabImage = button.gameObject().getComponent<ui::Image>();
+    tab.Activated = widgets::buttonFaceSprite("Button-Primary", widgets::kPrimary);
+    tab.Deactivated = widgets::buttonFaceSprite("Button-Light", engine::Color::white());
+    changer.tabButtons[spec.tab] = &tab;
+  }
+  if (cosmeticsTab) changer.tabObjects[InventoryTabs::Cosmetics] = cosmeticsTab;
+  changer.tabObjects[InventoryTabs::Chests] = &BuildChestsTab(page);
+  changer.tabObjects[InventoryTabs::PowerUps] = &BuildPowerUpsTab(page);
+  return changer;
+}
+
+void AddTemplate(engine::Resources& resources) {
+  resources.add(TemplateName, [](GameObject* parent) -> GameObject& {
+    engine::Engine::LifecycleBatch batch(engine::Engine::current());
+    GameObject* holder = parent ? parent : &ui::Canvas::createRoot("InventoryCanvas").gameObject();
+    Page page = PageRoot(TemplateName, holder, "کمد");
+    GameObject& cosmetics = GameObject::create("CosmeticsTab", &page.root);
+    cosmetics.transform().stretch();
+    cosmetics.setActive(false);
+    AddTabs(page.root, &cosmetics);
+    return page.root;
+  });
+}
+
+}  // namespace InventoryPage
