@@ -76,7 +76,7 @@ InventoryItem& MakeChestCard(GameObject& container) {
   item.statusSpace = {&price};
   ui::Image& count = Box(card, "Quantity", "BadgeDot", Palette::Accent, {-110, 130}, {96, 64});
   Label(count.gameObject(), "Count", "", {0, 0}, {96, 64}, 30).setPersianDigits(true);
-  count.gameObject().getComponentInChildren<ui::Text>()->setColor(widgets::kInk);
+  count.gameObject().getComponentInChildren<ui::Text>(true)->setColor(widgets::kInk);
   count.gameObject().setActive(false);
   item.quantity = &count.gameObject();
   ui::Image& dot = Box(card, "Badge", "BadgeDot", Palette::Alert, {120, 140}, {40, 40});
@@ -91,7 +91,7 @@ InventoryItem& MakeChestCard(GameObject& container) {
 InventoryUnlockButton& MakeUnlockButton(GameObject& parent, const char* name, const char* caption, engine::Vec2 centre,
                                         InventoryUnlockButtonType type) {
   ui::Button& button = PageButton(parent, name, caption, widgets::ButtonFace::Primary, centre, {400, 150});
-  ui::Text& caption_ = *button.gameObject().getComponentInChildren<ui::Text>();
+  ui::Text& caption_ = *button.gameObject().getComponentInChildren<ui::Text>(true);
   caption_.transform().setAnchoredPosition({0, 28});
   GameObject& price = GameObject::create("Price", &button.gameObject());
   Place(price, {0, -34}, {300, 56});

@@ -30,10 +30,6 @@ std::string descriptionOf(PowerUpAbility ability) {
   return {};
 }
 
-struct ShopItemsReply {
-  std::optional<std::vector<ShopItem>> shopItems;
-  static constexpr auto jsonMembers = json::members(json::member("shopItems", &ShopItemsReply::shopItems));
-};
 
 }  // namespace
 
@@ -151,16 +147,23 @@ int PowerUpsInventoryPanel::OwnedCount(const IReward& powerUp) const {
 }
 
 void PowerUpsInventoryPanel::HandleShopItems(const std::string& response) {
-  auto reply = json::read<ShopItemsReply>(response, json::ReadSettings{{std::make_shared<RewardConverter>()}, true});
-  if (!reply || !reply->shopItems) {
-    engine::Log::error("The shop items reply holds no \"shopItems\"; the power-ups stay as they are");
+  auto tree = json::parse(response);
+  if (!tree || !tree->is_object() || !tree->contains("shopItems")) {
+    engine::Log::error("The shop items reply holds no \"shopItems\"; the power-ups stay as they are: {}",
+                       json::utf8Excerpt(response, 120));
+    return;
+  }
+  auto items = json::read<std::vector<ShopItem>>(json::dump((*tree)["shopItems"]),
+                                                 json::ReadSettings{{std::make_shared<RewardConverter>()}, true});
+  if (!items) {
+    engine::Log::error("The shop items are unreadable; the power-ups stay as they are: {}", items.error().describe());
     return;
   }
   DefaultSelectedPowerUp = nullptr;
   currentSelected = nullptr;
   if (!container || !cardTemplate) return;
   InventoryLook::DestroyChildrenNow(*container);
-  for (const ShopItem& item : *reply->shopItems) {
+  for (const ShopItem& item : *items) {
     if (item.Category != Modules::Shop::Enums::ShopItemCategory::POWER || !item.Reward) continue;
     if (!std::holds_alternative<PowerUpValue>(item.Reward->Value())) {
       engine::Log::warning("Shop item {} is a POWER item without a power-up; it is not shown", item.Id);
