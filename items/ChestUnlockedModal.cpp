@@ -165,6 +165,14 @@ ChestUnlockedItem* ChestUnlockedModal::MakeCard(const char* name) {
   if (!itemContainer) return nullptr;
   engine::GameObject& card = engine::GameObject::create(name, itemContainer.get());
   card.transform().setSize({300, 360});
+  auto& face = card.addComponent<engine::ui::Image>();
+  engine::ui::Sprite faceSprite = InventoryLook::Sprite("PageCard");
+  faceSprite.textureRect = {0, 0, 960, 520};
+  faceSprite.border = {32, 32, 32, 32};
+  face.setSprite(faceSprite);
+  face.setType(engine::ui::ImageType::Sliced);
+  face.setColor({0.17f, 0.20f, 0.36f, 1});
+  face.setRaycastTarget(false);
   auto& picture = engine::GameObject::create("Appearance", &card).addComponent<engine::ui::Image>();
   picture.transform().setAnchoredPosition({0, 50});
   picture.transform().setSize({180, 180});

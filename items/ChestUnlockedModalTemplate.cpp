@@ -86,6 +86,7 @@ ChestUnlockedModal& ChestUnlockedModal::Create(GameObject& parent) {
   grid.setSpacing({30, 30});
   grid.setStartCorner(ui::GridLayoutGroup::Corner::UpperRight);
   grid.setConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount, 3);
+  if (auto* well = scroll.gameObject().getComponent<ui::Image>()) well->setColor({0, 0, 0, 0});
   modal.scrollRect = &scroll;
   modal.itemContainer = content;
 

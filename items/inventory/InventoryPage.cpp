@@ -59,7 +59,7 @@ InventoryItem& MakeChestCard(GameObject& container) {
   card.getComponent<ui::Image>()->setSprite(NamedSprite("PageCard"));
   card.getComponent<ui::Image>()->setColor(Palette::Card);
   auto& item = card.addComponent<InventoryItem>();
-  ui::Image& selected = Box(card, "Selected", "TabHighlight", Palette::Accent, {0, 0}, {300, 340});
+  ui::Image& selected = Box(card, "Selected", "ModeCardFrameSelected", engine::Color::white(), {0, 0}, {300, 340});
   item.selectedImage = &selected.gameObject();
   selected.gameObject().setActive(false);
   item.appearance = &Box(card, "Appearance", "ChestIcon", engine::Color::white(), {0, 50}, {170, 170});
@@ -74,7 +74,7 @@ InventoryItem& MakeChestCard(GameObject& container) {
   currency.currencySprites[Modules::Shop::Enums::CurrencyType::COIN] = NamedSprite("CoinIcon");
   item.currency = &currency;
   item.statusSpace = {&price};
-  ui::Image& count = Box(card, "Quantity", "BadgeDot", Palette::Accent, {-110, 130}, {96, 64});
+  ui::Image& count = Box(card, "Quantity", "BadgeDot", engine::Color::white(), {-110, 130}, {96, 64});
   Label(count.gameObject(), "Count", "", {0, 0}, {96, 64}, 30).setPersianDigits(true);
   count.gameObject().getComponentInChildren<ui::Text>(true)->setColor(widgets::kInk);
   count.gameObject().setActive(false);
@@ -93,9 +93,11 @@ InventoryUnlockButton& MakeUnlockButton(GameObject& parent, const char* name, co
   ui::Button& button = PageButton(parent, name, caption, widgets::ButtonFace::Primary, centre, {400, 150});
   ui::Text& caption_ = *button.gameObject().getComponentInChildren<ui::Text>(true);
   caption_.transform().setAnchoredPosition({0, 28});
-  GameObject& price = GameObject::create("Price", &button.gameObject());
-  Place(price, {0, -34}, {300, 56});
-  ui::Text& amount = SmallLabel(price, "Amount", {-26, 0}, {200, 56}, 36);
+  // The price sits on a dark pill, so that its white (affordable) or red
+  // (not) text reads on the button's face.
+  GameObject& price = Card(button.gameObject(), "Price", {0, -34}, {260, 60}).gameObject();
+  price.getComponent<ui::Image>()->setColor(Palette::Page);
+  ui::Text& amount = SmallLabel(price, "Amount", {-26, 0}, {180, 56}, 36);
   Box(price, "Key", "KeyIcon", engine::Color::white(), {90, 0}, {44, 44});
   auto& unlock = button.gameObject().addComponent<InventoryUnlockButton>();
   unlock.priceHolder = &amount;
@@ -172,7 +174,7 @@ GameObject& BuildChestsTab(GameObject& page) {
   details.singleUnlockButton = &MakeUnlockButton(buttons, "SingleUnlock", "باز کردن", {220, 0}, InventoryUnlockButtonType::SINGLE);
   details.multiUnlockButton = &MakeUnlockButton(buttons, "MultiUnlock", "باز کردن ۵ تا", {-220, 0}, InventoryUnlockButtonType::MULTIPLE);
   details.unlockButtons = &buttons;
-  ui::Button& info = IconButton(area, "DescriptionButton", "InfoButton", engine::Color::white(), {400, 200}, {110, 110});
+  ui::Button& info = PageButton(area, "DescriptionButton", "؟", widgets::ButtonFace::Secondary, {410, 200}, {110, 110});
   details.descriptionButton = &info.gameObject();
   panel.inventoryDetailHandler = &details;
   panel.ChestsFirstTutorialChestNeededKeysButton = &details.singleUnlockButton->transform();
@@ -205,11 +207,11 @@ InventoryPowerUp& MakePowerUpCard(GameObject& container) {
   card.getComponent<ui::Image>()->setSprite(NamedSprite("PageCard"));
   card.getComponent<ui::Image>()->setColor(Palette::Card);
   auto& item = card.addComponent<InventoryPowerUp>();
-  ui::Image& selected = Box(card, "Selected", "TabHighlight", Palette::Accent, {0, 0}, {230, 290});
+  ui::Image& selected = Box(card, "Selected", "ModeCardFrameSelected", engine::Color::white(), {0, 0}, {230, 290});
   selected.gameObject().setActive(false);
   item.selectedIndicator = &selected.gameObject();
   item.picture = &Box(card, "Picture", "Icon-KeyLimiter", engine::Color::white(), {0, 60}, {120, 120});
-  item.quantityText = &SmallLabel(card, "Quantity", {-60, 120}, {100, 50}, 32);
+  item.quantityText = &SmallLabel(card, "Quantity", {-70, 110}, {90, 50}, 34);
   item.nameText = &SmallLabel(card, "Name", {0, -40}, {220, 50}, 30);
   item.statusText = &SmallLabel(card, "Status", {0, -100}, {220, 50}, 28);
   item.button = &button;
@@ -229,8 +231,6 @@ GameObject& BuildPowerUpsTab(GameObject& page) {
   content.transform().stretch();
   details.content = &content;
   details.powerUpIcon = &Box(content, "Icon", "Icon-KeyLimiter", engine::Color::white(), {360, 60}, {180, 180});
-  details.nameShadow = &Label(content, "NameShadow", "", {-84, 136}, {640, 80}, 52);
-  details.nameShadow->setColor({0, 0, 0, 0.4f});
   details.name = &Label(content, "Name", "", {-80, 140}, {640, 80}, 52);
   details.description = &Label(content, "Description", "", {-80, 20}, {640, 140}, 38);
   details.description->setWordWrapping(true);
@@ -262,6 +262,10 @@ InventoryTabChanger& AddTabs(GameObject& page, GameObject* cosmeticsTab) {
     tab.tabImage = button.gameObject().getComponent<ui::Image>();
     tab.Activated = widgets::buttonFaceSprite("Button-Primary", widgets::kPrimary);
     tab.Deactivated = widgets::buttonFaceSprite("Button-Light", engine::Color::white());
+    // The active tab cannot be pressed: it shows the active face, not the
+    // disabled one.
+    button.setSpriteState({std::nullopt, widgets::buttonFaceSprite("Button-Light-Pressed", engine::Color::white()),
+                           tab.Activated});
     changer.tabButtons[spec.tab] = &tab;
   }
   if (cosmeticsTab) changer.tabObjects[InventoryTabs::Cosmetics] = cosmeticsTab;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "network/ServerAndData/UserData.h"
 #include "tests/menu/verification/VerificationFixture.h"
 #include "tests/network/support/DevserverControl.h"
+#include "tests/support/ScreenLegibility.h"
 
 #ifndef TW_DEVSERVER_STATE_DIR
 #error "TW_DEVSERVER_STATE_DIR must name the fixture's state folder"
@@ -209,6 +211,35 @@ TEST_P(ChestsOnServer, ThePowerUpsTabListsWhatTheShopSellsWithTheCountsOwned) {
   EXPECT_EQ(first.statusText->text(), "انتخاب شده");
   EXPECT_FALSE(first.button->interactable());
   EXPECT_TRUE(tab->detailHandler->content->activeSelf());
+}
+
+TEST_P(ChestsOnServer, TheTabsThePrizesAndTheRevealCanBeReadAndTapped) {
+  json::Tree chests = json::Tree::array();
+  for (int rarity : {0, 1, 1, 2, 4}) chests.push_back({{"rarity", rarity}});
+  inventory({{"key", 20}, {"chests", chests}});
+  ChestViewPanel& panel = openChests(4);
+  auto look = [&](const std::string& name, engine::GameObject* root = nullptr) {
+    t.runFor(1.0);
+    const auto problems = screencheck::check(
+        t.engine(), root ? *root : stack->top()->gameObject(),
+        {.picture = (std::filesystem::path(::testing::TempDir()) / ("inventory-" + name + ".png")).string()});
+    EXPECT_TRUE(problems.empty()) << name << ": " << screencheck::join(problems);
+  };
+  look("Chests");
+  panel.inventoryDetailHandler->OpenDescriptionPopup();
+  look("Prizes", &panel.inventoryDetailHandler->descriptionPopup->gameObject());
+  panel.inventoryDetailHandler->CloseDescriptionPopup();
+  panel.inventoryDetailHandler->singleUnlockButton->UnlockChest();
+  ASSERT_TRUE(settle([&] { return !panel.Opening(); }));
+  drain(300);
+  advance(3);
+  look("Reveal", &panel.chestUnlockedModal->gameObject());
+  panel.chestUnlockedModal->CloseModal();
+  changer->ChangeTab(InventoryTabs::PowerUps);
+  auto* tab = changer->SelectedTab()->getComponent<PowerUpsInventoryPanel>();
+  ASSERT_TRUE(settle([&] { return tab->CurrentSelected() != nullptr; }));
+  drain(300);
+  look("PowerUps");
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, ChestsOnServer,
