@@ -192,8 +192,9 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   game.isGameModeMock = settings.GameManager.isGameModeMock;
   game.isKnockoutMock = settings.GameManager.isKnockoutMock;
   game.isDailyRewardMock = settings.GameManager.isDailyRewardMock;
-  boot.addComponent<AtlasManager>().letterContainer =
-      engine::loadDataAsset<LetterDataResourceContainer>(kLettersAsset);
+  auto& atlas = boot.addComponent<AtlasManager>();
+  atlas.letterContainer = engine::loadDataAsset<LetterDataResourceContainer>(kLettersAsset);
+  atlas.cards = engine::loadDataAsset<CatalogueCards>("items/cards.json");
   boot.addComponent<Managers::LetterManager>();
   boot.addComponent<ReportBug>().supportUrl = settings.ReportBug.supportUrl;
 
