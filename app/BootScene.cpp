@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Widgets.h"
 #include "items/AtlasManager.h"
+#include "items/cosmetics/CosmeticsPanel.h"
 #include "match/panels/EndGameModalPanel.h"
 #include "match/panels/GamePanel.h"
 #include "match/panels/MatchMakePanel.h"
@@ -147,6 +148,7 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   Modules::Verification::AddTemplates(resources);
   Menu::Pages::AddTemplates(resources);
   InventoryPage::AddTemplate(resources);
+  CosmeticsPanel::AddTemplate(resources);
   resources.add("PanelStack", [panelTransitions](engine::GameObject* parent) -> engine::GameObject& {
     auto& root = engine::GameObject::create("PanelStack", parent);
     root.transform().stretch();

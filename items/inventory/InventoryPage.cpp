@@ -7,8 +7,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "items/ChestUnlockedModal.h"
@@ -38,18 +40,6 @@ ui::Text& SmallLabel(GameObject& parent, const char* name, engine::Vec2 centre, 
   return text;
 }
 
-GameObject& Grid(GameObject& parent, const char* name, engine::Vec2 centre, engine::Vec2 size, engine::Vec2 cell,
-                 int columns) {
-  GameObject& grid = GameObject::create(name, &parent);
-  Place(grid, centre, size);
-  auto& layout = grid.addComponent<ui::GridLayoutGroup>();
-  layout.setCellSize(cell);
-  layout.setSpacing({24, 24});
-  layout.setStartCorner(ui::GridLayoutGroup::Corner::UpperRight);
-  layout.setConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount, columns);
-  return grid;
-}
-
 // One chest card: its face, the chest, name, price with the key icon, the
 // count badge, the red dot and the selection ring.
 InventoryItem& MakeChestCard(GameObject& container) {
@@ -59,27 +49,27 @@ InventoryItem& MakeChestCard(GameObject& container) {
   card.getComponent<ui::Image>()->setSprite(NamedSprite("PageCard"));
   card.getComponent<ui::Image>()->setColor(Palette::Card);
   auto& item = card.addComponent<InventoryItem>();
-  ui::Image& selected = Box(card, "Selected", "ModeCardFrameSelected", engine::Color::white(), {0, 0}, {300, 340});
+  ui::Image& selected = Box(card, "Selected", "ModeCardFrameSelected", engine::Color::white(), {0, 0}, {240, 260});
   item.selectedImage = &selected.gameObject();
   selected.gameObject().setActive(false);
-  item.appearance = &Box(card, "Appearance", "ChestIcon", engine::Color::white(), {0, 50}, {170, 170});
-  item.name = &SmallLabel(card, "Name", {0, -70}, {280, 56}, 34);
+  item.appearance = &Box(card, "Appearance", "ChestIcon", engine::Color::white(), {0, 40}, {130, 130});
+  item.name = &SmallLabel(card, "Name", {0, -50}, {224, 50}, 30);
   GameObject& price = GameObject::create("Price", &card);
-  Place(price, {0, -130}, {260, 56});
-  item.itemStatus = &SmallLabel(price, "Status", {-30, 0}, {180, 56}, 34);
-  ui::Image& icon = Box(price, "Currency", "KeyIcon", engine::Color::white(), {80, 0}, {48, 48});
+  Place(price, {0, -95}, {210, 50});
+  item.itemStatus = &SmallLabel(price, "Status", {-20, 0}, {150, 50}, 30);
+  ui::Image& icon = Box(price, "Currency", "KeyIcon", engine::Color::white(), {75, 0}, {40, 40});
   auto& currency = icon.gameObject().addComponent<Modules::Shop::ShopCurrency>();
   currency.image = &icon;
   currency.currencySprites[Modules::Shop::Enums::CurrencyType::KEY] = NamedSprite("KeyIcon");
   currency.currencySprites[Modules::Shop::Enums::CurrencyType::COIN] = NamedSprite("CoinIcon");
   item.currency = &currency;
   item.statusSpace = {&price};
-  ui::Image& count = Box(card, "Quantity", "BadgeDot", engine::Color::white(), {-110, 130}, {96, 64});
-  Label(count.gameObject(), "Count", "", {0, 0}, {96, 64}, 30).setPersianDigits(true);
+  ui::Image& count = Box(card, "Quantity", "BadgeDot", engine::Color::white(), {-80, 95}, {84, 56});
+  Label(count.gameObject(), "Count", "", {0, 0}, {84, 56}, 28).setPersianDigits(true);
   count.gameObject().getComponentInChildren<ui::Text>(true)->setColor(widgets::kInk);
   count.gameObject().setActive(false);
   item.quantity = &count.gameObject();
-  ui::Image& dot = Box(card, "Badge", "BadgeDot", Palette::Alert, {120, 140}, {40, 40});
+  ui::Image& dot = Box(card, "Badge", "BadgeDot", Palette::Alert, {95, 105}, {36, 36});
   dot.gameObject().setActive(false);
   auto& badge = card.addComponent<NotificationBadge>();
   badge.badgeVisual = &dot.transform();
@@ -143,43 +133,53 @@ ChestInfoSetter& MakePrizePopup(GameObject& parent, InventoryDetailHandler& deta
   return setter;
 }
 
-GameObject& BuildChestsTab(GameObject& page) {
-  GameObject& tab = GameObject::create("ChestsTab", &page);
-  tab.transform().stretch();
-  tab.setActive(false);
+}  // namespace
+
+ChestViewPanel& AddChestsTab(GameObject& tab) {
   auto& panel = tab.addComponent<ChestViewPanel>();
 
-  GameObject& keys = Card(tab, "Keys", {330, 560}, {300, 100}).gameObject();
-  Box(keys, "KeyIcon", "KeyIcon", engine::Color::white(), {100, 0}, {70, 70});
-  panel.keyQuantity = &SmallLabel(keys, "KeyQuantity", {-40, 0}, {180, 90}, 48);
+  GameObject& keys = Card(tab, "Keys", {-380, 180}, {260, 90}).gameObject();
+  Box(keys, "KeyIcon", "KeyIcon", engine::Color::white(), {80, 0}, {64, 64});
+  panel.keyQuantity = &SmallLabel(keys, "KeyQuantity", {-30, 0}, {160, 80}, 44);
 
   GameObject& area = GameObject::create("Details", &tab);
-  Place(area, {0, 210}, {1000, 600});
+  Place(area, {0, 40}, {1000, 380});
   auto& details = area.addComponent<InventoryDetailHandler>();
-  ui::Image& spot = Box(area, "SpotLight", "Light", engine::Color::white(), {0, 160}, {420, 300});
+  ui::Image& spot = Box(area, "SpotLight", "Light", engine::Color::white(), {0, 80}, {300, 230});
   details.spotLight = &spot;
   details.spotlightSprite = {NamedSprite("Light"), NamedSprite("LightOff")};
-  GameObject& rays = Box(area, "SpotlightRays", "Light", {1, 1, 1, 0.35f}, {0, 190}, {560, 360}).gameObject();
+  GameObject& rays = Box(area, "SpotlightRays", "Light", {1, 1, 1, 0.35f}, {0, 90}, {400, 280}).gameObject();
   details.spotlightRays = &rays;
-  details.chestTypeImage = &Box(area, "ChestType", "ChestIcon", engine::Color::white(), {0, 160}, {260, 260});
-  details.chestTypeText = &Label(area, "ChestName", "", {0, -10}, {700, 80}, 50);
-  details.selectChestText = &Label(area, "SelectChest", "", {0, 60}, {860, 120}, 46);
+  details.chestTypeImage = &Box(area, "ChestType", "ChestIcon", engine::Color::white(), {0, 80}, {190, 190});
+  details.chestTypeText = &Label(area, "ChestName", "", {0, -45}, {600, 70}, 46);
+  details.selectChestText = &Label(area, "SelectChest", "", {0, 40}, {860, 120}, 44);
   for (int rarity = 0; rarity < 8; ++rarity) {
     const auto kind = static_cast<ChestRarity>(rarity);
     details.chestTypeSprites[kind] = NamedSprite("ChestIcon");
     details.chestTypeStrings[kind] = InventoryLook::ChestName(kind);
   }
   GameObject& buttons = GameObject::create("UnlockButtons", &area);
-  Place(buttons, {0, -160}, {1000, 170});
-  details.singleUnlockButton = &MakeUnlockButton(buttons, "SingleUnlock", "باز کردن", {220, 0}, InventoryUnlockButtonType::SINGLE);
-  details.multiUnlockButton = &MakeUnlockButton(buttons, "MultiUnlock", "باز کردن ۵ تا", {-220, 0}, InventoryUnlockButtonType::MULTIPLE);
+  Place(buttons, {0, -160}, {1000, 150});
+  details.singleUnlockButton = &MakeUnlockButton(buttons, "SingleUnlock", "باز کردن", {210, 0}, InventoryUnlockButtonType::SINGLE);
+  details.multiUnlockButton = &MakeUnlockButton(buttons, "MultiUnlock", "باز کردن ۵ تا", {-210, 0}, InventoryUnlockButtonType::MULTIPLE);
   details.unlockButtons = &buttons;
-  ui::Button& info = PageButton(area, "DescriptionButton", "؟", widgets::ButtonFace::Secondary, {410, 200}, {110, 110});
+  ui::Button& info = PageButton(tab, "DescriptionButton", "؟", widgets::ButtonFace::Secondary, {420, 180}, {110, 110});
   details.descriptionButton = &info.gameObject();
   panel.inventoryDetailHandler = &details;
   panel.ChestsFirstTutorialChestNeededKeysButton = &details.singleUnlockButton->transform();
 
-  GameObject& cards = Grid(tab, "ChestCards", {0, -420}, {1000, 700}, {300, 340}, 3);
+  // The chest cards scroll above the tab bar's strip.
+  ui::ScrollRect& scroll = ui::createScrollView(tab, "ChestCardsScroll");
+  Place(scroll.gameObject(), {0, -480}, {1040, 520});
+  if (auto* well = scroll.getComponent<ui::Image>()) well->setColor(engine::Color::clear());
+  GameObject& cards = scroll.content()->gameObject();
+  cards.setName("ChestCards");
+  auto& layout = cards.addComponent<ui::GridLayoutGroup>();
+  layout.setCellSize({240, 260});
+  layout.setSpacing({16, 16});
+  layout.setStartCorner(ui::GridLayoutGroup::Corner::UpperRight);
+  layout.setConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount, 4);
+  cards.addComponent<ui::ContentSizeFitter>().setVerticalFit(ui::FitMode::PreferredSize);
   panel.chestItemContainer = &cards;
   panel.chestItemPrefab = &MakeChestCard;
 
@@ -197,8 +197,10 @@ GameObject& BuildChestsTab(GameObject& page) {
   panel.loading = &loading.gameObject();
 
   panel.chestUnlockedModal = &ChestUnlockedModal::Create(tab);
-  return tab;
+  return panel;
 }
+
+namespace {
 
 InventoryPowerUp& MakePowerUpCard(GameObject& container) {
   engine::Engine::LifecycleBatch batch(container.engine());
@@ -218,33 +220,41 @@ InventoryPowerUp& MakePowerUpCard(GameObject& container) {
   return item;
 }
 
-GameObject& BuildPowerUpsTab(GameObject& page) {
-  GameObject& tab = GameObject::create("PowerUpsTab", &page);
-  tab.transform().stretch();
-  tab.setActive(false);
+}  // namespace
+
+PowerUpsInventoryPanel& AddPowerUpsTab(GameObject& tab) {
   auto& panel = tab.addComponent<PowerUpsInventoryPanel>();
-  panel.container = &Grid(tab, "PowerUpCards", {0, 200}, {1000, 900}, {230, 290}, 4);
+  ui::ScrollRect& scroll = ui::createScrollView(tab, "PowerUpCardsScroll");
+  Place(scroll.gameObject(), {0, -80}, {1000, 560});
+  if (auto* well = scroll.getComponent<ui::Image>()) well->setColor(engine::Color::clear());
+  GameObject& cards = scroll.content()->gameObject();
+  cards.setName("PowerUpCards");
+  auto& layout = cards.addComponent<ui::GridLayoutGroup>();
+  layout.setCellSize({230, 270});
+  layout.setSpacing({20, 20});
+  layout.setStartCorner(ui::GridLayoutGroup::Corner::UpperRight);
+  layout.setConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount, 4);
+  cards.addComponent<ui::ContentSizeFitter>().setVerticalFit(ui::FitMode::PreferredSize);
+  panel.container = &cards;
   panel.cardTemplate = &MakePowerUpCard;
-  GameObject& area = Card(tab, "PowerUpDetails", {0, -490}, {1000, 440}).gameObject();
+  GameObject& area = Card(tab, "PowerUpDetails", {0, -560}, {1000, 340}).gameObject();
   auto& details = area.addComponent<PowerUpDetailHandler>();
   GameObject& content = GameObject::create("Content", &area);
   content.transform().stretch();
   details.content = &content;
-  details.powerUpIcon = &Box(content, "Icon", "Icon-KeyLimiter", engine::Color::white(), {360, 60}, {180, 180});
-  details.name = &Label(content, "Name", "", {-80, 140}, {640, 80}, 52);
-  details.description = &Label(content, "Description", "", {-80, 20}, {640, 140}, 38);
+  details.powerUpIcon = &Box(content, "Icon", "Icon-KeyLimiter", engine::Color::white(), {360, 20}, {170, 170});
+  details.name = &Label(content, "Name", "", {-80, 100}, {640, 80}, 50);
+  details.description = &Label(content, "Description", "", {-80, 0}, {640, 120}, 36);
   details.description->setWordWrapping(true);
-  details.subDescription = &Label(content, "SubDescription", "", {-80, -130}, {640, 90}, 32);
+  details.subDescription = &Label(content, "SubDescription", "", {-80, -110}, {640, 80}, 30);
   panel.detailHandler = &details;
-  return tab;
+  return panel;
 }
-
-}  // namespace
 
 InventoryTabChanger& AddTabs(GameObject& page, GameObject* cosmeticsTab) {
   auto& changer = page.addComponent<InventoryTabChanger>();
   GameObject& row = GameObject::create("InventoryTabs", &page);
-  Place(row, {0, 680}, {1000, 130});
+  Place(row, {0, 300}, {1000, 130});
   struct TabSpec {
     InventoryTabs tab;
     const char* name;
@@ -269,8 +279,14 @@ InventoryTabChanger& AddTabs(GameObject& page, GameObject* cosmeticsTab) {
     changer.tabButtons[spec.tab] = &tab;
   }
   if (cosmeticsTab) changer.tabObjects[InventoryTabs::Cosmetics] = cosmeticsTab;
-  changer.tabObjects[InventoryTabs::Chests] = &BuildChestsTab(page);
-  changer.tabObjects[InventoryTabs::PowerUps] = &BuildPowerUpsTab(page);
+  for (const auto tab : {InventoryTabs::Chests, InventoryTabs::PowerUps}) {
+    GameObject& content = GameObject::create(tab == InventoryTabs::Chests ? "ChestsTab" : "PowerUpsTab", &page);
+    content.transform().stretch();
+    content.setActive(false);
+    if (tab == InventoryTabs::Chests) AddChestsTab(content);
+    else AddPowerUpsTab(content);
+    changer.tabObjects[tab] = &content;
+  }
   return changer;
 }
 

@@ -9,7 +9,9 @@ namespace engine {
 class GameObject;
 class Resources;
 }  // namespace engine
+class ChestViewPanel;
 class InventoryTabChanger;
+class PowerUpsInventoryPanel;
 
 namespace InventoryPage {
 
@@ -19,6 +21,12 @@ inline constexpr const char* TemplateName = "InventoryPanel";
 // (a full-screen page root on the 1080x1920 screen); `cosmeticsTab` (when
 // given) becomes the Cosmetics tab's content.
 InventoryTabChanger& AddTabs(engine::GameObject& page, engine::GameObject* cosmeticsTab);
+
+// Fill `tab` (a full-screen object of a page) with the chests tab, or the
+// power-ups tab, laid out between the page's tab buttons (at y 300) and
+// the tab bar's strip.
+ChestViewPanel& AddChestsTab(engine::GameObject& tab);
+PowerUpsInventoryPanel& AddPowerUpsTab(engine::GameObject& tab);
 
 void AddTemplate(engine::Resources& resources);
 

@@ -91,7 +91,7 @@ function userShop(player) {
     coin: player.coin,
     key: player.key,
     inbox: [],
-    ownedCosmetics: player.cosmetic.map(cosmeticReward),
+    ...require('./items').userShopCosmetics(player),
     freeShopItems: [shopItems().at(-1)],
     // Required here, not at the top: the inventory module uses this one.
     inventory: require('./inventory').inventoryItems(player),

@@ -20,6 +20,7 @@ const MODULES = [
   require('./match'),
   require('./pages'),
   require('./inventory'),
+  require('./items'),
 ];
 
 function buildTable(modules = MODULES, context = {}) {
