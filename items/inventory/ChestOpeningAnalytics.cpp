@@ -1,6 +1,5 @@
 #include "items/inventory/ChestOpeningAnalytics.h"
 
-#include <array>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -15,27 +14,30 @@ namespace ChestOpeningAnalytics {
 
 namespace {
 
-// The analytics service's numbers of the item types and currencies named
-// here (it receives the member names, which the ids below spell out).
-constexpr int PaidChestRewardType = 19;
-constexpr int FreeChestRewardTypes[] = {9, 10, 11, 12};
-constexpr int CosmeticCurrency = 3;
-constexpr int KeyCurrency = 1;
-constexpr int CoinCurrency = 0;
-constexpr int PowerCurrencyBase = 4;  // PowerRemoveA; then Time, Life, Hide, three rarities each
-constexpr int FreeChestCurrencyBase = 16;
-constexpr int PaidChestCurrencyBase = 20;
-
-constexpr std::array<const char*, 4> kPowerNames = {"PowerRemove", "PowerTime", "PowerLife", "PowerHide"};
-constexpr std::array<const char*, 4> kRarityLetters = {"A", "B", "C", "D"};
+using Currency = ResourceEventCurrency;
 
 ResourceEventItemType itemTypeOf(ChestRarity rarity) {
-  const int value = static_cast<int>(rarity);
-  return static_cast<ResourceEventItemType>(value >= 4 ? FreeChestRewardTypes[value - 4] : PaidChestRewardType);
+  switch (rarity) {
+    case ChestRarity::FirstBox: return ResourceEventItemType::FreeChest1_Reward;
+    case ChestRarity::SecondBox: return ResourceEventItemType::FreeChest2_Reward;
+    case ChestRarity::ThirdBox: return ResourceEventItemType::FreeChest3_Reward;
+    case ChestRarity::ForthBox: return ResourceEventItemType::FreeChest4_Reward;
+    default: return ResourceEventItemType::PaidChestReward;
+  }
 }
 
-void track(GAResourceFlowType flow, ResourceEventItemType type, const std::string& id, ResourceEventCurrency currency,
-           int amount) {
+// The power-ups' currencies by ability, three rarities each.
+constexpr Currency kPowerCurrencies[4][3] = {
+    {Currency::PowerRemoveA, Currency::PowerRemoveB, Currency::PowerRemoveC},
+    {Currency::PowerTimeA, Currency::PowerTimeB, Currency::PowerTimeC},
+    {Currency::PowerLifeA, Currency::PowerLifeB, Currency::PowerLifeC},
+    {Currency::PowerHideA, Currency::PowerHideB, Currency::PowerHideC},
+};
+constexpr Currency kChestCurrencies[8] = {Currency::PaidChestA, Currency::PaidChestB, Currency::PaidChestC,
+                                          Currency::PaidChestD, Currency::FreeChestA, Currency::FreeChestB,
+                                          Currency::FreeChestC, Currency::FreeChestD};
+
+void track(GAResourceFlowType flow, ResourceEventItemType type, const std::string& id, Currency currency, int amount) {
   try {
     if (auto* analytics = GameAnalyticsManager::Instance()) analytics->TrackResourceEvent(flow, type, id, currency, amount);
   } catch (const std::exception& e) {
@@ -45,35 +47,23 @@ void track(GAResourceFlowType flow, ResourceEventItemType type, const std::strin
 
 }  // namespace
 
-std::string ItemTypeName(ChestRarity rarity) {
-  const int value = static_cast<int>(rarity);
-  if (value >= 4 && value <= 7) return "FreeChest" + std::to_string(value - 3) + "_Reward";
-  return "PaidChestReward";
-}
+std::string ItemTypeName(ChestRarity rarity) { return std::string(json::enumName(itemTypeOf(rarity)).value_or("")); }
 
-std::optional<std::pair<ResourceEventCurrency, std::string>> CurrencyOf(const IReward& reward) {
-  auto currency = [](int number, std::string name) {
-    return std::make_optional(std::make_pair(static_cast<ResourceEventCurrency>(number), std::move(name)));
-  };
+std::optional<Currency> CurrencyOf(const IReward& reward) {
   switch (reward.RewardType()) {
-    case RewardType::COIN: return currency(CoinCurrency, "Coin");
-    case RewardType::KEY: return currency(KeyCurrency, "Key");
-    case RewardType::COSMETIC: return currency(CosmeticCurrency, "Cosmetic");
+    case RewardType::COIN: return Currency::Coin;
+    case RewardType::KEY: return Currency::Key;
+    case RewardType::COSMETIC: return Currency::Cosmetic;
     case RewardType::POWERUP:
       if (const auto* power = std::get_if<PowerUpValue>(&reward.Value())) {
         const auto ability = static_cast<std::size_t>(power->Ability);
         const auto rarity = static_cast<std::size_t>(power->Rarity);
-        if (ability < kPowerNames.size() && rarity < 3) {
-          return currency(PowerCurrencyBase + static_cast<int>(ability * 3 + rarity),
-                          std::string(kPowerNames[ability]) + kRarityLetters[rarity]);
-        }
+        if (ability < 4 && rarity < 3) return kPowerCurrencies[ability][rarity];
       }
       return std::nullopt;
     case RewardType::CHEST:
       if (const auto number = InventoryLook::RewardNumber(reward); number && *number >= 0 && *number <= 7) {
-        const int rarity = static_cast<int>(*number);
-        return rarity >= 4 ? currency(FreeChestCurrencyBase + rarity - 4, std::string("FreeChest") + kRarityLetters[rarity - 4])
-                           : currency(PaidChestCurrencyBase + rarity, std::string("PaidChest") + kRarityLetters[rarity]);
+        return kChestCurrencies[*number];
       }
       return std::nullopt;
     default: return std::nullopt;
@@ -90,10 +80,11 @@ int AmountOf(const IReward& reward) {
 void SendOpening(ChestRarity rarity, const RewardList& rewards) {
   const std::string rarityName(json::enumName(rarity).value_or("COMMON"));
   try {
-    AnalyticsManager::SendAnalyticEvent("OpenedChests_" + rarityName, "", 0);
+    AnalyticsManager::SendAnalyticEvent("OpenedChests_" + rarityName);
   } catch (const std::exception& e) {
     engine::Log::error("The chest opening's event was not sent: {}", e.what());
   }
+  const ResourceEventItemType type = itemTypeOf(rarity);
   const std::string itemType = ItemTypeName(rarity);
   for (const auto& reward : rewards) {
     if (!reward) continue;
@@ -103,12 +94,11 @@ void SendOpening(ChestRarity rarity, const RewardList& rewards) {
                            json::enumName(reward->RewardType()).value_or("?"));
       continue;
     }
-    track(GAResourceFlowType::Source, itemTypeOf(rarity), itemType + "-" + currency->second, currency->first,
-          AmountOf(*reward));
+    track(GAResourceFlowType::Source, type, itemType + "-" + std::string(json::enumName(*currency).value_or("")),
+          *currency, AmountOf(*reward));
   }
-  const ChestReward chest(rarity);
-  if (const auto currency = CurrencyOf(chest)) {
-    track(GAResourceFlowType::Sink, itemTypeOf(rarity), itemType + "-CHEST-" + rarityName, currency->first, 1);
+  if (const auto currency = CurrencyOf(ChestReward(rarity))) {
+    track(GAResourceFlowType::Sink, type, itemType + "-CHEST-" + rarityName, *currency, 1);
   }
 }
 

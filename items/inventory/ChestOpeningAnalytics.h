@@ -9,17 +9,15 @@
 
 #include "network/content/RewardList.h"
 #include "network/content/RewardType.h"
-
-enum class ResourceEventCurrency;
+#include "services/GameAnalyticsManager.h"
 
 namespace ChestOpeningAnalytics {
 
 // The resource item type of a chest's rewards: PaidChestReward for the paid
 // rarities, FreeChest1_Reward .. FreeChest4_Reward for the boxes.
 std::string ItemTypeName(ChestRarity rarity);
-// The currency a reward flows as, with its member name; none for a reward
-// of no currency.
-std::optional<std::pair<ResourceEventCurrency, std::string>> CurrencyOf(const IReward& reward);
+// The currency a reward flows as; none for a reward of no currency.
+std::optional<ResourceEventCurrency> CurrencyOf(const IReward& reward);
 // The amount a reward counts as: the coins or keys, 1 for anything else.
 int AmountOf(const IReward& reward);
 
