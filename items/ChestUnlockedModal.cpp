@@ -77,7 +77,7 @@ void ChestUnlockedPowerUpItem::SetData(const IReward& powerUp) {
   draw(appearance, powerUp);
   setText(type, "قدرت ویژه");
   const auto* power = std::get_if<PowerUpValue>(&powerUp.Value());
-  setText(value, power ? InventoryLook::PowerUpName(power->Ability) : std::string());
+  setText(value, power ? InventoryLook::PowerUpName(*power) : std::string());
 }
 
 void ChestUnlockedPowerUpItem::IncreaseQuantity() {

@@ -4,9 +4,9 @@
 #include <vector>
 #include <variant>
 
-#include "core/localization/LocalizationController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "items/AtlasManager.h"
 #include "json/Text.h"
 #include "network/content/IReward.h"
 
@@ -53,19 +53,8 @@ engine::ui::Sprite Sprite(std::string name) {
 std::string ChestName(ChestRarity rarity) {
   const auto index = static_cast<std::size_t>(rarity);
   if (index >= kChestNames.size()) return {};
-  if (auto* localization = Modules::Notification::LocalizationController::Instance()) {
-    const std::string entry = localization->GetString("ChestRarity");
-    std::size_t start = 0;
-    for (std::size_t part = 0; start <= entry.size(); ++part) {
-      const std::size_t end = entry.find('-', start);
-      if (part == index) {
-        std::string name = entry.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!name.empty() && entry != "ChestRarity") return name;
-        break;
-      }
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
+  if (const ChestRarityCard* card = AtlasManager::GetChestRewardCardOrDefault(rarity)) {
+    if (std::string name = card->Name(); !name.empty()) return name;
   }
   return kChestNames[index];
 }
@@ -84,8 +73,11 @@ std::optional<std::string> PartName(ItemConstants::CosmeticType type) {
   return std::nullopt;
 }
 
-std::string PowerUpName(PowerUpAbility ability) {
-  switch (ability) {
+std::string PowerUpName(const PowerUpValue& powerUp) {
+  if (const PowerCard* card = AtlasManager::GetPowerUpCardOrDefault(powerUp); card && !card->Name.empty()) {
+    return card->Name;
+  }
+  switch (powerUp.Ability) {
     case PowerUpAbility::KEY_LIMITER: return "حذف حرف";
     case PowerUpAbility::SUBMIT_TIME_INCREASE: return "زمان بیشتر";
     case PowerUpAbility::HEAL: return "جان اضافه";

@@ -8,6 +8,7 @@
 
 #include "engine/ui/Sprite.h"
 #include "network/content/ItemConstants.h"
+#include "network/content/PowerUpValue.h"
 #include "network/content/RewardType.h"
 #include "powerups/PowerUpTypes.h"
 
@@ -20,12 +21,14 @@ namespace InventoryLook {
 
 // A sprite whose artwork is the file of the same name.
 engine::ui::Sprite Sprite(std::string name);
-// The localised chest name: the "ChestRarity" entry split at every "-" and
-// the part at the rarity's position; a built-in name when the entry has none.
+// The chest card's localised name; a built-in name when the catalogue has
+// none for the rarity.
 std::string ChestName(ChestRarity rarity);
 // The avatar part's name; none for KeyCap, which has no entry.
 std::optional<std::string> PartName(ItemConstants::CosmeticType type);
-std::string PowerUpName(PowerUpAbility ability);
+// The power-up card's name; a built-in name by ability when the catalogue
+// has no card for it.
+std::string PowerUpName(const PowerUpValue& powerUp);
 // The artwork of a reward's card ("" for PHYSICAL, BUNDLE and unknown kinds).
 std::string RewardSpriteName(const IReward& reward);
 // The number a coin, key or chest reward holds (the chest's rarity number);

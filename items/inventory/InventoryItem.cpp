@@ -61,7 +61,7 @@ std::string InventoryItem::NameOf(const IReward& reward) const {
       }
       return {};
     case RewardType::POWERUP:
-      if (const auto* power = std::get_if<PowerUpValue>(&reward.Value())) return InventoryLook::PowerUpName(power->Ability);
+      if (const auto* power = std::get_if<PowerUpValue>(&reward.Value())) return InventoryLook::PowerUpName(*power);
       return {};
     default: return {};
   }

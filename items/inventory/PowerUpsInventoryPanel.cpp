@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "items/AtlasManager.h"
 #include "items/InventoryLook.h"
 #include "json/Json.h"
 #include "network/Common/ServerCall.h"
@@ -19,7 +20,7 @@ using Modules::Shop::Models::ShopItem;
 
 namespace {
 
-// What each power-up does, for the detail area.
+// What a power-up does, for the detail area, when the catalogue has no card.
 std::string descriptionOf(PowerUpAbility ability) {
   switch (ability) {
     case PowerUpAbility::KEY_LIMITER: return "چند حرف نادرست از صفحه‌کلید حذف می‌شود.";
@@ -29,7 +30,6 @@ std::string descriptionOf(PowerUpAbility ability) {
   }
   return {};
 }
-
 
 }  // namespace
 
@@ -41,10 +41,19 @@ void PowerUpDetailHandler::Show(const IReward& reward) {
     engine::Log::warning("A power-up card holds no power-up; its details are not shown");
     return;
   }
-  if (powerUpIcon) powerUpIcon->setSprite(InventoryLook::Sprite(InventoryLook::RewardSpriteName(reward)));
-  if (description) description->setText(descriptionOf(power->Ability));
-  if (subDescription) subDescription->setText("");
-  const std::string title = InventoryLook::PowerUpName(power->Ability);
+  const PowerCard* card = AtlasManager::GetPowerUpCardOrDefault(*power);
+  if (powerUpIcon) {
+    powerUpIcon->setSprite(card && !card->VisualSprite.name.empty()
+                               ? card->VisualSprite
+                               : InventoryLook::Sprite(InventoryLook::RewardSpriteName(reward)));
+  }
+  if (description) description->setText(card ? card->Description : descriptionOf(power->Ability));
+  const std::string condition = card ? card->ConditionItemName : std::string();
+  if (subDescription) {
+    subDescription->setText(condition.empty() ? std::string()
+                                              : "این قدرت فقط پس از قدرت " + condition + " قابل استفاده است.");
+  }
+  const std::string title = InventoryLook::PowerUpName(*power);
   if (name) name->setText(title);
   if (nameShadow) nameShadow->setText(title);
   if (content) content->setActive(true);
@@ -71,8 +80,14 @@ void InventoryPowerUp::SetData(const ShopItem& item, int count, PowerUpsInventor
   if (quantityText) quantityText->setText(std::to_string(count) + "<size=70%>x</size>");
   if (item.Reward) {
     if (const auto* power = std::get_if<PowerUpValue>(&item.Reward->Value())) {
-      if (nameText) nameText->setText(InventoryLook::PowerUpName(power->Ability));
-      if (picture) picture->setSprite(InventoryLook::Sprite(InventoryLook::RewardSpriteName(*item.Reward)));
+      if (nameText) nameText->setText(InventoryLook::PowerUpName(*power));
+      const PowerCard* card = AtlasManager::GetPowerUpCardOrDefault(*power);
+      if (picture) {
+        picture->setSprite(card && !card->VisualSprite.name.empty()
+                               ? card->VisualSprite
+                               : InventoryLook::Sprite(InventoryLook::RewardSpriteName(*item.Reward)));
+      }
+      if (background && card && !card->BackgroundSprite.name.empty()) background->setSprite(card->BackgroundSprite);
     }
   }
   UnSelectItem();
