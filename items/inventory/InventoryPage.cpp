@@ -86,7 +86,8 @@ InventoryUnlockButton& MakeUnlockButton(GameObject& parent, const char* name, co
   // The price sits on a dark pill, so that its white (affordable) or red
   // (not) text reads on the button's face.
   GameObject& price = Card(button.gameObject(), "Price", {0, -34}, {260, 60}).gameObject();
-  price.getComponent<ui::Image>()->setColor(Palette::Page);
+  // Near black: the red of an unaffordable price still reads on it.
+  price.getComponent<ui::Image>()->setColor({0.02f, 0.02f, 0.05f, 1});
   ui::Text& amount = SmallLabel(price, "Amount", {-26, 0}, {180, 56}, 36);
   Box(price, "Key", "KeyIcon", engine::Color::white(), {90, 0}, {44, 44});
   auto& unlock = button.gameObject().addComponent<InventoryUnlockButton>();
@@ -178,6 +179,7 @@ ChestViewPanel& AddChestsTab(GameObject& tab) {
   layout.setCellSize({240, 260});
   layout.setSpacing({16, 16});
   layout.setStartCorner(ui::GridLayoutGroup::Corner::UpperRight);
+  layout.setChildAlignment(ui::ChildAlignment::UpperRight);  // a short row starts on the right
   layout.setConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount, 4);
   cards.addComponent<ui::ContentSizeFitter>().setVerticalFit(ui::FitMode::PreferredSize);
   panel.chestItemContainer = &cards;
@@ -233,6 +235,7 @@ PowerUpsInventoryPanel& AddPowerUpsTab(GameObject& tab) {
   layout.setCellSize({230, 270});
   layout.setSpacing({20, 20});
   layout.setStartCorner(ui::GridLayoutGroup::Corner::UpperRight);
+  layout.setChildAlignment(ui::ChildAlignment::UpperRight);  // a short row starts on the right
   layout.setConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount, 4);
   cards.addComponent<ui::ContentSizeFitter>().setVerticalFit(ui::FitMode::PreferredSize);
   panel.container = &cards;

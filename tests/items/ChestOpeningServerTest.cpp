@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "items/ChestUnlockedModal.h"
+#include "items/cosmetics/CosmeticsPanel.h"
 #include "items/inventory/ChestViewPanel.h"
 #include "items/inventory/InventoryDetailHandler.h"
 #include "items/inventory/InventoryItem.h"
@@ -240,6 +241,45 @@ TEST_P(ChestsOnServer, TheTabsThePrizesAndTheRevealCanBeReadAndTapped) {
   ASSERT_TRUE(settle([&] { return tab->CurrentSelected() != nullptr; }));
   drain(300);
   look("PowerUps");
+}
+
+// The road the player takes: the tab bar's Cosmetic page, its chests tab,
+// a chest opened and revealed; the wallet on screen ends as the server's.
+TEST_P(ChestsOnServer, TheCosmeticPagesChestsTabOpensAChestAndEndsWithTheServersWallet) {
+  inventory({{"key", 6}, {"coin", 40}, {"chests", json::Tree::array({{{"rarity", 3}}, {{"rarity", 0}}})}});
+  CosmeticsPanel::AddTemplate(engine::Resources::current());
+  CosmeticsPanel& page = push<CosmeticsPanel>(CosmeticsPanel::TemplateName);
+  page.ChestTabButton->getComponent<engine::ui::Button>()->onClick();
+  t.step(0);
+  ChestViewPanel* panel = ChestViewPanel::Instance();
+  ASSERT_TRUE(panel && panel->gameObject().activeInHierarchy()) << "the chests tab shows the chest view";
+  ASSERT_TRUE(settle([&] {
+    return panel->chestItemContainer->childCount() == 2 && panel->inventoryDetailHandler->initialized &&
+           panel->inventoryDetailHandler->singleUnlockButton->itemPrice > 0;
+  }));
+  EXPECT_EQ(panel->inventoryDetailHandler->singleUnlockButton->itemPrice, 1) << "the COMMON card comes first";
+  card(*panel, 1).button->onClick();  // MYTHIC, 8 keys: more than the player has
+  t.step(0);
+  EXPECT_FALSE(panel->inventoryDetailHandler->singleUnlockButton->thisButton->interactable());
+  card(*panel, 0).button->onClick();
+  t.step(0);
+  panel->inventoryDetailHandler->singleUnlockButton->thisButton->onClick();
+  ASSERT_TRUE(settle([&] { return !panel->Opening(); }));
+  drain(400);
+  advance(3);
+  EXPECT_GT(panel->chestUnlockedModal->Cards().size(), 0u);
+  EXPECT_EQ(inventory()["grants"].size(), 1u);
+  expectWalletAsServer();
+  const auto problems = screencheck::check(
+      t.engine(), panel->chestUnlockedModal->gameObject(),
+      {.picture = (std::filesystem::path(::testing::TempDir()) / "cosmetics-page-reveal.png").string()});
+  EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
+  panel->chestUnlockedModal->CloseModal();
+  t.runFor(1);
+  const auto chestTab = screencheck::check(
+      t.engine(), stack->top()->gameObject(),
+      {.picture = (std::filesystem::path(::testing::TempDir()) / "cosmetics-page-chests.png").string()});
+  EXPECT_TRUE(chestTab.empty()) << screencheck::join(chestTab);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, ChestsOnServer,
