@@ -180,6 +180,7 @@ ChestViewPanel& AddChestsTab(GameObject& tab) {
   layout.setSpacing({16, 16});
   layout.setStartCorner(ui::GridLayoutGroup::Corner::UpperRight);
   layout.setChildAlignment(ui::ChildAlignment::UpperRight);  // a short row starts on the right
+  layout.setPadding({8, 8, 8, 8});  // the selection frame stays inside the scroll view
   layout.setConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount, 4);
   cards.addComponent<ui::ContentSizeFitter>().setVerticalFit(ui::FitMode::PreferredSize);
   panel.chestItemContainer = &cards;
@@ -236,6 +237,7 @@ PowerUpsInventoryPanel& AddPowerUpsTab(GameObject& tab) {
   layout.setSpacing({20, 20});
   layout.setStartCorner(ui::GridLayoutGroup::Corner::UpperRight);
   layout.setChildAlignment(ui::ChildAlignment::UpperRight);  // a short row starts on the right
+  layout.setPadding({8, 8, 8, 8});  // the selection frame stays inside the scroll view
   layout.setConstraint(ui::GridLayoutGroup::Constraint::FixedColumnCount, 4);
   cards.addComponent<ui::ContentSizeFitter>().setVerticalFit(ui::FitMode::PreferredSize);
   panel.container = &cards;

@@ -76,6 +76,8 @@ class ChestsOnServer : public network::test::VerificationFixture, public testing
       return panel->chestItemContainer->childCount() == cards && panel->inventoryDetailHandler->initialized &&
              panel->inventoryDetailHandler->singleUnlockButton->itemPrice > 0;
     })) << "the chests and their contents arrive";
+    // The other transport's wallet, which fills the list again.
+    drain(300);
     return *panel;
   }
   InventoryItem& card(ChestViewPanel& panel, std::size_t index) {
@@ -257,6 +259,7 @@ TEST_P(ChestsOnServer, TheCosmeticPagesChestsTabOpensAChestAndEndsWithTheServers
     return panel->chestItemContainer->childCount() == 2 && panel->inventoryDetailHandler->initialized &&
            panel->inventoryDetailHandler->singleUnlockButton->itemPrice > 0;
   }));
+  drain(300);
   EXPECT_EQ(panel->inventoryDetailHandler->singleUnlockButton->itemPrice, 1) << "the COMMON card comes first";
   card(*panel, 1).button->onClick();  // MYTHIC, 8 keys: more than the player has
   t.step(0);
