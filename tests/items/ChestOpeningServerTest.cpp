@@ -175,6 +175,29 @@ TEST_P(ChestsOnServer, ARefusedOpeningShowsNoRevealAndRestoresTheKeys) {
   expectWalletAsServer();
 }
 
+TEST_P(ChestsOnServer, AnOpeningWhoseAnswersAreLostEndsAndShowsTheServersState) {
+  inventory({{"key", 4}, {"chests", json::Tree::array({{{"rarity", 0}}, {{"rarity", 0}}})}});
+  ChestViewPanel& panel = openChests(1);
+  for (const char* name : {"PurchaseFromInventory", "purchase_from_inventory"}) {
+    control.post("faults", {{"transport", "*"}, {"name", name}, {"action", "drop"}, {"userId", links.userId}});
+  }
+  panel.inventoryDetailHandler->singleUnlockButton->UnlockChest();
+  ASSERT_TRUE(panel.Opening());
+  // The socket's acknowledgement waits ten seconds at most; REST gives up sooner.
+  ASSERT_TRUE(settle([&] { return !panel.Opening(); }, 15000)) << "the opening gives up in bounded time";
+  control.post("faults/clear", json::Tree::object());
+  ASSERT_TRUE(settle([&] { return UserData::GetUserShop()->key == control.account(links.userId)["key"].get<int>(); }));
+  drain(300);
+  advance(3);
+  EXPECT_FALSE(panel.loading->activeSelf());
+  EXPECT_FALSE(panel.chestUnlockedModal->gameObject().activeSelf()) << "no reveal without an answer";
+  expectWalletAsServer();
+  const std::size_t chestsLeft = inventory()["chests"].size();
+  const std::string count = chestsLeft > 1 ? std::to_string(chestsLeft) + "+" : "";
+  EXPECT_EQ(card(panel, 0).quantity->getComponentInChildren<engine::ui::Text>(true)->text(), count)
+      << "the cards show the server's chests";
+}
+
 TEST_P(ChestsOnServer, HidingTheTabWhileTheOpeningIsInFlightRevealsTheChestSent) {
   json::Tree chests = json::Tree::array();
   for (int rarity : {2, 0}) chests.push_back({{"rarity", rarity}});
