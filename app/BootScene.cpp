@@ -31,6 +31,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Widgets.h"
 #include "items/AtlasManager.h"
+#include "items/cosmetics/CosmeticsPanel.h"
 #include "match/panels/EndGameModalPanel.h"
 #include "match/panels/GamePanel.h"
 #include "match/panels/MatchMakePanel.h"
@@ -38,6 +39,7 @@
 #include "menu/LoadingPanel.h"
 #include "network/ServerAndData/UserData.h"
 #include "menu/ReportBug.h"
+#include "items/inventory/InventoryPage.h"
 #include "menu/pages/PageTemplates.h"
 #include "network/Common/GameLinks.h"
 #include "network/Rest/API/RestHandler.h"
@@ -155,6 +157,8 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   LoadingPanel::AddTemplate(resources);
   Modules::Verification::AddTemplates(resources);
   Menu::Pages::AddTemplates(resources);
+  InventoryPage::AddTemplate(resources);
+  CosmeticsPanel::AddTemplate(resources);
   resources.add("PanelStack", [panelTransitions](engine::GameObject* parent) -> engine::GameObject& {
     auto& root = engine::GameObject::create("PanelStack", parent);
     root.transform().stretch();
@@ -239,8 +243,9 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   game.isGameModeMock = settings.GameManager.isGameModeMock;
   game.isKnockoutMock = settings.GameManager.isKnockoutMock;
   game.isDailyRewardMock = settings.GameManager.isDailyRewardMock;
-  boot.addComponent<AtlasManager>().letterContainer =
-      engine::loadDataAsset<LetterDataResourceContainer>(kLettersAsset);
+  auto& atlas = boot.addComponent<AtlasManager>();
+  atlas.letterContainer = engine::loadDataAsset<LetterDataResourceContainer>(kLettersAsset);
+  atlas.cards = engine::loadDataAsset<CatalogueCards>("items/cards.json");
   boot.addComponent<Managers::LetterManager>();
   boot.addComponent<ReportBug>().supportUrl = settings.ReportBug.supportUrl;
 

@@ -7,6 +7,7 @@ const { isObject } = require('./environment');
 const { envelope, result } = require('./envelope');
 const catalogue = require('./operations/catalogue');
 const menuSettings = require('./menu-settings');
+const inventory = require('./operations/inventory');
 const { PushGateway } = require('./operations/services');
 
 const CONTROL_PREFIX = '/control/';
@@ -49,6 +50,8 @@ class ControlApi {
       'PUT player': (body) => this.updatePlayer(parseJson(body)),
       // The same for clients that only speak GET and POST.
       'POST player': (body) => this.updatePlayer(parseJson(body)),
+      // A player's wallet and chests, and the chest openings granted.
+      'POST inventory': (body) => this.updateInventory(parseJson(body)),
       // The main menu's data: the top-players tournament's end and fee rows.
       'GET menu': () => ({ menu: menuSettings.describe() }),
       'POST menu': (body) => ({ menu: setupMenu(parseJson(body)) }),
@@ -165,6 +168,12 @@ class ControlApi {
   // {userId, ...state}: see Accounts.update.
   updatePlayer({ userId, ...patch }) {
     return { player: this.app.accounts.describe(this.app.accounts.update(userId, patch)) };
+  }
+
+  // {userId, coin?, key?, chests?: [{rarity, price?}]}: see inventory.control.
+  updateInventory({ userId, chests, ...wallet }) {
+    const player = this.app.accounts.update(userId, wallet);
+    return inventory.control(player, chests === undefined ? {} : { chests });
   }
 
   selectSockets(target) {

@@ -142,6 +142,7 @@ void UserData::RaiseShop() { OnUserShopDataUpdate(*UserShop); }
 void UserData::SetUserShop(const ::UserShop& shop) {
   bindReset();
   UserShop = shop;
+  ++userShopReplacements;
   userShopLoaded = true;
   RaiseShop();
 }

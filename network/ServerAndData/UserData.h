@@ -18,6 +18,7 @@
 // The state is class-wide and lives as long as the engine; the one
 // instance (Instance()) holds the cached id and name.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -65,6 +66,9 @@ class UserData : public engine::Behaviour {
   static inline bool userShopLoaded = false;
   static inline std::optional<::Tournament> ActiveTournament;
   static inline std::optional<::UserShop> UserShop;
+  // How many times SetUserShop has replaced the wallet: a screen that edits
+  // the wallet locally can tell whether a server copy came in since.
+  static inline std::uint64_t userShopReplacements = 0;
 
   static inline engine::Event<const ::User&> OnUserDataUpdate;
   static inline engine::Event<const ::UserShop&> OnUserShopDataUpdate;

@@ -2,9 +2,12 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "items/ChestUnlockedModal.h"
 #include "items/HealthIndicator.h"
 #include "items/RankDifferenceHandler.h"
 #include "items/RankHandler.h"
+#include "items/inventory/InventoryDetailHandler.h"
+#include "items/inventory/InventoryTabChanger.h"
 #include "match/animation/AnimationLoader.h"
 #include "match/animation/GridAnimationLoader.h"
 #include "match/effects/PlayerTurnJucifier.h"
@@ -19,6 +22,7 @@
 #include "core/managers/GameManager.h"
 #include "core/widgets/TabChanger.h"
 #include "powerups/PowerUpCardView.h"
+#include "shop/ShopCurrency.h"
 
 #include <vector>
 
@@ -139,6 +143,22 @@ void SpriteNames::collectComponents(const engine::GameObject& object, const std:
     }
     if (const auto* powerUp = as<PowerUpCardView>(c)) add(powerUp->config.iconSprite, where);
     if (auto* rank = dynamic_cast<RankHandler*>(component.get())) addLeagueCups(*rank, where);
+    if (const auto* reveal = as<ChestUnlockedModal>(c)) {
+      for (const auto* list : {&reveal->chestClosedSprites, &reveal->chestOppenedSprites}) {
+        for (const auto& s : *list) add(s, where);
+      }
+    }
+    if (const auto* details = as<InventoryDetailHandler>(c)) {
+      for (const auto& s : details->spotlightSprite) add(s, where);
+      for (const auto& [rarity, s] : details->chestTypeSprites) add(s, where);
+    }
+    if (const auto* tab = as<InventoryTabButton>(c)) {
+      add(tab->Activated, where);
+      add(tab->Deactivated, where);
+    }
+    if (const auto* currency = as<Modules::Shop::ShopCurrency>(c)) {
+      for (const auto& [type, s] : currency->currencySprites) add(s, where);
+    }
     if (const auto* animation = as<AnimationLoader>(c)) {
       for (const auto& frame : animation->sprites()) add(frame, where);
     }

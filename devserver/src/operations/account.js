@@ -37,7 +37,6 @@ function createAccountOperations({ accounts, games }) {
   );
   both('GetUserShop', 'get_user_shop', 'GET', ({ player }) => result(catalogue.userShop(player)));
   both('GetShopItems', 'get_shop_items', 'GET', () => result({ shopItems: catalogue.shopItems() }));
-  both('GetChestInfo', 'get_chest_info', 'GET', () => result(catalogue.chestInformation()));
   both('GetActiveTournament', 'get_active_tournament', 'GET', () => result(catalogue.activeTournaments()));
   both('GetUserTournament', 'get_user_tournament', 'GET', ({ player }) => result(catalogue.userTournament(player)));
   both('MatchMakeEntranceFee', 'match_make_entrance_fee', 'GET', () => result(catalogue.entranceFees()));

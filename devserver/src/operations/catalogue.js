@@ -40,9 +40,36 @@ function shopItem(id, category, price, reward, extra = {}) {
 // power-ups of each rarity.
 function chestInformation() {
   return {
-    coinInChest: { COMMON: { min: 20, max: 50 }, RARE: { min: 60, max: 120 }, LEGENDARY: { min: 150, max: 300 } },
-    cosmeticNumberInChest: { COMMON: { Common: 1 }, RARE: { Common: 1, Rare: 1 }, LEGENDARY: { Rare: 1, Legendary: 1 } },
-    powerUpNumberInChest: { COMMON: { COMMON: 1 }, RARE: { COMMON: 1, RARE: 1 }, LEGENDARY: { RARE: 2, LEGENDARY: 1 } },
+    coinInChest: {
+      COMMON: { min: 20, max: 50 },
+      RARE: { min: 60, max: 120 },
+      LEGENDARY: { min: 150, max: 300 },
+      MYTHIC: { min: 400, max: 800 },
+      FirstBox: { min: 10, max: 30 },
+      SecondBox: { min: 20, max: 40 },
+      ThirdBox: { min: 30, max: 60 },
+      ForthBox: { min: 50, max: 100 },
+    },
+    cosmeticNumberInChest: {
+      COMMON: { Common: 1 },
+      RARE: { Common: 1, Rare: 1 },
+      LEGENDARY: { Rare: 1, Legendary: 1 },
+      MYTHIC: { Rare: 1, Legendary: 2 },
+      FirstBox: { Common: 1 },
+      SecondBox: { Common: 1 },
+      ThirdBox: { Rare: 1 },
+      ForthBox: { Rare: 1 },
+    },
+    powerUpNumberInChest: {
+      COMMON: { COMMON: 1 },
+      RARE: { COMMON: 1, RARE: 1 },
+      LEGENDARY: { RARE: 2, LEGENDARY: 1 },
+      MYTHIC: { RARE: 2, LEGENDARY: 2 },
+      FirstBox: { COMMON: 1 },
+      SecondBox: { COMMON: 2 },
+      ThirdBox: { RARE: 1 },
+      ForthBox: { RARE: 2 },
+    },
   };
 }
 
@@ -64,12 +91,10 @@ function userShop(player) {
     coin: player.coin,
     key: player.key,
     inbox: [],
-    ownedCosmetics: player.cosmetic.map(cosmeticReward),
+    ...require('./items').userShopCosmetics(player),
     freeShopItems: [shopItems().at(-1)],
-    inventory: [
-      shopItem('inventory-chest-common', 2, { Currency: CURRENCY.COIN, Value: '0' }, chestReward(0)),
-      shopItem('inventory-power-limiter', 6, { Currency: CURRENCY.COIN, Value: '0' }, { Type: POWERUP, RewardType: POWERUP, Value: { Ability: 0, Rarity: 1 } }),
-    ],
+    // Required here, not at the top: the inventory module uses this one.
+    inventory: require('./inventory').inventoryItems(player),
   };
 }
 
