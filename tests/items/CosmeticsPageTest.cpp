@@ -166,6 +166,12 @@ TEST_F(CosmeticsPageTest, ACardFilledThreeTimesEquipsOncePerClickAndTheWornOnePl
             1)
       << "one click, one equip: the Eye replaced once";
   EXPECT_EQ(save_->get<std::vector<CosmeticItem>>(UserData::CosmeticsKey, {}), UserData::User->cosmetic);
+
+  // The answer moves the check mark to the cosmetic the server says is worn.
+  std::vector<CosmeticItem> worn = UserData::User->cosmetic;
+  ItemCardActions::Instance().HandleReply(2000000, reply(userJson("player-1", worn)));
+  EXPECT_TRUE(plain.Selected());
+  EXPECT_FALSE(ItemContentFiller::InstantiatedOwnedItems.at({CosmeticType::Eye, 3})->Selected());
 }
 
 TEST(ItemCardActionsTest, EquippingEyeSevenMovesItLastAndSendsTheWholeList) {
