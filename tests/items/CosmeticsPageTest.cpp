@@ -1,6 +1,10 @@
 // The cosmetics page without a server: its grids filled from user-shop
 // replies, the cards' clicks and the equip request and replies.
 #include "core/SaveFileUtility.h"
+#include "core/backbutton/BackButtonHandler.h"
+#include "engine/events/EventBus.h"
+#include "menu/FooterButtonsController.h"
+#include "menu/MenuDataHolder.h"
 #include "engine/core/Log.h"
 #include "engine/resources/DataAsset.h"
 #include "engine/resources/Resources.h"
@@ -257,4 +261,34 @@ TEST_F(CosmeticsPageTest, ThePageReadsAndEveryControlCanBeTapped) {
       t.engine(), *page,
       {.picture = out ? std::string(out) : (std::filesystem::path(::testing::TempDir()) / "cosmetics-page.png").string()});
   EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
+}
+
+TEST_F(CosmeticsPageTest, BackLeadsHomeTheShopButtonOpensTheKeysAndAChestTutorialEndRestoresBack) {
+  auto& back = engine::GameObject::create("Back").addComponent<BackButtonHandler>();
+  std::vector<int> pages;
+  engine::Connection asked = FooterButtonsController::ChangePageRequest += [&](int page) { pages.push_back(page); };
+  eyeGrid();
+  CosmeticsPanel& panel = *page->getComponent<CosmeticsPanel>();
+  back.AddBackAction([] {});  // an earlier page's, cleared by the showing
+  panel.onPanelShown();
+  EXPECT_EQ(back.BackActionCount(), 1u);
+  back.HandleBackButtonPress();
+  EXPECT_EQ(pages, std::vector<int>{CosmeticsPanel::HomePage});
+  EXPECT_FALSE(panel.HomeBackActionPushed());
+
+  // A chest tutorial that cleared the stack ends: Back leads Home again, once.
+  engine::EventBus::current().trigger(CosmeticsPanel::ChestsFirstTutorialFinishEvent);
+  engine::EventBus::current().trigger(CosmeticsPanel::ChestsSecondTutorialFinishEvent);
+  EXPECT_EQ(back.BackActionCount(), 1u);
+  panel.onPanelHidden();
+  EXPECT_EQ(back.BackActionCount(), 0u) << "the page takes away only its own action";
+  engine::EventBus::current().trigger(CosmeticsPanel::ChestsFirstTutorialFinishEvent);
+  EXPECT_EQ(back.BackActionCount(), 0u) << "a hidden page pushes nothing";
+
+  pages.clear();
+  panel.ShopPanelButton->onClick();
+  panel.ShopPanelButton->onClick();
+  EXPECT_EQ(pages, (std::vector<int>{panel.ShopPageNumber, panel.ShopPageNumber}));
+  EXPECT_EQ(MenuDataHolder::Take<int>("ScrollToKeys"), 1);
+  EXPECT_FALSE(MenuDataHolder::Contains("ScrollToKeys")) << "two presses leave one value";
 }
