@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using CosmeticItem = ItemConstants::CosmeticItem;
@@ -185,6 +186,33 @@ TEST(InfoBuilder, ACountIsTintedWithItsDirectionAndThenTakesBackItsColour) {
     t.runFor(1.5);
     EXPECT_EQ(rank.rankText->text(), std::to_string(c.next));
     EXPECT_EQ(rank.rankText->color(), before);
+  }
+}
+
+TEST(InfoBuilder, TheMenuBuildsPlaceTheNameForTheirModeOnlyOnCardsThatMoveIt) {
+  engine::testing::TestEngine t;
+  const User user{"u1", "کاوه", 0, 0, {}, outfit(0)};
+  struct Case {
+    const char* build;
+    std::function<void(InfoBuilder&)> run;
+    float x;
+  };
+  const Case cases[] = {
+      {"league", [&](InfoBuilder& c) { c.Build(user, 300, false, true); }, 40},
+      {"no rank", [&](InfoBuilder& c) { c.BuildNoRank(user, 300, false); }, -25},
+      {"knockout without a distance", [&](InfoBuilder& c) { c.Build(user, 2, 1, 3, false, true, true); }, 0},
+  };
+  for (const Case& c : cases) {
+    InfoBuilder& card = InfoBuilder::Create(nullptr, "UserInfo");
+    const float y = card.usernameText->transform().anchoredPosition().y;
+    card.defaultGameModesNameDistance = 40;
+    card.gameModesNameDistance[GameMode::PVP_DIFFICULTY_FREE] = -25;
+    c.run(card);
+    EXPECT_EQ(card.usernameText->transform().anchoredPosition().x, 0) << c.build << ": this card keeps its name";
+    card.useGameModeDistance = true;
+    c.run(card);
+    EXPECT_EQ(card.usernameText->transform().anchoredPosition().x, c.x) << c.build;
+    EXPECT_EQ(card.usernameText->transform().anchoredPosition().y, y) << c.build;
   }
 }
 
