@@ -2,6 +2,7 @@
 // replies, the cards' clicks and the equip request and replies.
 #include "core/SaveFileUtility.h"
 #include "core/backbutton/BackButtonHandler.h"
+#include "core/localization/LocalizationController.h"
 #include "engine/events/EventBus.h"
 #include "menu/FooterButtonsController.h"
 #include "menu/MenuDataHolder.h"
@@ -248,6 +249,8 @@ TEST(CosmeticsPanelTest, TheOpeningAverageCountsThisSessionsOpenings) {
 }
 
 TEST_F(CosmeticsPageTest, ThePageReadsAndEveryControlCanBeTapped) {
+  engine::GameObject::create("Localization").addComponent<Modules::Notification::LocalizationController>();
+  for (int i = 0; i < 30 && !Modules::Notification::LocalizationController::LocalizationLoaded(); ++i) t.runFor(0.1);
   ItemContentFiller& grid = eyeGrid();
   for (engine::ui::Button* button : page->getComponentsInChildren<engine::ui::Button>()) {
     if (button->gameObject().name() == "GridTab-چشم") button->onClick();
@@ -261,6 +264,7 @@ TEST_F(CosmeticsPageTest, ThePageReadsAndEveryControlCanBeTapped) {
       t.engine(), *page,
       {.picture = out ? std::string(out) : (std::filesystem::path(::testing::TempDir()) / "cosmetics-page.png").string()});
   EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
+  EXPECT_EQ(page->getComponent<CosmeticsPanel>()->itemTypeText->text(), "چشم‌ها");
 }
 
 TEST_F(CosmeticsPageTest, BackLeadsHomeTheShopButtonOpensTheKeysAndAChestTutorialEndRestoresBack) {
