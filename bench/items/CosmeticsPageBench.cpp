@@ -1,7 +1,7 @@
 // The cosmetics page with a catalogue of 300 cosmetics (50 of each avatar
-// part), 100 of them owned: the time to open the page and fill its six
-// grids, the cards that makes, and an idle frame of the open page (its
-// time and heap allocations; goal: 0).
+// part), 100 of them owned: the time to open the page and fill the grid it
+// shows (argument 0), or all six grids (argument 1), the cards that makes,
+// and an idle frame of the open page (its time and heap allocations; goal: 0).
 
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
@@ -44,9 +44,12 @@ void bootCatalogue(engine::GameObject& boot) {
   UserData::LatestUserData = UserData::User;
 }
 
-engine::GameObject& openPage(engine::GameObject& canvas) {
+// A grid fills when the shop reply comes; here at once.
+engine::GameObject& openPage(engine::GameObject& canvas, bool everyGrid) {
   engine::GameObject& page = *engine::Resources::current().instantiate(CosmeticsPanel::TemplateName, &canvas);
-  for (ItemContentFiller* grid : page.getComponentsInChildren<ItemContentFiller>(true)) grid->FillGrid();
+  for (ItemContentFiller* grid : page.getComponentsInChildren<ItemContentFiller>(true)) {
+    if (everyGrid || grid->gameObject().activeInHierarchy()) grid->FillGrid();
+  }
   return page;
 }
 
@@ -61,7 +64,7 @@ void BM_OpenCosmeticsPage(benchmark::State& state) {
   for (auto _ : state) {
     ItemContentFiller::InstantiatedOwnedItems.clear();
     ItemContentFiller::InstantiatedNotOwnedItems.clear();
-    engine::GameObject& page = openPage(canvas.gameObject());
+    engine::GameObject& page = openPage(canvas.gameObject(), state.range(0) == 1);
     clock.advance(1.0 / 60);
     engine.step();  // starts and the first layout
     cards = ItemContentFiller::InstantiatedOwnedItems.size() + ItemContentFiller::InstantiatedNotOwnedItems.size();
@@ -72,7 +75,7 @@ void BM_OpenCosmeticsPage(benchmark::State& state) {
   }
   state.counters["cards"] = static_cast<double>(cards);
 }
-BENCHMARK(BM_OpenCosmeticsPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCosmeticsPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_IdleCosmeticsPage(benchmark::State& state) {
   engine::ManualClock clock;
@@ -83,7 +86,7 @@ void BM_IdleCosmeticsPage(benchmark::State& state) {
   auto& canvas = engine::ui::Canvas::createRoot("Canvas");
   ItemContentFiller::InstantiatedOwnedItems.clear();
   ItemContentFiller::InstantiatedNotOwnedItems.clear();
-  openPage(canvas.gameObject());
+  openPage(canvas.gameObject(), true);
   for (int i = 0; i < 120; ++i) {  // starts, layout and the grids' shop calls settle
     clock.advance(1.0 / 60);
     engine.step();
