@@ -25,6 +25,17 @@ void InfoBuilder::setName(const std::string& name) {
   if (usernameText) usernameText->setText(name);
 }
 
+void InfoBuilder::placeName(float x) {
+  if (!useGameModeDistance || !usernameText) return;
+  engine::Transform& name = usernameText->transform();
+  name.setAnchoredPosition({x, name.anchoredPosition().y});
+}
+
+void InfoBuilder::placeNameFor(GameMode mode) {
+  auto it = gameModesNameDistance.find(mode);
+  placeName(it == gameModesNameDistance.end() ? 0 : it->second);
+}
+
 void InfoBuilder::showScoreBlock(bool shown) {
   if (GameObject* block = ScoreBlock()) block->setActive(shown);
 }
@@ -53,6 +64,7 @@ void InfoBuilder::Build(const User& user, int score, bool forceBanner, bool isTo
   setName(user.username);
   showScoreBlock(true);
   showKnockout(false);
+  placeName(defaultGameModesNameDistance);
   if (isTournamentDataLoaded && rankHandler) rankHandler->UpdateScore(score);
   avatar(user.cosmetic, forceBanner);
 }
@@ -61,6 +73,7 @@ void InfoBuilder::BuildNoRank(const User& user, int score, bool forceBanner) {
   setName(user.username);
   showScoreBlock(false);
   showKnockout(false);
+  placeNameFor(GameMode::PVP_DIFFICULTY_FREE);
   if (rankHandler) rankHandler->UpdateScore(score);
   avatar(user.cosmetic, forceBanner);
 }
@@ -69,6 +82,7 @@ void InfoBuilder::Build(const User& user, int rank, int winStreak, int totalPlay
                         bool hasTicket, bool isTournamentDataLoaded) {
   setName(user.username);
   showScoreBlock(false);
+  placeNameFor(GameMode::PVP_TURN_BASE_KNOCKOUT_CUP);
   if (isTournamentDataLoaded) {
     const bool placed = rank != -1 || hasTicket;
     if (placed && knockoutCupUserDetails) knockoutCupUserDetails->SetDetails(totalPlayedTurns, winStreak);

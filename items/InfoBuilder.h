@@ -23,6 +23,7 @@
 #include "tournaments/KnockoutCupUserDetails.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ class InfoBuilder : public engine::Behaviour {
   engine::Ref<KnockoutCupUserDetails> knockoutCupUserDetails;
   // The card sits on the match screen: the turn look tints it.
   bool inGame = false;
+  // The name's horizontal place per game mode, for the league modes, and
+  // whether the menu builds move the name at all.
+  std::map<GameMode, float> gameModesNameDistance;
+  float defaultGameModesNameDistance = 0;
+  bool useGameModeDistance = false;
 
   // Builds a card's scene objects under `parent` (a root when null): the
   // name, the avatar parts, the score with its cup and change, three hearts,
@@ -81,6 +87,9 @@ class InfoBuilder : public engine::Behaviour {
 
  private:
   void setName(const std::string& name);
+  // Moves the name to `x` (keeping its height) when the card moves names.
+  void placeName(float x);
+  void placeNameFor(GameMode mode);
   void showScoreBlock(bool shown);
   void showKnockout(bool shown);
   void showCrown(bool winner);

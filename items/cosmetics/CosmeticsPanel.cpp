@@ -36,8 +36,7 @@ constexpr std::pair<CosmeticType, const char*> kHeaderKeys[] = {
 void CosmeticsPanel::awake() {
   if (Instance) return;
   Instance = this;
-  const auto* texts = Modules::Notification::LocalizationController::Instance();
-  for (const auto& [type, key] : kHeaderKeys) headerTexts_[type] = texts ? texts->GetString(key) : key;
+  for (const auto& [type, key] : kHeaderKeys) headerTexts_[type] = key;
   engine::Ref<CosmeticsPanel> self(this);
   for (const char* event : {ChestsFirstTutorialFinishEvent, ChestsSecondTutorialFinishEvent}) {
     tutorialEvents_.push_back(engine::EventBus::current().subscribe(event, [self](std::string_view) {
@@ -71,7 +70,13 @@ void CosmeticsPanel::onDestroy() {
 void CosmeticsPanel::SetItemTypeText(CosmeticType type) {
   if (!itemTypeText) return;
   auto it = headerTexts_.find(type);
-  itemTypeText->setText(it == headerTexts_.end() ? std::string() : it->second);
+  if (it == headerTexts_.end()) {
+    itemTypeText->setText("");
+    return;
+  }
+  // Looked up when shown: the page may be made before the texts are loaded.
+  const auto* texts = Modules::Notification::LocalizationController::Instance();
+  itemTypeText->setText(texts ? texts->GetString(it->second) : it->second);
 }
 
 InfoBuilder* CosmeticsPanel::GetUserInfoBuilder() { return Instance ? Instance->userInfo.get() : nullptr; }

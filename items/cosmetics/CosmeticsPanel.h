@@ -78,6 +78,7 @@ class CosmeticsPanel : public engine::Behaviour, public engine::PanelListener {
   void onShopReply(const Modules::Network::Common::CallReply& reply);
   void countOpening();
 
+  // The localisation key of each grid's title.
   std::map<ItemConstants::CosmeticType, std::string> headerTexts_;
   std::uint64_t homeBackAction_ = 0;
   bool shown_ = false;

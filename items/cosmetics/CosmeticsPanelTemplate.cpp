@@ -59,7 +59,9 @@ GameObject& section(GameObject& parent, const char* name) {
   auto& grid = go.addComponent<ui::GridLayoutGroup>();
   grid.setCellSize({kCardSide, kCardSide});
   grid.setSpacing({20, 20});
+  // Read right to left: the first card at the top right.
   grid.setStartCorner(ui::GridLayoutGroup::Corner::UpperRight);
+  grid.setChildAlignment(ui::ChildAlignment::UpperRight);
   go.addComponent<ItemGrids>();
   go.addComponent<ui::ContentSizeFitter>().setVerticalFit(ui::FitMode::PreferredSize);
   return go;

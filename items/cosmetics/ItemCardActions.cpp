@@ -1,6 +1,7 @@
 #include "items/cosmetics/ItemCardActions.h"
 
 #include "engine/core/Log.h"
+#include "items/cosmetics/ItemContentFiller.h"
 #include "json/Json.h"
 #include "network/Common/ServerCall.h"
 #include "network/ServerAndData/UserData.h"
@@ -92,6 +93,7 @@ bool ItemCardActions::ApplyReply(const std::string& response) {
     return false;
   }
   UserData::SetUserData(*user);
+  ItemContentFiller::HandleUserSelectedCosmetics();
   OnEquipApplied();
   return true;
 }

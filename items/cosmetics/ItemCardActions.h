@@ -61,7 +61,7 @@ class ItemCardActions {
   // Applies an equip reply's user, when it reads as one; whether it did.
   static bool ApplyReply(const std::string& response);
 
-  // Raised after an equip reply was applied (the check marks follow it).
+  // Raised after an equip reply was applied and the check marks moved.
   static inline engine::Event<> OnEquipApplied;
 
   // A reply to the equip request numbered `request` (1 for the first).

@@ -1,6 +1,11 @@
 // The cosmetics page without a server: its grids filled from user-shop
 // replies, the cards' clicks and the equip request and replies.
 #include "core/SaveFileUtility.h"
+#include "core/backbutton/BackButtonHandler.h"
+#include "core/localization/LocalizationController.h"
+#include "engine/events/EventBus.h"
+#include "menu/FooterButtonsController.h"
+#include "menu/MenuDataHolder.h"
 #include "engine/core/Log.h"
 #include "engine/resources/DataAsset.h"
 #include "engine/resources/Resources.h"
@@ -166,6 +171,12 @@ TEST_F(CosmeticsPageTest, ACardFilledThreeTimesEquipsOncePerClickAndTheWornOnePl
             1)
       << "one click, one equip: the Eye replaced once";
   EXPECT_EQ(save_->get<std::vector<CosmeticItem>>(UserData::CosmeticsKey, {}), UserData::User->cosmetic);
+
+  // The answer moves the check mark to the cosmetic the server says is worn.
+  std::vector<CosmeticItem> worn = UserData::User->cosmetic;
+  ItemCardActions::Instance().HandleReply(2000000, reply(userJson("player-1", worn)));
+  EXPECT_TRUE(plain.Selected());
+  EXPECT_FALSE(ItemContentFiller::InstantiatedOwnedItems.at({CosmeticType::Eye, 3})->Selected());
 }
 
 TEST(ItemCardActionsTest, EquippingEyeSevenMovesItLastAndSendsTheWholeList) {
@@ -238,6 +249,8 @@ TEST(CosmeticsPanelTest, TheOpeningAverageCountsThisSessionsOpenings) {
 }
 
 TEST_F(CosmeticsPageTest, ThePageReadsAndEveryControlCanBeTapped) {
+  engine::GameObject::create("Localization").addComponent<Modules::Notification::LocalizationController>();
+  for (int i = 0; i < 30 && !Modules::Notification::LocalizationController::LocalizationLoaded(); ++i) t.runFor(0.1);
   ItemContentFiller& grid = eyeGrid();
   for (engine::ui::Button* button : page->getComponentsInChildren<engine::ui::Button>()) {
     if (button->gameObject().name() == "GridTab-چشم") button->onClick();
@@ -251,4 +264,35 @@ TEST_F(CosmeticsPageTest, ThePageReadsAndEveryControlCanBeTapped) {
       t.engine(), *page,
       {.picture = out ? std::string(out) : (std::filesystem::path(::testing::TempDir()) / "cosmetics-page.png").string()});
   EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
+  EXPECT_EQ(page->getComponent<CosmeticsPanel>()->itemTypeText->text(), "چشم‌ها");
+}
+
+TEST_F(CosmeticsPageTest, BackLeadsHomeTheShopButtonOpensTheKeysAndAChestTutorialEndRestoresBack) {
+  auto& back = engine::GameObject::create("Back").addComponent<BackButtonHandler>();
+  std::vector<int> pages;
+  engine::Connection asked = FooterButtonsController::ChangePageRequest += [&](int page) { pages.push_back(page); };
+  eyeGrid();
+  CosmeticsPanel& panel = *page->getComponent<CosmeticsPanel>();
+  back.AddBackAction([] {});  // an earlier page's, cleared by the showing
+  panel.onPanelShown();
+  EXPECT_EQ(back.BackActionCount(), 1u);
+  back.HandleBackButtonPress();
+  EXPECT_EQ(pages, std::vector<int>{CosmeticsPanel::HomePage});
+  EXPECT_FALSE(panel.HomeBackActionPushed());
+
+  // A chest tutorial that cleared the stack ends: Back leads Home again, once.
+  engine::EventBus::current().trigger(CosmeticsPanel::ChestsFirstTutorialFinishEvent);
+  engine::EventBus::current().trigger(CosmeticsPanel::ChestsSecondTutorialFinishEvent);
+  EXPECT_EQ(back.BackActionCount(), 1u);
+  panel.onPanelHidden();
+  EXPECT_EQ(back.BackActionCount(), 0u) << "the page takes away only its own action";
+  engine::EventBus::current().trigger(CosmeticsPanel::ChestsFirstTutorialFinishEvent);
+  EXPECT_EQ(back.BackActionCount(), 0u) << "a hidden page pushes nothing";
+
+  pages.clear();
+  panel.ShopPanelButton->onClick();
+  panel.ShopPanelButton->onClick();
+  EXPECT_EQ(pages, (std::vector<int>{panel.ShopPageNumber, panel.ShopPageNumber}));
+  EXPECT_EQ(MenuDataHolder::Take<int>("ScrollToKeys"), 1);
+  EXPECT_FALSE(MenuDataHolder::Contains("ScrollToKeys")) << "two presses leave one value";
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using CosmeticItem = ItemConstants::CosmeticItem;
@@ -157,6 +158,62 @@ TEST(InfoBuilder, ANewerScoreReplacesACountStillRunning) {
   card.rankHandler->UpdateScore(20);
   t.runFor(2.0);
   EXPECT_EQ(card.rankHandler->rankText->text(), "20");
+}
+
+TEST(InfoBuilder, ACountIsTintedWithItsDirectionAndThenTakesBackItsColour) {
+  struct Case {
+    int shown, next;
+    bool tinted;
+    bool rising;
+  };
+  const engine::Color before{0.9f, 0.8f, 0.3f, 1};
+  for (const Case& c : {Case{120, 150, true, true}, Case{200, 185, true, false}, Case{120, 120, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.shown) + " to " + std::to_string(c.next));
+    engine::testing::TestEngine t;
+    RankHandler& rank = *InfoBuilder::Create(nullptr, "UserInfo").rankHandler;
+    rank.UpdateScore(c.shown);
+    rank.rankText->setColor(before);
+    rank.UpdateScoreWithAnim(c.next, 1.0f);
+    t.runFor(0.9);
+    EXPECT_EQ(rank.rankText->text(), std::to_string(c.shown)) << "nothing moves before the delay";
+    EXPECT_EQ(rank.rankText->color(), before);
+    t.runFor(0.7);  // the count half done, the tint complete
+    const engine::Color tint = !c.tinted ? before : c.rising ? rank.rankIncreaseColor : rank.rankDecreaseColor;
+    EXPECT_EQ(rank.rankText->color(), tint);
+    if (c.tinted) {
+      EXPECT_NE(rank.rankText->text(), std::to_string(c.shown)) << "counting";
+    }
+    t.runFor(1.5);
+    EXPECT_EQ(rank.rankText->text(), std::to_string(c.next));
+    EXPECT_EQ(rank.rankText->color(), before);
+  }
+}
+
+TEST(InfoBuilder, TheMenuBuildsPlaceTheNameForTheirModeOnlyOnCardsThatMoveIt) {
+  engine::testing::TestEngine t;
+  const User user{"u1", "کاوه", 0, 0, {}, outfit(0)};
+  struct Case {
+    const char* build;
+    std::function<void(InfoBuilder&)> run;
+    float x;
+  };
+  const Case cases[] = {
+      {"league", [&](InfoBuilder& c) { c.Build(user, 300, false, true); }, 40},
+      {"no rank", [&](InfoBuilder& c) { c.BuildNoRank(user, 300, false); }, -25},
+      {"knockout without a distance", [&](InfoBuilder& c) { c.Build(user, 2, 1, 3, false, true, true); }, 0},
+  };
+  for (const Case& c : cases) {
+    InfoBuilder& card = InfoBuilder::Create(nullptr, "UserInfo");
+    const float y = card.usernameText->transform().anchoredPosition().y;
+    card.defaultGameModesNameDistance = 40;
+    card.gameModesNameDistance[GameMode::PVP_DIFFICULTY_FREE] = -25;
+    c.run(card);
+    EXPECT_EQ(card.usernameText->transform().anchoredPosition().x, 0) << c.build << ": this card keeps its name";
+    card.useGameModeDistance = true;
+    c.run(card);
+    EXPECT_EQ(card.usernameText->transform().anchoredPosition().x, c.x) << c.build;
+    EXPECT_EQ(card.usernameText->transform().anchoredPosition().y, y) << c.build;
+  }
 }
 
 TEST(InfoBuilder, MenuFormsShowOrHideTheScoreAndKnockoutBlocks) {
