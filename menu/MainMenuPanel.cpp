@@ -15,6 +15,7 @@
 #include "engine/panels/PanelStack.h"
 #include "engine/ui/Button.h"
 #include "items/InfoBuilder.h"
+#include "items/RewardsBarController.h"
 #include "json/Json.h"
 #include "menu/FooterButtonsController.h"
 #include "menu/MainMenuReplies.h"
@@ -32,9 +33,16 @@ using ServerAndData::UserData;
 using namespace MainMenuReplies;
 
 void MainMenuPanel::awake() {
-  // The rewards bar, the daily reward and the knockout ticket handler join
-  // here once their subsystems exist; the tutorials hear the menu's creation.
+  // The daily reward and the knockout ticket handler join here once their
+  // subsystems exist; the tutorials hear the menu's creation.
+  UpdateRewardsBar();
   engine::EventBus::current().trigger(MainMenuStartEvent);
+}
+
+void MainMenuPanel::UpdateRewardsBar() {
+  using Modules::GameProgress::Rewards::RewardsBarFactory;
+  if (!rewardsBar && rewardsBarContainer) rewardsBar = RewardsBarFactory::CreateRewardsBar(*rewardsBarContainer);
+  if (rewardsBar) rewardsBar->UpdateRewardsBar();
 }
 
 void MainMenuPanel::start() {
@@ -64,6 +72,7 @@ void MainMenuPanel::onEnable() {
       FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::Home));
     }
     ContinueSecondTutorial();
+    UpdateRewardsBar();
     if (auto* back = BackButtonHandler::Instance()) back->ClearBackActions();
     if (auto* footer = FooterButtonsController::Instance()) footer->EnableFooter();
     stopRoutine(userCard_);

@@ -51,6 +51,9 @@ namespace Modules::Network::Common {
 class ServerCall;
 struct CallReply;
 }
+namespace Modules::GameProgress::Rewards {
+class RewardsBarController;
+}
 
 class GameModeSelector;
 class InfoBuilder;
@@ -102,6 +105,9 @@ class MainMenuPanel : public engine::Behaviour {
   std::string readyToClaim = "PhoneButtonClaim";
   std::string notVerify = "PhoneButtonVerify";
   std::vector<engine::Ref<engine::GameObject>> localizationItems;
+  // Where the rewards bar is created, and its controller (made on demand).
+  engine::Ref<engine::GameObject> rewardsBarContainer;
+  std::shared_ptr<Modules::GameProgress::Rewards::RewardsBarController> rewardsBar;
 
   // The latest active tournament and end date per mode (entries replaced,
   // never removed).
@@ -173,6 +179,8 @@ class MainMenuPanel : public engine::Behaviour {
  private:
   // While the second gameplay tutorial runs, its menu steps follow the menu.
   void ContinueSecondTutorial();
+  // Creates the rewards bar when it has none, then asks for its state.
+  void UpdateRewardsBar();
   void AttachShowHandlers();
   void DetachShowHandlers();
   void RequestEndgameRewards();

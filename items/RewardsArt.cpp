@@ -1,0 +1,45 @@
+#include "items/RewardsArt.h"
+
+#include <variant>
+
+namespace Modules::GameProgress::Rewards {
+
+namespace {
+
+const char* powerUpIcon(const IReward& reward) {
+  const auto* value = std::get_if<PowerUpValue>(&reward.Value());
+  switch (value ? value->Ability : PowerUpAbility::HEAL) {
+    case PowerUpAbility::KEY_LIMITER: return "Icon-KeyLimiter";
+    case PowerUpAbility::SUBMIT_TIME_INCREASE: return "Icon-SubmitTime";
+    case PowerUpAbility::HIDE_WORD: return "Icon-HideWord";
+    case PowerUpAbility::HEAL: break;
+  }
+  return "Icon-Heal";
+}
+
+}  // namespace
+
+std::string RewardIconName(const IReward& reward) {
+  switch (reward.RewardType()) {
+    case ::RewardType::COIN: return "CoinIcon";
+    case ::RewardType::KEY: return "Key";
+    case ::RewardType::CHEST: return "ChestIcon";
+    case ::RewardType::POWERUP: return powerUpIcon(reward);
+    default: return "";
+  }
+}
+
+long long RewardAmount(const IReward& reward) {
+  if (reward.RewardType() != ::RewardType::COIN && reward.RewardType() != ::RewardType::KEY) return 0;
+  if (const auto* count = std::get_if<std::int64_t>(&reward.Value())) return *count;
+  return 0;
+}
+
+std::optional<int> ChestRarityNumber(const IReward& reward) {
+  if (reward.RewardType() != ::RewardType::CHEST) return std::nullopt;
+  if (const auto* rarity = std::get_if<ChestRarity>(&reward.Value())) return static_cast<int>(*rarity);
+  if (const auto* number = std::get_if<std::int64_t>(&reward.Value())) return static_cast<int>(*number);
+  return std::nullopt;
+}
+
+}  // namespace Modules::GameProgress::Rewards

@@ -1,0 +1,28 @@
+#pragma once
+// The pictures of the reward screens (the rewards bar, the daily rewards):
+// one sprite per artwork file, named after it, and the icon of a reward.
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "network/content/IReward.h"
+
+namespace Modules::GameProgress::Rewards {
+
+inline engine::ui::Sprite RewardArt(std::string name) {
+  engine::ui::Sprite sprite;
+  sprite.textureName = name;
+  sprite.name = std::move(name);
+  return sprite;
+}
+
+// The icon of a reward kind: coins, keys, chests and power-ups; none for
+// another kind.
+std::string RewardIconName(const IReward& reward);
+// The count a reward of coins or keys holds; 0 for other kinds.
+long long RewardAmount(const IReward& reward);
+// A chest reward's rarity as its number; none for another kind.
+std::optional<int> ChestRarityNumber(const IReward& reward);
+
+}  // namespace Modules::GameProgress::Rewards
