@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "engine/ui/Widgets.h"
+
 namespace Modules::GameProgress::Rewards {
 
 namespace {
@@ -18,6 +20,27 @@ const char* powerUpIcon(const IReward& reward) {
 }
 
 }  // namespace
+
+engine::ui::Text& RewardLabel(engine::GameObject& parent, const char* name, std::string_view text, engine::Vec2 position,
+                              engine::Vec2 size, float fontSize, engine::Color color) {
+  engine::ui::Text& label = engine::ui::createText(parent, name, text);
+  label.transform().setAnchoredPosition(position);
+  label.transform().setSize(size);
+  label.setFontSize(fontSize);
+  label.setAlignment(engine::ui::TextAlignment::Center);
+  label.setPersianDigits(true);
+  label.setColor(color);
+  return label;
+}
+
+engine::ui::Image& RewardPicture(engine::GameObject& parent, const char* name, const std::string& art,
+                                 engine::Vec2 position, engine::Vec2 size) {
+  engine::ui::Image& image = engine::ui::createImage(parent, name);
+  image.setSprite(RewardArt(art));
+  image.transform().setAnchoredPosition(position);
+  image.transform().setSize(size);
+  return image;
+}
 
 std::string RewardIconName(const IReward& reward) {
   switch (reward.RewardType()) {

@@ -5,7 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "core/widgets/ButtonLook.h"
 #include "network/content/IReward.h"
 
 namespace Modules::GameProgress::Rewards {
@@ -16,6 +19,13 @@ inline engine::ui::Sprite RewardArt(std::string name) {
   sprite.name = std::move(name);
   return sprite;
 }
+
+// A centred label of the reward screens, Persian digits, in `color`.
+engine::ui::Text& RewardLabel(engine::GameObject& parent, const char* name, std::string_view text, engine::Vec2 position,
+                              engine::Vec2 size, float fontSize, engine::Color color = widgets::kInk);
+// A picture of the reward screens, named after its artwork.
+engine::ui::Image& RewardPicture(engine::GameObject& parent, const char* name, const std::string& art,
+                                 engine::Vec2 position, engine::Vec2 size);
 
 // The icon of a reward kind: coins, keys, chests and power-ups; none for
 // another kind.

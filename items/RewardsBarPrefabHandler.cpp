@@ -373,33 +373,13 @@ namespace {
 constexpr float kStepWidth = 230;
 constexpr float kStepHeight = 130;
 
-ui::Text& Label(GameObject& parent, const char* name, std::string_view text, engine::Vec2 position, engine::Vec2 size,
-                float fontSize) {
-  ui::Text& label = ui::createText(parent, name, text);
-  label.transform().setAnchoredPosition(position);
-  label.transform().setSize(size);
-  label.setFontSize(fontSize);
-  label.setAlignment(ui::TextAlignment::Center);
-  label.setPersianDigits(true);
-  return label;
-}
-
-ui::Image& Picture(GameObject& parent, const char* name, const std::string& art, engine::Vec2 position,
-                   engine::Vec2 size) {
-  ui::Image& image = ui::createImage(parent, name);
-  image.setSprite(RewardArt(art));
-  image.transform().setAnchoredPosition(position);
-  image.transform().setSize(size);
-  return image;
-}
-
 RewardsBarStepPrefabHandler& BuildStep(GameObject& bar, std::size_t index) {
   GameObject& root = GameObject::create("Step" + std::to_string(index), &bar);
   // Step 0 sits at the right end: the bar reads right to left.
   root.transform().setAnchoredPosition({(1.5f - static_cast<float>(index)) * kStepWidth, -10});
   root.transform().setSize({kStepWidth, kStepHeight});
   auto& step = root.addComponent<RewardsBarStepPrefabHandler>();
-  step.backImage = &Picture(root, "BackImage", "RewardsBarStep-Inactive", {0, 0}, {kStepWidth, kStepHeight});
+  step.backImage = &RewardPicture(root, "BackImage", "RewardsBarStep-Inactive", {0, 0}, {kStepWidth, kStepHeight});
   ui::Button& button = ui::createButton(root, "Button");
   button.transform().stretch();
   if (auto* face = button.gameObject().getComponent<ui::Image>()) face->setColor({1, 1, 1, 0});
@@ -407,14 +387,14 @@ RewardsBarStepPrefabHandler& BuildStep(GameObject& bar, std::size_t index) {
   GameObject& reward = GameObject::create("Reward", &root);
   reward.transform().setSize({120, 110});
   step.reward = &reward;
-  ui::Image& icon = Picture(reward, "RewardIcon", "CoinIcon", {0, 10}, {84, 84});
+  ui::Image& icon = RewardPicture(reward, "RewardIcon", "CoinIcon", {0, 10}, {84, 84});
   icon.setPreserveAspect(true);
   step.rewardIcon = &icon;
-  ui::Text& amount = Label(reward, "RewardAmount", "", {0, -42}, {200, 44}, 34);
+  ui::Text& amount = RewardLabel(reward, "RewardAmount", "", {0, -42}, {200, 44}, 34);
   amount.setColor(widgets::kInk);
   step.rewardAmount = &amount;
-  ui::Image& quote = Picture(root, "Quote", "RewardsBarQuote", {0, 92}, {150, 66});
-  ui::Text& take = Label(quote.gameObject(), "QuoteText", "بگیر!", {0, 4}, {140, 50}, 30);
+  ui::Image& quote = RewardPicture(root, "Quote", "RewardsBarQuote", {0, 92}, {150, 66});
+  ui::Text& take = RewardLabel(quote.gameObject(), "QuoteText", "بگیر!", {0, 4}, {140, 50}, 30);
   take.setColor(widgets::kInk);
   quote.gameObject().setActive(false);
   step.quote = &quote;
@@ -426,8 +406,7 @@ RewardsBarStepPrefabHandler& BuildStep(GameObject& bar, std::size_t index) {
 }
 
 Timer& BuildTimer(GameObject& parent, const char* name, engine::Vec2 position, engine::Vec2 size, float fontSize) {
-  ui::Text& label = Label(parent, name, "", position, size, fontSize);
-  label.setColor({1.0f, 0.965f, 0.91f, 1});
+  ui::Text& label = RewardLabel(parent, name, "", position, size, fontSize, {1.0f, 0.965f, 0.91f, 1});
   auto& timer = label.gameObject().addComponent<Timer>();
   timer.CounterText = &label;
   return timer;
@@ -443,11 +422,11 @@ GameObject& BuildBar(GameObject* parent) {
   for (std::size_t i = 0; i < 4; ++i) bar.rewardsBarStepPrefabHandlers.push_back(&BuildStep(root, i));
 
   // The time left, in a small pill over the bar's left end.
-  ui::Image& pill = Picture(root, "MainTimerPill", "RewardsBarTimerPill", {-(1.5f * kStepWidth), 84}, {210, 50});
+  ui::Image& pill = RewardPicture(root, "MainTimerPill", "RewardsBarTimerPill", {-(1.5f * kStepWidth), 84}, {210, 50});
   bar.mainTimer = &BuildTimer(pill.gameObject(), "MainTimer", {0, 0}, {200, 46}, 30);
 
-  ui::Image& banner = Picture(root, "AllClaimedBanner", "RewardsBarAllClaimedBanner", {0, -10}, {4 * kStepWidth, kStepHeight});
-  Label(banner.gameObject(), "AllClaimedText", "همهٔ جایزه‌ها را گرفتی! تا جایزه‌های تازه:", {150, 28}, {600, 50}, 32)
+  ui::Image& banner = RewardPicture(root, "AllClaimedBanner", "RewardsBarAllClaimedBanner", {0, -10}, {4 * kStepWidth, kStepHeight});
+  RewardLabel(banner.gameObject(), "AllClaimedText", "همهٔ جایزه‌ها را گرفتی! تا جایزه‌های تازه:", {150, 28}, {600, 50}, 32)
       .setColor(widgets::kInk);
   bar.allClaimedTimer = &BuildTimer(banner.gameObject(), "AllClaimedTimer", {150, -28}, {300, 50}, 36);
   bar.allClaimedTimer->CounterText->setColor(widgets::kInk);
@@ -455,7 +434,7 @@ GameObject& BuildBar(GameObject* parent) {
   ad.transform().setAnchoredPosition({-300, 0});
   ad.transform().setSize({300, 100});
   widgets::dressButton(ad, widgets::ButtonFace::Success, 26);
-  bar.timeBreakerOutline = &Label(ad.gameObject(), "TimeBreakerOutline", "", {0, 4}, {290, 90}, 26);
+  bar.timeBreakerOutline = &RewardLabel(ad.gameObject(), "TimeBreakerOutline", "", {0, 4}, {290, 90}, 26);
   bar.timeBreakerOutline->setColor(widgets::kInk);
   auto& adButton = ad.gameObject().addComponent<RewardedAdButton>();
   adButton.placement = "RewardsBar";
@@ -474,7 +453,7 @@ GameObject& BuildBar(GameObject* parent) {
   info.transform().setAnchoredPosition({0, 230});
   info.transform().setSize({800, 230});
   if (auto* face = info.gameObject().getComponent<ui::Image>()) face->setSprite(RewardArt("Panel"));
-  Label(info.gameObject(), "Info", "با هر بازی پله‌های نوار جایزه پر می‌شوند. جایزهٔ هر پلهٔ آماده را با یک ضربه بگیر!",
+  RewardLabel(info.gameObject(), "Info", "با هر بازی پله‌های نوار جایزه پر می‌شوند. جایزهٔ هر پلهٔ آماده را با یک ضربه بگیر!",
         {0, 0}, {740, 200}, 32)
       .setColor(widgets::kInk);
   engine::Ref<GameObject> panel(&info.gameObject());

@@ -52,8 +52,10 @@ class ServerCall;
 struct CallReply;
 }
 namespace Modules::GameProgress::Rewards {
+class DailyRewardButtonHandlerView;
+class DailyRewardController;
 class RewardsBarController;
-}
+}  // namespace Modules::GameProgress::Rewards
 
 class GameModeSelector;
 class InfoBuilder;
@@ -108,6 +110,9 @@ class MainMenuPanel : public engine::Behaviour {
   // Where the rewards bar is created, and its controller (made on demand).
   engine::Ref<engine::GameObject> rewardsBarContainer;
   std::shared_ptr<Modules::GameProgress::Rewards::RewardsBarController> rewardsBar;
+  // The daily-reward button and the controller built over it at creation.
+  engine::Ref<Modules::GameProgress::Rewards::DailyRewardButtonHandlerView> dailyRewardButtonView;
+  std::shared_ptr<Modules::GameProgress::Rewards::DailyRewardController> dailyRewardController;
 
   // The latest active tournament and end date per mode (entries replaced,
   // never removed).
@@ -211,6 +216,7 @@ class MainMenuPanel : public engine::Behaviour {
   engine::Connection phoneSocket_, phoneRest_, streakSocket_, streakRest_;
   engine::Connection feeSocket_, feeRest_, rewardsSocket_, rewardsRest_;
   engine::Connection matchSocket_, matchRest_;
+  engine::Connection dailyRewardState_;
   std::shared_ptr<Modules::Network::Common::ServerCall> claimCall_;
   engine::RoutineHandle userCard_;
   engine::RoutineHandle pulse_;

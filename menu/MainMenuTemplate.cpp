@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "items/InfoBuilder.h"
+#include "items/DailyRewardViews.h"
 #include "items/RewardsBarPrefabHandler.h"
 #include "menu/FooterButtonsController.h"
 #include "menu/MainMenuPanel.h"
@@ -198,6 +199,9 @@ void MainMenuPanel::AddTemplate(engine::Resources& resources) {
     panel.levelSelectionPanelProvider = provider;
     panel.matchMakeBTN = &PlayButton(root);
     BuildRewardsBarContainer(root, panel);
+    auto& dailyReward = Modules::GameProgress::Rewards::CreateDailyRewardButton(root);
+    dailyReward.transform().setAnchoredPosition({-450, 545});
+    panel.dailyRewardButtonView = &dailyReward;
 
     auto& matchMake = root.addComponent<engine::PanelPusher>();
     matchMake.panelTemplate = MatchMakeTemplate;
@@ -207,4 +211,5 @@ void MainMenuPanel::AddTemplate(engine::Resources& resources) {
   });
   if (!resources.has(PhoneRegistrationTemplate)) resources.add(PhoneRegistrationTemplate, &BuildRegistrationPage);
   Modules::GameProgress::Rewards::RewardsBarPrefabHandler::AddTemplate(resources);
+  Modules::GameProgress::Rewards::AddDailyRewardTemplates(resources);
 }
