@@ -28,6 +28,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Widgets.h"
 #include "items/AtlasManager.h"
+#include "items/cosmetics/CosmeticsPanel.h"
 #include "match/panels/EndGameModalPanel.h"
 #include "match/panels/GamePanel.h"
 #include "match/panels/MatchMakePanel.h"
@@ -145,6 +146,7 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   LoadingPanel::AddTemplate(resources);
   Modules::Verification::AddTemplates(resources);
   Menu::Pages::AddTemplates(resources);
+  CosmeticsPanel::AddTemplate(resources);
   resources.add("PanelStack", [panelTransitions](engine::GameObject* parent) -> engine::GameObject& {
     auto& root = engine::GameObject::create("PanelStack", parent);
     root.transform().stretch();
@@ -190,8 +192,9 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   game.isGameModeMock = settings.GameManager.isGameModeMock;
   game.isKnockoutMock = settings.GameManager.isKnockoutMock;
   game.isDailyRewardMock = settings.GameManager.isDailyRewardMock;
-  boot.addComponent<AtlasManager>().letterContainer =
-      engine::loadDataAsset<LetterDataResourceContainer>(kLettersAsset);
+  auto& atlas = boot.addComponent<AtlasManager>();
+  atlas.letterContainer = engine::loadDataAsset<LetterDataResourceContainer>(kLettersAsset);
+  atlas.cards = engine::loadDataAsset<CatalogueCards>("items/cards.json");
   boot.addComponent<Managers::LetterManager>();
   boot.addComponent<ReportBug>().supportUrl = settings.ReportBug.supportUrl;
 

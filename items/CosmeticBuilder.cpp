@@ -62,20 +62,15 @@ std::vector<CosmeticItem> CosmeticBuilder::DefaultCosmetics() {
 }
 
 engine::ui::Sprite CosmeticBuilder::SpriteOf(const CosmeticItem& item) {
-  std::string name;
-  if (!AtlasManager::cosmeticCards.empty() && AtlasManager::cosmeticCards.contains(item.Type)) {
-    if (const CosmeticCard* card = AtlasManager::GetSpecificCosmeticCardOrDefault(item.Type, item.Index)) {
-      name = card->name;
-    }
+  if (!AtlasManager::GetCosmeticSpritesOfType(item.Type).empty()) {
+    if (const CosmeticCard* card = AtlasManager::GetSpecificCosmeticCardOrDefault(item)) return card->Sprite;
   }
-  if (name.empty()) {
-    // Without a card catalogue the parts drawn are the cards: an index with
-    // no part of its own (a cosmetic newer than this program) shows its
-    // type's first part, as the catalogue does for an index it lacks.
-    const std::string type(json::enumName(item.Type).value_or("Cosmetic"));
-    name = type + "_" + std::to_string(item.Index);
-    if (!engine::render::ArtworkIndex::shipped().find(name)) name = type + "_0";
-  }
+  // Without a card catalogue the parts drawn are the cards: an index with
+  // no part of its own (a cosmetic newer than this program) shows its
+  // type's first part, as the catalogue does for an index it lacks.
+  const std::string type(json::enumName(item.Type).value_or("Cosmetic"));
+  std::string name = type + "_" + std::to_string(item.Index);
+  if (!engine::render::ArtworkIndex::shipped().find(name)) name = type + "_0";
   return engine::ui::Sprite{name, "Cosmetics", {}, {}, {}};
 }
 

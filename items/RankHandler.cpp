@@ -27,8 +27,14 @@ void RankHandler::write(int score) {
   if (rankText) rankText->setText(std::to_string(score));
 }
 
-void RankHandler::UpdateScore(int score) {
+void RankHandler::stopTweens() {
   count_.kill();
+  tint_.kill();
+  untint_.kill();
+}
+
+void RankHandler::UpdateScore(int score) {
+  stopTweens();
   write(score);
   if (rankText) rankText->setColor(engine::Color::white());
   setCup(score);
@@ -39,13 +45,29 @@ void RankHandler::UpdateScoreWithAnim(int score, float delay) {
     UpdateScore(score);
     return;
   }
-  count_.kill();
+  // A count still running ends where it is; its colour goes back first.
+  const bool tinting = tint_.isActive() || untint_.isActive();
+  stopTweens();
   setCup(score);
   // A newer score replaces a count still running, so the card never ends on
   // an older one.
+  const bool rising = score > shown_;
+  const bool same = score == shown_;
   count_ = engine::tween::to(
       this, [this] { return shown_; }, [this](int value) { write(value); }, score, CountSeconds);
   count_.setDelay(delay);
+  engine::ui::Text* text = rankText.get();
+  if (same || !text) return;
+  if (!tinting) base_ = text->color();
+  const engine::Color base = base_;
+  auto colour = [text](engine::Color to, double seconds) {
+    return engine::tween::to(
+        text, [text] { return text->color(); }, [text](engine::Color c) { text->setColor(c); }, to, seconds);
+  };
+  tint_ = colour(rising ? rankIncreaseColor : rankDecreaseColor, TintSeconds);
+  tint_.setDelay(delay);
+  untint_ = colour(base, TintSeconds);
+  untint_.setDelay(delay + CountSeconds);
 }
 
 void RankHandler::onCloned(const engine::CloneMap& map) {

@@ -11,6 +11,7 @@
 #include "core/managers/GameManager.h"
 #include "core/managers/LetterManager.h"
 #include "engine/render/ArtworkIndex.h"
+#include "engine/resources/DataAsset.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
@@ -72,6 +73,20 @@ SpriteNames namesOfEveryTemplate(engine::testing::TestEngine& t) {
       names.add(CosmeticBuilder::SpriteOf({type, ItemConstants::CosmeticRarity::Common, card.Index}), "cosmetic cards");
     }
   }
+  // Every picture of the shipped card data.
+  const CatalogueCards cards = engine::loadDataAsset<CatalogueCards>("items/cards.json");
+  EXPECT_FALSE(cards.cosmeticsCardResourceContainer.resources.empty()) << "the card data was not read";
+  auto addAll = [&names](const auto& container, auto... pictures) {
+    for (const auto& card : container.resources) (names.add(card.*pictures, "card data"), ...);
+  };
+  addAll(cards.cosmeticsCardResourceContainer, &CosmeticCard::Sprite);
+  addAll(cards.bundleCardContainer, &BundleCard::Sprite);
+  addAll(cards.keyPackCardContainer, &KeyPackCard::Sprite);
+  addAll(cards.coinPackCardContainer, &CoinPackCard::Sprite);
+  addAll(cards.chestRarityCardContainer, &ChestRarityCard::Sprite);
+  addAll(cards.powerUpCardContainer, &PowerCard::BackgroundSprite, &PowerCard::VisualSprite, &PowerCard::InGameCardSprite);
+  addAll(cards.tournamentBannerCardContainer, &TournamentBannerCard::Sprite);
+  addAll(cards.prizeCardResourceContainer, &TournamentPrizeCard::prizeSprite);
   return names;
 }
 

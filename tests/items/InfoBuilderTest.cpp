@@ -159,6 +159,35 @@ TEST(InfoBuilder, ANewerScoreReplacesACountStillRunning) {
   EXPECT_EQ(card.rankHandler->rankText->text(), "20");
 }
 
+TEST(InfoBuilder, ACountIsTintedWithItsDirectionAndThenTakesBackItsColour) {
+  struct Case {
+    int shown, next;
+    bool tinted;
+    bool rising;
+  };
+  const engine::Color before{0.9f, 0.8f, 0.3f, 1};
+  for (const Case& c : {Case{120, 150, true, true}, Case{200, 185, true, false}, Case{120, 120, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.shown) + " to " + std::to_string(c.next));
+    engine::testing::TestEngine t;
+    RankHandler& rank = *InfoBuilder::Create(nullptr, "UserInfo").rankHandler;
+    rank.UpdateScore(c.shown);
+    rank.rankText->setColor(before);
+    rank.UpdateScoreWithAnim(c.next, 1.0f);
+    t.runFor(0.9);
+    EXPECT_EQ(rank.rankText->text(), std::to_string(c.shown)) << "nothing moves before the delay";
+    EXPECT_EQ(rank.rankText->color(), before);
+    t.runFor(0.7);  // the count half done, the tint complete
+    const engine::Color tint = !c.tinted ? before : c.rising ? rank.rankIncreaseColor : rank.rankDecreaseColor;
+    EXPECT_EQ(rank.rankText->color(), tint);
+    if (c.tinted) {
+      EXPECT_NE(rank.rankText->text(), std::to_string(c.shown)) << "counting";
+    }
+    t.runFor(1.5);
+    EXPECT_EQ(rank.rankText->text(), std::to_string(c.next));
+    EXPECT_EQ(rank.rankText->color(), before);
+  }
+}
+
 TEST(InfoBuilder, MenuFormsShowOrHideTheScoreAndKnockoutBlocks) {
   engine::testing::TestEngine t;
   InfoBuilder& card = InfoBuilder::Create(nullptr, "UserInfo");

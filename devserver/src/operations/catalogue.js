@@ -64,7 +64,7 @@ function userShop(player) {
     coin: player.coin,
     key: player.key,
     inbox: [],
-    ownedCosmetics: player.cosmetic.map(cosmeticReward),
+    ...require('./items').userShopCosmetics(player),
     freeShopItems: [shopItems().at(-1)],
     inventory: [
       shopItem('inventory-chest-common', 2, { Currency: CURRENCY.COIN, Value: '0' }, chestReward(0)),

@@ -194,8 +194,8 @@ TEST_F(BadgeWidgetTest, AnItemBadgeGoesOutWhenTappedAndWithAnyIdOnAnyConsumption
 }
 
 TEST_F(BadgeWidgetTest, ACosmeticTabIsLitOnlyForItsOwnType) {
-  AtlasManager::cosmeticCards[CosmeticType::Eye] = {CosmeticCard{{}, 3, "eye-3"}};
-  AtlasManager::cosmeticCards[CosmeticType::Body] = {CosmeticCard{{}, 12, "body-12"}};
+  AtlasManager::cosmeticCards[CosmeticType::Eye] = {CosmeticCard{{}, CosmeticType::Eye, {}, 3, "eye-3"}};
+  AtlasManager::cosmeticCards[CosmeticType::Body] = {CosmeticCard{{}, CosmeticType::Body, {}, 12, "body-12"}};
   CosmeticTabNotificationBadge* tab = nullptr;
   {
     engine::Engine::LifecycleBatch batch(t.engine());

@@ -1,0 +1,181 @@
+// The cosmetics page's scene objects on the 1080x1920 screen: the header, the
+// player card with the shop button beside it, the two page tabs (chests,
+// cosmetics), and in the cosmetics tab the avatar preview, the six grid tabs,
+// the grid title and the scrolling grids, each with its loading overlay,
+// above the tab bar's strip at the bottom.
+#include "core/widgets/TabChanger.h"
+#include "engine/core/Engine.h"
+#include "engine/panels/Panel.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Widgets.h"
+#include "items/cosmetics/CosmeticsPanel.h"
+#include "items/cosmetics/CosmeticsView.h"
+#include "items/cosmetics/ItemContentFiller.h"
+#include "items/cosmetics/ItemGrids.h"
+#include "menu/pages/PageWidgets.h"
+
+namespace ui = engine::ui;
+using engine::GameObject;
+using CosmeticType = ItemConstants::CosmeticType;
+using namespace Menu::Pages;
+
+namespace {
+
+constexpr float kCardSide = 290;
+constexpr float kGridWidth = 960;
+constexpr float kGridHeight = 560;
+
+struct GridTab {
+  CosmeticType type;
+  const char* caption;
+};
+// Right to left on the screen, as the player reads them.
+constexpr GridTab kGridTabs[] = {{CosmeticType::Body, "بدن"},  {CosmeticType::Cloth, "کلاه"},
+                                 {CosmeticType::Eye, "چشم"},   {CosmeticType::Mouth, "دهان"},
+                                 {CosmeticType::SpotLight, "نور"}, {CosmeticType::Banner, "پرچم"}};
+
+// Wires each tab button to show its page.
+void wireTabs(TabChanger& tabs) {
+  engine::Ref<TabChanger> changer(tabs);
+  for (auto& [index, button] : tabs.tabButtons) {
+    const int page = index;
+    button->onClick += [changer, page] {
+      if (changer) changer->SetCurrentIndex(page);
+    };
+  }
+}
+
+GameObject& section(GameObject& parent, const char* name) {
+  GameObject& go = GameObject::create(name, &parent);
+  go.transform().setAnchors({0, 1}, {1, 1});
+  go.transform().setPivot({0.5f, 1});
+  auto& grid = go.addComponent<ui::GridLayoutGroup>();
+  grid.setCellSize({kCardSide, kCardSide});
+  grid.setSpacing({20, 20});
+  grid.setStartCorner(ui::GridLayoutGroup::Corner::UpperRight);
+  go.addComponent<ItemGrids>();
+  go.addComponent<ui::ContentSizeFitter>().setVerticalFit(ui::FitMode::PreferredSize);
+  return go;
+}
+
+// One grid: a scroll view whose content holds the owned section, the title
+// of the locked ones and the locked section, and the overlay over it.
+ItemContentFiller& grid(GameObject& page, CosmeticType type, ItemCard& cardTemplate) {
+  GameObject& holder = GameObject::create(std::string("Grid-") + std::string(json::enumName(type).value_or("?")), &page);
+  // Above the tab bar, whose strip covers the bottom 210 units.
+  Place(holder, {0, -460}, {kGridWidth, kGridHeight});
+  ui::ScrollRect& scroll = ui::createScrollView(holder, "Scroll");
+  scroll.transform().stretch();
+  if (auto* back = scroll.getComponent<ui::Image>()) back->setColor(engine::Color::clear());
+  engine::Transform& content = *scroll.content();
+  auto& column = content.gameObject().addComponent<ui::VerticalLayoutGroup>();
+  column.setSpacing(24);
+  column.setChildControlSize(true, true);
+  column.setChildForceExpand(true, false);
+  content.gameObject().addComponent<ui::ContentSizeFitter>().setVerticalFit(ui::FitMode::PreferredSize);
+
+  auto& filler = holder.addComponent<ItemContentFiller>();
+  filler.cosmeticType = type;
+  filler.itemCardTemplate = &cardTemplate;
+  filler.scrollRect = &scroll;
+  filler.ownedItemParent = &section(content.gameObject(), "Owned");
+  ui::Text& locked = Label(content.gameObject(), "NotOwnedTitle", "هنوز به دست نیاورده‌ای", {0, 0}, {kGridWidth, 80}, 40);
+  locked.gameObject().addComponent<ui::LayoutElement>().setPreferredHeight(80);
+  filler.notOwnedItemParent = &section(content.gameObject(), "NotOwned");
+
+  GameObject& overlay = GameObject::create("LoadingOverlay", &holder);
+  overlay.transform().stretch();
+  overlay.addComponent<ui::Image>().setColor({0.10f, 0.12f, 0.23f, 0.8f});
+  Box(overlay, "Spinner", "LoadingSpinner", engine::Color::white(), {0, 0}, {140, 140});
+  overlay.setActive(false);
+  filler.loadingOverlay = &overlay;
+  return filler;
+}
+
+GameObject& buildCosmeticsTab(GameObject& root, CosmeticsPanel& panel) {
+  GameObject& tab = GameObject::create("CosmeticsTab", &root);
+  tab.transform().stretch();
+  auto& view = tab.addComponent<CosmeticsView>();
+  Card(tab, "PreviewCard", {0, 130}, {960, 210});
+  view.builder = &CosmeticBuilder::Create(tab, {0, 130}, 190);
+
+  // The card every grid copies, kept hidden under the tab.
+  ItemCard& cardTemplate = ItemCard::Create(tab, kCardSide);
+  cardTemplate.gameObject().setActive(false);
+
+  auto& tabs = tab.addComponent<TabChanger>();
+  for (int i = 0; i < 6; ++i) {
+    const float x = 400.0f - 160.0f * i;
+    ui::Button& button = PageButton(tab, std::string("GridTab-") + kGridTabs[i].caption, kGridTabs[i].caption,
+                                    i == 0 ? widgets::ButtonFace::Primary : widgets::ButtonFace::Light, {x, -30},
+                                    {150, 110});
+    tabs.tabButtons[i] = &button;
+    ItemContentFiller& filler = grid(tab, kGridTabs[i].type, cardTemplate);
+    tabs.tabPages[i] = &filler.transform();
+    filler.gameObject().setActive(i == 0);
+  }
+  tabs.enabledTab = tabs.tabButtons[0]->getComponent<ui::Image>()->sprite();
+  tabs.disabledTab = tabs.tabButtons[1]->getComponent<ui::Image>()->sprite();
+  wireTabs(tabs);
+  view.tabChanger = &tabs;
+  panel.itemTypeText = &Label(tab, "ItemTypeText", "", {0, -130}, {800, 70}, 44);
+  return tab;
+}
+
+}  // namespace
+
+void CosmeticsPanel::AddTemplate(engine::Resources& resources) {
+  resources.add(TemplateName, [](GameObject* parent) -> GameObject& {
+    engine::Engine::LifecycleBatch batch(engine::Engine::current());
+    Page page = PageRoot(TemplateName, parent, "کمد");
+    // A tab page: Back and the tab bar leave it, there is nothing to close.
+    page.close.gameObject().setActive(false);
+    GameObject& root = page.root;
+    auto& panel = root.addComponent<CosmeticsPanel>();
+
+    InfoBuilder& card = InfoBuilder::Create(&root, "UserInfo");
+    card.transform().setAnchoredPosition({250, 520});
+    card.transform().setLocalScale({0.8f, 0.8f, 1});
+    // The page's card is the name and the avatar: no hearts, no score.
+    card.healthIndicator->gameObject().setActive(false);
+    card.healthIndicator = nullptr;
+    card.rankHandler->gameObject().setActive(false);
+    card.rankHandler = nullptr;
+    panel.userInfo = &card;
+    ui::Button& shop = PageButton(root, "ShopPanelButton", "خرید کلید", widgets::ButtonFace::Primary, {-250, 560},
+                                  {400, 150});
+    panel.ShopPanelButton = &shop;
+    panel.localizationItems.push_back(&shop.gameObject());
+
+    GameObject& tabsArea = GameObject::create("Tabs", &root);
+    tabsArea.transform().stretch();
+    auto& tabs = tabsArea.addComponent<TabChanger>();
+    ui::Button& chests = PageButton(tabsArea, "ChestTabButton", "صندوق‌ها", widgets::ButtonFace::Light, {230, 300},
+                                    {440, 120});
+    ui::Button& cosmetics = PageButton(tabsArea, "CosmeticsTabButton", "تزیینات", widgets::ButtonFace::Primary,
+                                       {-230, 300}, {440, 120});
+    panel.ChestTabButton = &chests.gameObject();
+    panel.CosmeticsTabButton = &cosmetics.gameObject();
+
+    // The chests tab: its inventory is drawn by the chest view.
+    GameObject& chestTab = GameObject::create("ChestTab", &tabsArea);
+    chestTab.transform().stretch();
+    chestTab.setActive(false);
+    GameObject& cosmeticsTab = buildCosmeticsTab(tabsArea, panel);
+    // Tab 0 is the one shown first.
+    tabs.tabButtons[0] = &cosmetics;
+    tabs.tabPages[0] = &cosmeticsTab.transform();
+    tabs.tabButtons[1] = &chests;
+    tabs.tabPages[1] = &chestTab.transform();
+    tabs.enabledTab = cosmetics.getComponent<ui::Image>()->sprite();
+    tabs.disabledTab = chests.getComponent<ui::Image>()->sprite();
+    wireTabs(tabs);
+    return root;
+  });
+}
