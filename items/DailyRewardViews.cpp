@@ -46,7 +46,7 @@ void setAlpha(ui::Graphic* graphic, float alpha) {
 // What a day's (or a claim's) first reward shows: its icon, and its amount
 // for coins and keys or the number of rewards of its kind otherwise.
 struct RewardLook {
-  std::string icon;
+  engine::ui::Sprite picture;
   long long count = 0;
 };
 
@@ -54,14 +54,15 @@ std::optional<RewardLook> lookOf(const RewardList& rewards) {
   const auto first = std::find_if(rewards.begin(), rewards.end(), [](const auto& r) { return r != nullptr; });
   if (first == rewards.end()) return std::nullopt;
   const IReward& reward = **first;
-  RewardLook look{RewardIconName(reward), RewardAmount(reward)};
+  const std::optional<engine::ui::Sprite> picture = RewardCardSprite(reward);
+  if (!picture) {
+    engine::Log::warning("A daily reward of an unknown kind is drawn without a picture");
+    return std::nullopt;
+  }
+  RewardLook look{*picture, RewardAmount(reward)};
   if (reward.RewardType() != ::RewardType::COIN && reward.RewardType() != ::RewardType::KEY) {
     look.count = std::count_if(rewards.begin(), rewards.end(),
                                [&](const auto& r) { return r && r->RewardType() == reward.RewardType(); });
-  }
-  if (look.icon.empty()) {
-    engine::Log::warning("A daily reward of an unknown kind is drawn without a picture");
-    return std::nullopt;
   }
   return look;
 }
@@ -202,7 +203,7 @@ void DailyRewardHandlerView::Redraw() {
   if (const auto look = lookOf(data.Rewards)) {
     if (rewardIcon) {
       rewardIcon->gameObject().setActive(true);
-      rewardIcon->setSprite(RewardArt(look->icon));
+      rewardIcon->setSprite(look->picture);
     }
     if (rewardAmount) rewardAmount->setText(std::to_string(look->count));
   }
@@ -275,7 +276,7 @@ void DailyRewardClaimPopup::ShowRewardClaimPopup(const RewardList& claimedReward
   OnPopupClose = std::move(onClose);
   if (const auto look = lookOf(claimedRewards)) {
     if (rewardIcon) {
-      rewardIcon->setSprite(RewardArt(look->icon));
+      rewardIcon->setSprite(look->picture);
       rewardIcon->setPreserveAspect(true);
     }
     if (rewardAmount) rewardAmount->setText("x" + std::to_string(look->count));
@@ -354,25 +355,28 @@ GameObject& BuildTile(GameObject* parent, const char* name, engine::Vec2 size, b
   tile.claimedBackground->gameObject().setActive(false);
   const float top = size.y / 2;
   if (last) {
-    auto& wings = RewardPicture(root, "Wings", "DailyRewardWings", {0, 10}, {size.x * 0.7f, size.y * 0.7f}).gameObject();
+    auto& wings = RewardPicture(root, "Wings", "DailyRewardWings", {0, 30}, {size.x * 0.7f, size.y * 0.6f}).gameObject();
     tile.Wings = &wings.addComponent<ui::CanvasGroup>();
   }
-  tile.DayCaptionText = &RewardLabel(root, "DayCaptionText", "", {0, top - 34}, {size.x - 20, 50}, 30);
-  tile.rewardIcon = &RewardPicture(root, "RewardIcon", "CoinIcon", {0, last ? 6.f : 14.f}, {110, 110});
-  tile.rewardAmount = &RewardLabel(root, "RewardAmount", "", {0, -top + 96}, {size.x - 20, 48}, 34);
+  tile.DayCaptionText = &RewardLabel(root, "DayCaptionText", "", {0, top - 30}, {size.x - 20, 50}, 30);
+  tile.rewardIcon = &RewardPicture(root, "RewardIcon", "CoinIcon", {0, 40}, {100, 100});
+  tile.rewardAmount = &RewardLabel(root, "RewardAmount", "", {0, -25}, {size.x - 20, 44}, 34);
   tile.CheckedIcon = &RewardPicture(root, "CheckedIcon", "Checkmark", {size.x / 2 - 40, top - 40}, {56, 56});
   tile.CheckedIcon->gameObject().setActive(false);
+  // The claim button and the countdown share the tile's foot.
+  const engine::Vec2 foot{0, -top + 56};
+  const float footWidth = std::min(size.x - 30, 240.f);
   ui::Button& claim = ui::createButton(root, "ClaimButton", "بگیر");
-  claim.transform().setAnchoredPosition({0, -top + 40});
-  claim.transform().setSize({std::min(size.x - 30, 240.f), 70});
-  widgets::dressButton(claim, widgets::ButtonFace::Success, 30);
+  claim.transform().setAnchoredPosition(foot);
+  claim.transform().setSize({footWidth, 96});
+  widgets::dressButton(claim, widgets::ButtonFace::Success, 34);
   claim.gameObject().setActive(false);
   tile.rewardClaimButton = &claim;
   GameObject& holder = GameObject::create("Timer", &root);
-  holder.transform().setAnchoredPosition({0, -top + 40});
-  holder.transform().setSize({std::min(size.x - 30, 240.f), 60});
-  RewardPicture(holder, "TimerBack", "RewardsBarTimerPill", {0, 0}, {std::min(size.x - 30, 240.f), 56});
-  ui::Text& countdown = RewardLabel(holder, "Countdown", "", {0, 0}, {std::min(size.x - 40, 230.f), 52}, 30, kCream);
+  holder.transform().setAnchoredPosition(foot);
+  holder.transform().setSize({footWidth, 60});
+  RewardPicture(holder, "TimerBack", "RewardsBarTimerPill", {0, 0}, {footWidth, 56});
+  ui::Text& countdown = RewardLabel(holder, "Countdown", "", {0, 0}, {footWidth - 10, 52}, 30, kCream);
   tile.timer = &countdown.gameObject().addComponent<Timer>();
   tile.timer->CounterText = &countdown;
   holder.setActive(false);

@@ -3,6 +3,8 @@
 #include <variant>
 
 #include "engine/ui/Widgets.h"
+#include "items/AtlasManager.h"
+#include "items/ItemAppearance.h"
 
 namespace Modules::GameProgress::Rewards {
 
@@ -60,9 +62,37 @@ long long RewardAmount(const IReward& reward) {
 
 std::optional<int> ChestRarityNumber(const IReward& reward) {
   if (reward.RewardType() != ::RewardType::CHEST) return std::nullopt;
-  if (const auto* rarity = std::get_if<ChestRarity>(&reward.Value())) return static_cast<int>(*rarity);
-  if (const auto* number = std::get_if<std::int64_t>(&reward.Value())) return static_cast<int>(*number);
-  return std::nullopt;
+  const std::optional<ChestRarity> rarity = ItemAppearance::ChestRarityOf(reward.Value());
+  if (!rarity) return std::nullopt;
+  return static_cast<int>(*rarity);
+}
+
+std::optional<engine::ui::Sprite> RewardCardSprite(const IReward& reward) {
+  const engine::ui::Sprite* card = nullptr;
+  switch (reward.RewardType()) {
+    case ::RewardType::COIN:
+      if (const auto* pack = AtlasManager::GetCoinPackCardOrDefault(RewardAmount(reward))) card = &pack->Sprite;
+      break;
+    case ::RewardType::KEY:
+      if (const auto* pack = AtlasManager::GetKeyPackCardOrDefault(RewardAmount(reward))) card = &pack->Sprite;
+      break;
+    case ::RewardType::CHEST:
+      if (const auto rarity = ItemAppearance::ChestRarityOf(reward.Value())) {
+        if (const auto* chest = AtlasManager::GetChestRewardCardOrDefault(*rarity)) card = &chest->Sprite;
+      }
+      break;
+    case ::RewardType::POWERUP:
+      if (const auto* value = std::get_if<PowerUpValue>(&reward.Value())) {
+        if (const auto* power = AtlasManager::GetPowerUpCardOrDefault(*value)) card = &power->VisualSprite;
+      }
+      break;
+    default:
+      return std::nullopt;
+  }
+  if (card && !card->name.empty()) return *card;
+  const std::string icon = RewardIconName(reward);
+  if (icon.empty()) return std::nullopt;
+  return RewardArt(icon);
 }
 
 }  // namespace Modules::GameProgress::Rewards

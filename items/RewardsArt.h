@@ -34,5 +34,9 @@ std::string RewardIconName(const IReward& reward);
 long long RewardAmount(const IReward& reward);
 // A chest reward's rarity as its number; none for another kind.
 std::optional<int> ChestRarityNumber(const IReward& reward);
+// The catalogue's card picture of a reward (the coin or key pack for its
+// amount, the chest of its rarity, the power-up's picture), or its icon
+// when the catalogue has none; none for another kind.
+std::optional<engine::ui::Sprite> RewardCardSprite(const IReward& reward);
 
 }  // namespace Modules::GameProgress::Rewards

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
 #include "core/services/ServiceLocator.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -11,11 +15,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "items/DailyRewardCalendar.h"
 #include "items/DailyRewardController.h"
 #include "items/DailyRewardServerHandler.h"
 #include "items/DailyRewardViews.h"
 #include "network/content/Rewards.h"
+#include "tests/support/ScreenLegibility.h"
 
 namespace {
 
@@ -84,6 +90,35 @@ TEST_F(DailyRewardCalendar, AMenuBuiltAgainReplacesTheRegisteredServerHandler) {
   t.runFor(31);
   controller.UpdateState();
   EXPECT_EQ(controller.Data()->DaysRewards.front().State, DailyRewardState::ReadyToEarn);
+}
+
+TEST_F(DailyRewardCalendar, ThePopupAndTheClaimReadAndTheirButtonsCanBeTapped) {
+  std::vector<DailyRewardData> week;
+  const DailyRewardState states[] = {DailyRewardState::Earned, DailyRewardState::ReadyToEarn, DailyRewardState::Waiting};
+  for (int i = 0; i < 7; ++i) week.push_back(day(i, i < 3 ? states[i] : DailyRewardState::Deactivated));
+  week[2].RemainedTimeToActivate = t.clock().utcNow() + std::chrono::hours(5) + std::chrono::minutes(7);
+  week[6].Rewards = {std::make_shared<ChestReward>(ChestRarity::RARE), std::make_shared<ChestReward>(ChestRarity::RARE),
+                     std::make_shared<CoinReward>(300)};
+  DailyRewardsMainPopupHandlerView view(DailyRewardsMainPopup::TemplateName, menu);
+  view.Show();
+  DailyRewardsMainPopupRewardsContainer container(nullptr, &menu);
+  container.CreateRewards(week, view.GetRewardsContainerTransform(), view.GetLastRewardContainerTransform());
+  t.runFor(0.5);
+  const auto tiles = menu.getComponentsInChildren<DailyRewardHandlerView>(true);
+  ASSERT_EQ(tiles.size(), 7u);
+  EXPECT_EQ(tiles[6]->rewardAmount->text(), "2") << "two chests";
+  const char* out = std::getenv("DAILY_REWARD_PNG");
+  const std::filesystem::path folder = out ? out : ::testing::TempDir();
+  auto problems = screencheck::check(t.engine(), view.Popup()->gameObject(),
+                                     {.picture = (folder / "daily-reward-popup.png").string()});
+  EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
+
+  auto& claim = *engine::Resources::current().instantiate(DailyRewardClaimPopup::TemplateName, &menu);
+  claim.getComponent<DailyRewardClaimPopup>()->ShowRewardClaimPopup(week[6].Rewards, nullptr, &tiles[6]->gameObject());
+  t.runFor(3);
+  EXPECT_EQ(claim.getComponent<DailyRewardClaimPopup>()->rewardAmount->text(), "x2");
+  problems = screencheck::check(t.engine(), claim, {.picture = (folder / "daily-reward-claim.png").string()});
+  EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
 }
 
 }  // namespace
