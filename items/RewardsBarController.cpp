@@ -113,6 +113,9 @@ void RewardsBarController::HandleClaimReply(int stepIndex, const CallReply& repl
   }
   const auto& reward = rewardsBarData->RewardsBarSteps[static_cast<std::size_t>(index)].reward;
   rewardBarPresentation->InformStepClaimed(index, reward ? reward->RewardType() : ::RewardType::COIN);
+  // The reply carries no wallet: the granted coins or keys come with the
+  // user shop, which the menu's standing handlers hand to UserData.
+  ServerCall::Create(EventName::GetUserShop, EndPointName::get_user_shop, ServerCall::Method::Get)->Send();
 }
 
 void RewardsBarController::HandleClaimAnimFinished() { Refresh(); }

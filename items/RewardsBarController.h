@@ -10,7 +10,8 @@
 // taps; the claim is acted on once whichever transport answers first, its
 // reply (or UpdateRewardsBar) clears the step's claiming flag, and a
 // refused claim changes nothing. A granted claim plays the step's claim
-// animation, whose end asks for the bar again.
+// animation, whose end asks for the bar again, and asks for the user shop,
+// so the wallet shows what the server granted.
 
 #include <cstdint>
 #include <functional>

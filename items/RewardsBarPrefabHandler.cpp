@@ -380,10 +380,6 @@ RewardsBarStepPrefabHandler& BuildStep(GameObject& bar, std::size_t index) {
   root.transform().setSize({kStepWidth, kStepHeight});
   auto& step = root.addComponent<RewardsBarStepPrefabHandler>();
   step.backImage = &RewardPicture(root, "BackImage", "RewardsBarStep-Inactive", {0, 0}, {kStepWidth, kStepHeight});
-  ui::Button& button = ui::createButton(root, "Button");
-  button.transform().stretch();
-  if (auto* face = button.gameObject().getComponent<ui::Image>()) face->setColor({1, 1, 1, 0});
-  step.button = &button;
   GameObject& reward = GameObject::create("Reward", &root);
   reward.transform().setSize({120, 110});
   step.reward = &reward;
@@ -398,6 +394,11 @@ RewardsBarStepPrefabHandler& BuildStep(GameObject& bar, std::size_t index) {
   take.setColor(widgets::kInk);
   quote.gameObject().setActive(false);
   step.quote = &quote;
+  // Over the step's pictures, so that a tap anywhere on the step reaches it.
+  ui::Button& button = ui::createButton(root, "Button");
+  button.transform().stretch();
+  if (auto* face = button.gameObject().getComponent<ui::Image>()) face->setColor({1, 1, 1, 0});
+  step.button = &button;
   auto& animator = root.addComponent<RewardsBarStepPrefabAnimator>();
   animator.handler = &step;
   animator.itemsInfluencedByAnimations = {&reward};
