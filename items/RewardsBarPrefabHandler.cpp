@@ -424,7 +424,10 @@ GameObject& BuildBar(GameObject* parent) {
 
   // The time left, in a small pill over the bar's left end.
   ui::Image& pill = RewardPicture(root, "MainTimerPill", "RewardsBarTimerPill", {-(1.5f * kStepWidth), 84}, {210, 50});
-  bar.mainTimer = &BuildTimer(pill.gameObject(), "MainTimer", {0, 0}, {200, 46}, 30);
+  // The countdown sits on the pill, so hiding it hides the pill too.
+  ui::Text& mainLabel = RewardLabel(pill.gameObject(), "MainTimer", "", {0, 0}, {200, 46}, 30, {1.0f, 0.965f, 0.91f, 1});
+  bar.mainTimer = &pill.gameObject().addComponent<Timer>();
+  bar.mainTimer->CounterText = &mainLabel;
 
   ui::Image& banner = RewardPicture(root, "AllClaimedBanner", "RewardsBarAllClaimedBanner", {0, -10}, {4 * kStepWidth, kStepHeight});
   RewardLabel(banner.gameObject(), "AllClaimedText", "همهٔ جایزه‌ها را گرفتی! تا جایزه‌های تازه:", {150, 28}, {600, 50}, 32)
