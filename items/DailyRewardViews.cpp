@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/localization/LocalizationController.h"
+#include "core/localization/RTLHelper.h"
 #include "core/widgets/ButtonLook.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,7 +18,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/Widgets.h"
+#include "items/AtlasManager.h"
 #include "items/DailyRewardsUtilities.h"
+#include "items/ItemAppearance.h"
 #include "items/RewardsArt.h"
 #include "items/Timer.h"
 
@@ -149,7 +152,10 @@ DailyRewardHandlerView::DailyRewardHandlerView(const DailyRewardHandlerView& oth
       timer(other.timer),
       CheckedIcon(other.CheckedIcon),
       Wings(other.Wings),
-      DayCaptionText(other.DayCaptionText) {}
+      DayCaptionText(other.DayCaptionText),
+      ChestInfoButton(other.ChestInfoButton),
+      ChestInfoPrefabRTL(other.ChestInfoPrefabRTL),
+      ChestInfoPrefabLTR(other.ChestInfoPrefabLTR) {}
 
 void DailyRewardHandlerView::onCloned(const engine::CloneMap& map) {
   deactivateBackground = map.resolve(deactivateBackground);
@@ -163,6 +169,7 @@ void DailyRewardHandlerView::onCloned(const engine::CloneMap& map) {
   CheckedIcon = map.resolve(CheckedIcon);
   Wings = map.resolve(Wings);
   DayCaptionText = map.resolve(DayCaptionText);
+  ChestInfoButton = map.resolve(ChestInfoButton);
 }
 
 void DailyRewardHandlerView::Setup(std::shared_ptr<DailyRewardHandler> model) {
@@ -172,12 +179,46 @@ void DailyRewardHandlerView::Setup(std::shared_ptr<DailyRewardHandler> model) {
     if (name == "dailyRewardData") Redraw();
   };
   if (rewardClaimButton && !rewardClaimButton->onClick.empty()) return;
+  engine::Ref<DailyRewardHandlerView> self(*this);
   if (rewardClaimButton) {
-    engine::Ref<DailyRewardHandlerView> self(*this);
     rewardClaimButton->onClick += [self] {
       if (self) self->OnRewardClaimButtonClicked();
     };
   }
+  if (ChestInfoButton) {
+    ChestInfoButton->onClick += [self] {
+      if (self) self->OnChestInfoButtonClicked();
+    };
+  }
+}
+
+namespace {
+
+// The rarity of a day's first chest reward.
+std::optional<ChestRarity> firstChestRarity(const RewardList& rewards) {
+  for (const auto& reward : rewards) {
+    if (reward && reward->RewardType() == ::RewardType::CHEST) return ItemAppearance::ChestRarityOf(reward->Value());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void DailyRewardHandlerView::OnChestInfoButtonClicked() {
+  auto model = _modelView.lock();
+  if (!model || !ChestInfoButton) return;
+  const std::optional<ChestRarity> rarity = firstChestRarity(model->RewardData().Rewards);
+  if (!rarity) return;
+  auto* localization = Modules::Notification::LocalizationController::Instance();
+  const bool rtl = Modules::Localization::RTLHelper::IsRTLLanguage(localization ? localization->GetCurrentLanguage() : "fa");
+  GameObject* balloon = engine::Resources::current().instantiate(rtl ? ChestInfoPrefabRTL : ChestInfoPrefabLTR, &gameObject());
+  auto* popup = balloon ? balloon->getComponent<DailyRewardChestInfoPopup>() : nullptr;
+  if (!popup) {
+    engine::Log::error("The chest balloon cannot be made");
+    return;
+  }
+  balloon->transform().setPosition(ChestInfoButton->transform().position());
+  popup->ShowPopup(ChestInformationSource ? ChestInformationSource() : ::ChestInformation{}, *rarity);
 }
 
 void DailyRewardHandlerView::UpdateCaption(int index) {
@@ -207,6 +248,9 @@ void DailyRewardHandlerView::Redraw() {
     }
     if (rewardAmount) rewardAmount->setText(std::to_string(look->count));
   }
+  // A chest day (its first reward a chest) offers the chest's balloon.
+  setActive(ChestInfoButton, !data.Rewards.empty() && data.Rewards.front() &&
+                                 data.Rewards.front()->RewardType() == ::RewardType::CHEST);
   if (drawState) {
     // While this day's claim awaits its answer the button stays hidden.
     setActive(rewardClaimButton, data.State == DailyRewardState::ReadyToEarn && !model->ClaimPending());
@@ -258,6 +302,30 @@ void DailyRewardHandlerView::OnRewardClaimButtonClicked() {
     }
   }(engine::Ref<DailyRewardHandlerView>(*this)));
 }
+
+// ---- the chest balloon ----
+
+void DailyRewardChestInfoPopup::onCloned(const engine::CloneMap& map) {
+  chestKindCaptionRTL = map.resolve(chestKindCaptionRTL);
+  coinAmountRTL = map.resolve(coinAmountRTL);
+  cosmeticsAmountRTL = map.resolve(cosmeticsAmountRTL);
+}
+
+void DailyRewardChestInfoPopup::ShowPopup(const ::ChestInformation& chestInfo, ChestRarity chestRarity) {
+  if (chestKindCaptionRTL) {
+    const auto* card = AtlasManager::GetChestRewardCardOrDefault(chestRarity);
+    chestKindCaptionRTL->setText(card ? card->Name() : "");
+  }
+  const auto texts = chestInfo.GetInfo(chestRarity);
+  const auto textOf = [&](::RewardType type) {
+    const auto it = texts.find(type);
+    return it == texts.end() ? std::string() : it->second;
+  };
+  if (coinAmountRTL) coinAmountRTL->setText(textOf(::RewardType::COIN));
+  if (cosmeticsAmountRTL) cosmeticsAmountRTL->setText(textOf(::RewardType::COSMETIC));
+}
+
+void DailyRewardChestInfoPopup::Close() { engine::destroy(gameObject()); }
 
 // ---- the claim ----
 
@@ -363,6 +431,12 @@ GameObject& BuildTile(GameObject* parent, const char* name, engine::Vec2 size, b
   tile.rewardAmount = &RewardLabel(root, "RewardAmount", "", {0, -25}, {size.x - 20, 44}, 34);
   tile.CheckedIcon = &RewardPicture(root, "CheckedIcon", "Checkmark", {size.x / 2 - 40, top - 40}, {56, 56});
   tile.CheckedIcon->gameObject().setActive(false);
+  ui::Button& info = ui::createButton(root, "ChestInfoButton");
+  info.transform().setAnchoredPosition({-size.x / 2 + 52, 40});
+  info.transform().setSize({96, 96});
+  if (auto* face = info.gameObject().getComponent<ui::Image>()) face->setSprite(RewardArt("InfoButton"));
+  info.gameObject().setActive(false);
+  tile.ChestInfoButton = &info;
   // The claim button and the countdown share the tile's foot.
   const engine::Vec2 foot{0, -top + 56};
   const float footWidth = std::min(size.x - 30, 240.f);
@@ -418,6 +492,32 @@ GameObject& BuildPopup(GameObject* parent) {
   return root;
 }
 
+// The balloon opens over the tile, to the right of its button (which sits
+// at the tile's left); its captions stand on the reading side.
+GameObject& BuildChestInfo(GameObject* parent, const char* name, bool rightToLeft) {
+  GameObject& root = GameObject::create(name, parent);
+  root.transform().setSize({420, 250});
+  ui::Button& back = ui::createButton(root, "Balloon");
+  back.transform().setAnchoredPosition({200, 40});
+  back.transform().setSize({400, 240});
+  if (auto* face = back.gameObject().getComponent<ui::Image>()) {
+    face->setSprite(RewardArt("Panel"));
+    face->setType(ui::ImageType::Sliced);
+  }
+  const float side = rightToLeft ? 1.f : -1.f;
+  auto& popup = root.addComponent<DailyRewardChestInfoPopup>();
+  popup.chestKindCaptionRTL = &RewardLabel(back.gameObject(), "ChestKind", "", {0, 70}, {360, 56}, 34);
+  RewardLabel(back.gameObject(), "CoinsCaption", "سکه", {side * 100, 6}, {150, 50}, 30);
+  popup.coinAmountRTL = &RewardLabel(back.gameObject(), "Coins", "", {-side * 70, 6}, {200, 50}, 30);
+  RewardLabel(back.gameObject(), "CosmeticsCaption", "آیتم", {side * 100, -60}, {150, 50}, 30);
+  popup.cosmeticsAmountRTL = &RewardLabel(back.gameObject(), "Cosmetics", "", {-side * 70, -60}, {200, 50}, 30);
+  engine::Ref<DailyRewardChestInfoPopup> link(&popup);
+  back.onClick += [link] {
+    if (link) link->Close();
+  };
+  return root;
+}
+
 GameObject& BuildClaimPopup(GameObject* parent) {
   GameObject& root = GameObject::create(DailyRewardClaimPopup::TemplateName, parent);
   root.transform().stretch();
@@ -465,6 +565,10 @@ void AddDailyRewardTemplates(engine::Resources& resources) {
     return BuildTile(parent, DailyRewardsMainPopupRewardsContainer::LastDayTemplate, {900, 300}, true);
   });
   resources.add(DailyRewardClaimPopup::TemplateName, &BuildClaimPopup);
+  resources.add("DailyRewardChestInfoRTL",
+                [](GameObject* parent) -> GameObject& { return BuildChestInfo(parent, "DailyRewardChestInfoRTL", true); });
+  resources.add("DailyRewardChestInfoLTR",
+                [](GameObject* parent) -> GameObject& { return BuildChestInfo(parent, "DailyRewardChestInfoLTR", false); });
 }
 
 DailyRewardButtonHandlerView& CreateDailyRewardButton(GameObject& parent) {

@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "items/DailyRewardCalendar.h"
 #include "items/DailyRewardController.h"
+#include "network/dto/ChestInformation.h"
 
 namespace engine {
 class Resources;
@@ -81,6 +82,9 @@ class DailyRewardsMainPopupHandlerView final : public IDailyRewardMainPopupHandl
 class DailyRewardHandlerView : public engine::Behaviour, public IDailyRewardHandlerView {
  public:
   static constexpr double ClaimButtonPauseSeconds = 2;
+  // What the chests hold, for the chest balloons (the menu sets it to the
+  // chest information service's; none: the balloon shows only the name).
+  static inline std::function<::ChestInformation()> ChestInformationSource;
 
   DailyRewardHandlerView() = default;
   DailyRewardHandlerView(const DailyRewardHandlerView& other);
@@ -96,12 +100,18 @@ class DailyRewardHandlerView : public engine::Behaviour, public IDailyRewardHand
   engine::Ref<engine::ui::Image> CheckedIcon;
   engine::Ref<engine::ui::CanvasGroup> Wings;
   engine::Ref<engine::ui::Text> DayCaptionText;
+  engine::Ref<engine::ui::Button> ChestInfoButton;
+  std::string ChestInfoPrefabRTL = "DailyRewardChestInfoRTL";
+  std::string ChestInfoPrefabLTR = "DailyRewardChestInfoLTR";
 
   void Setup(std::shared_ptr<DailyRewardHandler> model) override;
   void Show() override {}
   engine::GameObject* GetClaimPopupContainer() override { return &gameObject(); }
   void UpdateCaption(int index);
   void OnRewardClaimButtonClicked();
+  // The balloon of what the day's chest holds, for the interface language's
+  // direction.
+  void OnChestInfoButtonClicked();
 
   void onCloned(const engine::CloneMap& map) override;
 
@@ -113,6 +123,19 @@ class DailyRewardHandlerView : public engine::Behaviour, public IDailyRewardHand
   DailyRewardState rewardState = DailyRewardState::None;
   bool timerHooked_ = false;
   engine::RoutineHandle pause_;
+};
+
+// The balloon of a chest day: the chest's name, its coin range and how
+// many cosmetics it holds. A tap on it closes it.
+class DailyRewardChestInfoPopup : public engine::Behaviour {
+ public:
+  engine::Ref<engine::ui::Text> chestKindCaptionRTL;
+  engine::Ref<engine::ui::Text> coinAmountRTL;
+  engine::Ref<engine::ui::Text> cosmeticsAmountRTL;
+
+  void ShowPopup(const ::ChestInformation& chestInfo, ChestRarity chestRarity);
+  void Close();
+  void onCloned(const engine::CloneMap& map) override;
 };
 
 // The claim popup's component: the reward flies from its tile to its place

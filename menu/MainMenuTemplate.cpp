@@ -8,6 +8,8 @@
 // components among its children.
 
 #include "core/connection/NumberCounter.h"
+#include "core/services/RewardsInfoManagerService.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/core/GameObject.h"
 #include "engine/panels/Panel.h"
 #include "engine/panels/PanelPusher.h"
@@ -202,6 +204,15 @@ void MainMenuPanel::AddTemplate(engine::Resources& resources) {
     auto& dailyReward = Modules::GameProgress::Rewards::CreateDailyRewardButton(root);
     dailyReward.transform().setAnchoredPosition({-450, 545});
     panel.dailyRewardButtonView = &dailyReward;
+    using Modules::GameProgress::Rewards::DailyRewardHandlerView;
+    if (!DailyRewardHandlerView::ChestInformationSource) {
+      DailyRewardHandlerView::ChestInformationSource = [] {
+        using Modules::Utilities::ServiceLocator::Scripts::RewardsInfoManagerService;
+        using Modules::Utilities::TarnwickServices::Scripts::ServiceLocator;
+        const auto service = ServiceLocator::Find<RewardsInfoManagerService>();
+        return service ? service->ChestInformation : ::ChestInformation{};
+      };
+    }
 
     auto& matchMake = root.addComponent<engine::PanelPusher>();
     matchMake.panelTemplate = MatchMakeTemplate;

@@ -113,6 +113,29 @@ TEST_F(DailyRewardCalendar, ThePopupAndTheClaimReadAndTheirButtonsCanBeTapped) {
                                      {.picture = (folder / "daily-reward-popup.png").string()});
   EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
 
+  // The chest day's balloon names what its chest holds.
+  ASSERT_TRUE(tiles[6]->ChestInfoButton->gameObject().activeSelf());
+  EXPECT_FALSE(tiles[0]->ChestInfoButton->gameObject().activeSelf());
+  DailyRewardHandlerView::ChestInformationSource = [] {
+    ::ChestInformation info;
+    info.coinInChest[ChestRarity::RARE] = json::Tree::object({{"min", 60}, {"max", 120}});
+    info.cosmeticNumberInChest[ChestRarity::RARE] = {{ItemConstants::CosmeticRarity::Common, 1}, {ItemConstants::CosmeticRarity::Rare, 1}};
+    return info;
+  };
+  tiles[6]->ChestInfoButton->onClick();
+  t.runFor(0.2);
+  auto* balloon = menu.getComponentInChildren<DailyRewardChestInfoPopup>();
+  ASSERT_NE(balloon, nullptr);
+  EXPECT_EQ(balloon->gameObject().name(), "DailyRewardChestInfoRTL") << "the interface reads right to left";
+  problems = screencheck::check(t.engine(), view.Popup()->gameObject(),
+                                {.picture = (folder / "daily-reward-chest.png").string()});
+  EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
+  EXPECT_EQ(balloon->coinAmountRTL->text(), "60 - 120");
+  EXPECT_FALSE(balloon->cosmeticsAmountRTL->text().empty());
+  balloon->Close();
+  DailyRewardHandlerView::ChestInformationSource = nullptr;
+  t.step(0);
+
   auto& claim = *engine::Resources::current().instantiate(DailyRewardClaimPopup::TemplateName, &menu);
   claim.getComponent<DailyRewardClaimPopup>()->ShowRewardClaimPopup(week[6].Rewards, nullptr, &tiles[6]->gameObject());
   t.runFor(3);
