@@ -12,6 +12,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Raycast.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "items/RewardsArt.h"
@@ -341,6 +343,22 @@ void RewardsBarPrefabHandler::PlayRewardClaimAnimation(int stepIndex, ::RewardTy
   if (auto* step = rewardsBarStepPrefabHandlers[static_cast<std::size_t>(stepIndex)].get()) {
     step->PlayClaimAnimation(rewardType, std::move(onClaimAnimFinished));
   }
+}
+
+bool RewardsBarPrefabHandler::IsRewardsBarStepButtonUnderMouse() const {
+  const ui::Graphic* hit = ui::raycast(engine::Engine::current(), ui::Input::pointerPosition());
+  for (const GameObject* at = hit ? &hit->gameObject() : nullptr; at; at = at->parent()) {
+    for (const auto& step : rewardsBarStepPrefabHandlers) {
+      if (step && step->button && at == &step->button->gameObject()) return true;
+    }
+  }
+  return false;
+}
+
+void RewardsBarPrefabHandler::update() {
+  if (!notifPanel || !notifPanel->activeSelf() || !ui::Input::getPointerDown()) return;
+  // A tap on a step decides through the step's own toggle.
+  if (!IsRewardsBarStepButtonUnderMouse()) HideNotifPanel();
 }
 
 void RewardsBarPrefabHandler::ToggleNotifPanel() {

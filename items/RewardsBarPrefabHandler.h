@@ -139,8 +139,11 @@ class RewardsBarPrefabHandler : public engine::Behaviour {
 
   void onCloned(const engine::CloneMap& map) override;
   void onDestroy() override;
+  // A tap anywhere but on a step closes the info panel.
+  void update() override;
 
  private:
+  bool IsRewardsBarStepButtonUnderMouse() const;
   bool IsAllStepsClaimed(const std::vector<RewardsBarStepData>& steps) const;
   void AskForAd();
   void ShowAd(const Network::Rest::API::RestResponse* response);

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "items/RewardsBarController.h"
 #include "items/RewardsBarPrefabHandler.h"
@@ -173,6 +174,13 @@ TEST_P(RewardsBarOnServer, AStepNotReadyTogglesTheInfoPanelAndSendsNothing) {
   t.step(0);
   EXPECT_TRUE(view().notifPanel->activeSelf());
   tap(2);
+  t.step(0);
+  EXPECT_FALSE(view().notifPanel->activeSelf());
+  // Open, a touch elsewhere on the screen closes it.
+  tap(1);
+  t.step(0);
+  ASSERT_TRUE(view().notifPanel->activeSelf());
+  engine::ui::Input::current().queueClick({20, 20});
   t.step(0);
   EXPECT_FALSE(view().notifPanel->activeSelf());
   drain(150);
