@@ -1,5 +1,8 @@
 #include "app/BootScene.h"
 
+#include <map>
+#include <string>
+
 #include "core/alerts/AlertSystemTemplate.h"
 #include "core/backbutton/BackButtonHandler.h"
 #include "core/boot/AddressableInitializer.h"
@@ -43,6 +46,13 @@
 #include "menu/verification/VerificationTemplates.h"
 #include "platform/catalogue/HttpCatalogueFetcher.h"
 #include "platform/http/ClientModule.h"
+#include "services/AnalyticsManager.h"
+#include "services/GameAnalyticsManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdMobManager.h"
+#include "services/ads/AdiveryManager.h"
+#include "services/ads/TapsellManager.h"
+#include "services/push/NotificationController.h"
 #include "shop/MarketplaceManager.h"
 #include "tutorials/Highlighter.h"
 #include "tutorials/TutorialMasterManager.h"
@@ -165,6 +175,45 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   addPlaceholder(resources, settings.AddressableInitializer.logViewerKey);
 }
 
+namespace {
+
+// The placements that have an id (the settings name only placements).
+std::map<Modules::AdManager::Models::AdPlacement, std::string> withIds(const std::map<std::string, std::string>& ids) {
+  std::map<Modules::AdManager::Models::AdPlacement, std::string> configured;
+  for (const auto& [name, id] : ids) {
+    const auto placement = Modules::AdManager::Models::placementNamed(name);
+    if (placement && !id.empty()) configured[*placement] = id;
+  }
+  return configured;
+}
+
+// The ads, analytics and push objects, as the boot scene holds them.
+void buildServices(const AppSettings& settings, const BootServices& services) {
+  using namespace Modules::AdManager::Models;
+  auto& analyticsObject = engine::GameObject::create("AnalyticsManager");
+  auto& analytics = analyticsObject.addComponent<AnalyticsManager>();
+  analytics.analyticTypes = settings.Analytics.analyticTypes;
+  analytics.resetAnalyticsOnStart = settings.Analytics.resetAnalyticsOnStart;
+  analytics.appMetricaApiKey = settings.Analytics.appMetricaApiKey;
+  analytics.preferences = services.preferences;
+  engine::GameObject::create("GameAnalyticsManager").addComponent<GameAnalyticsManager>();
+
+  auto& ads = engine::GameObject::create("AdManager");
+  auto& tapsell = ads.addComponent<TapsellManager>();
+  tapsell.configuration = {settings.Ads.Tapsell.tapsellZoneAppId, withIds(settings.Ads.Tapsell.placementIds)};
+  auto& adivery = ads.addComponent<AdiveryManager>();
+  adivery.configuration = {settings.Ads.Adivery.adiveryPanelAppId, withIds(settings.Ads.Adivery.placementIds)};
+  auto& admob = ads.addComponent<AdMobManager>();
+  auto& facade = ads.addComponent<AdManager>();
+  facade.adManagers = {{AdManagers::Tapsell, &tapsell}, {AdManagers::ADIVERY, &adivery}, {AdManagers::ADMOB, &admob}};
+  facade.currentManager = settings.Ads.currentManager;
+
+  engine::GameObject::create("NotificationController")
+      .addComponent<Modules::Notification::NotificationController>();
+}
+
+}  // namespace
+
 BootScene buildBootScene(const AppSettings& settings, const BootServices& services) {
   addBootTemplates(settings, services.panelTransitions);
   setCatalogueSource(settings.AddressableInitializer.catalogue);
@@ -226,6 +275,8 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   marketplace.addComponent<MarketplaceManager>();
   engine::GameObject::create("TutorialMasterManager").addComponent<TutorialMasterManager>().preferences =
       services.preferences;
+
+  buildServices(settings, services);
 
   auto& versionObject = engine::GameObject::create("ClientVersionHandler");
   auto& version = versionObject.addComponent<ClientVersionHandler>();

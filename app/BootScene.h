@@ -9,7 +9,9 @@
 //   "Canvas" (with "Back", the status line, the progress bar, the loading
 //   notice) and "Overlay" (the boot popups' NotificationSystem)
 //   "ClientVersionHandler", "AddressableInitializer", "LocalizationController",
-//   "Marketplace"
+//   "Marketplace", "AnalyticsManager", "GameAnalyticsManager", "AdManager"
+//   (the ad facade and its three networks, with their ids from the
+//   settings) and "NotificationController"
 
 #include "app/Settings.h"
 

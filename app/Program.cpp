@@ -12,7 +12,10 @@
 #include "engine/panels/PanelEvents.h"
 #include "engine/render/ImagePainter.h"
 #include "engine/render/PanelScreenshots.h"
+#include "platform/ads/AdServices.h"
+#include "platform/analytics/AnalyticsServices.h"
 #include "platform/android/DesktopDevice.h"
+#include "platform/push/PushServices.h"
 #include "platform/webview/BrowserWebView.h"
 #include "platform/window/Window.h"
 
@@ -22,6 +25,20 @@
 
 namespace app {
 namespace {
+
+// The desktop's ad, analytics and push stand-ins, as the settings ask: the
+// analytics calls are written to a file in the data folder, the pushes come
+// from the gateway named in the settings.
+void useServiceStandIns(engine::Engine& engine, const AppSettings& settings) {
+  auto& ads = engine.module<platform::ads::AdServices>();
+  ads.showOutcome = settings.Ads.showOutcome;
+  ads.loadOutcome = settings.Ads.videosLoad ? platform::ads::LoadOutcome::Loads : platform::ads::LoadOutcome::FailsToLoad;
+  if (!settings.Analytics.recordFile.empty()) {
+    engine.module<platform::analytics::AnalyticsServices>().writeTo(engine.application().dataPath /
+                                                                    settings.Analytics.recordFile);
+  }
+  if (!settings.Push.gatewayUrl.empty()) engine.module<platform::push::PushServices>().pollGateway(settings.Push.gatewayUrl);
+}
 
 int run(const CommandLine& line, const AppSettings& settings, const std::vector<std::string>& arguments) {
   engine::SystemClock clock;
@@ -50,6 +67,7 @@ int run(const CommandLine& line, const AppSettings& settings, const std::vector<
     };
     std::optional<engine::render::PanelScreenshots> screenshots;
     if (line.screenshots) screenshots.emplace(engine, *line.screenshots);
+    useServiceStandIns(engine, settings);
     PlayerStores stores(engine);
     BootServices services = stores.services();
     services.panelTransitions = window != nullptr;

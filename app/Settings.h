@@ -16,10 +16,15 @@
 #include "app/EnumNameConverter.h"
 #include "core/boot/BootTypes.h"
 #include "json/Record.h"
+#include "platform/ads/AdServices.h"
+#include "services/ads/AdPlacement.h"
+#include "services/analytics/AnalyticType.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace app {
 
@@ -92,6 +97,83 @@ struct RendererSettings {
       json::members(json::member("showSpriteNames", &RendererSettings::showSpriteNames));
 };
 
+// Every placement, each without an id until the settings give one (a
+// placement without an id is never asked for).
+// The keys are the placements' names ("GameResult").
+inline std::map<std::string, std::string> everyPlacement() {
+  return {{"ShopFreeRewards", ""}, {"ShopRotatingCosmetics", ""}, {"GameResult", ""}, {"Cosmetic", ""},
+          {"Leaderboard", ""}};
+}
+
+struct TapsellSettings {
+  // The Tapsell Plus application key and the zone id of each placement.
+  std::string tapsellZoneAppId;
+  std::map<std::string, std::string> placementIds = everyPlacement();
+
+  static constexpr auto jsonMembers =
+      json::members(json::member("tapsellZoneAppId", &TapsellSettings::tapsellZoneAppId),
+                    json::member("placementIds", &TapsellSettings::placementIds));
+};
+
+struct AdiverySettings {
+  // The Adivery application id and the placement id of each placement.
+  std::string adiveryPanelAppId;
+  std::map<std::string, std::string> placementIds = everyPlacement();
+
+  static constexpr auto jsonMembers =
+      json::members(json::member("adiveryPanelAppId", &AdiverySettings::adiveryPanelAppId),
+                    json::member("placementIds", &AdiverySettings::placementIds));
+};
+
+struct AdsSettings {
+  // The network every ad request goes to.
+  Modules::AdManager::Models::AdManagers currentManager = Modules::AdManager::Models::AdManagers::Tapsell;
+  TapsellSettings Tapsell;
+  AdiverySettings Adivery;
+  // The desktop's stand-in ad service: how a shown video ends
+  // ("WatchedToEnd", "Skipped", "ShowError") and whether videos load.
+  platform::ads::ShowOutcome showOutcome = platform::ads::ShowOutcome::WatchedToEnd;
+  bool videosLoad = true;
+
+  static constexpr auto jsonMembers = json::members(
+      json::member("currentManager", &AdsSettings::currentManager,
+                   json::convertWith<EnumNameConverter<Modules::AdManager::Models::AdManagers>>),
+      json::member("Tapsell", &AdsSettings::Tapsell), json::member("Adivery", &AdsSettings::Adivery),
+      json::member("showOutcome", &AdsSettings::showOutcome,
+                   json::convertWith<EnumNameConverter<platform::ads::ShowOutcome>>),
+      json::member("videosLoad", &AdsSettings::videosLoad));
+};
+
+struct AnalyticsSettings {
+  // The providers to build, in order ("FirebaseAnalytics", "AppMetrica").
+  std::vector<Analytics::Models::AnalyticType> analyticTypes;
+  bool resetAnalyticsOnStart = false;
+  // The AppMetrica application key.
+  std::string appMetricaApiKey;
+  // The Metrix application id (no Metrix provider is built).
+  std::string metrixAppId;
+  // The desktop program writes what the analytics services are sent to this
+  // file in its data folder; empty: nowhere.
+  std::string recordFile = "analytics.jsonl";
+
+  static constexpr auto jsonMembers =
+      json::members(json::member("analyticTypes", &AnalyticsSettings::analyticTypes),
+                    json::member("resetAnalyticsOnStart", &AnalyticsSettings::resetAnalyticsOnStart),
+                    json::member("appMetricaApiKey", &AnalyticsSettings::appMetricaApiKey),
+                    json::member("metrixAppId", &AnalyticsSettings::metrixAppId),
+                    json::member("recordFile", &AnalyticsSettings::recordFile));
+};
+
+struct PushSettings {
+  // Where the desktop's push stand-in asks for the pushes the game server
+  // sent (the local game server's gateway,
+  // "http://127.0.0.1:<port>/control/notifications/take"); empty: no pushes
+  // arrive.
+  std::string gatewayUrl;
+
+  static constexpr auto jsonMembers = json::members(json::member("gatewayUrl", &PushSettings::gatewayUrl));
+};
+
 struct AppSettings {
   std::string version = "1.0.0";  // the app's version text
   ClientVersionHandlerSettings ClientVersionHandler;
@@ -101,6 +183,9 @@ struct AppSettings {
   MarketplaceSettings Marketplace;
   ReportBugSettings ReportBug;
   RendererSettings Renderer;
+  AdsSettings Ads;
+  AnalyticsSettings Analytics;
+  PushSettings Push;
 
   static constexpr auto jsonMembers = json::members(
       json::member("version", &AppSettings::version),
@@ -109,7 +194,8 @@ struct AppSettings {
       json::member("GameManager", &AppSettings::GameManager),
       json::member("AddressableInitializer", &AppSettings::AddressableInitializer),
       json::member("Marketplace", &AppSettings::Marketplace), json::member("ReportBug", &AppSettings::ReportBug),
-      json::member("Renderer", &AppSettings::Renderer));
+      json::member("Renderer", &AppSettings::Renderer), json::member("Ads", &AppSettings::Ads),
+      json::member("Analytics", &AppSettings::Analytics), json::member("Push", &AppSettings::Push));
 };
 
 struct SettingsError {

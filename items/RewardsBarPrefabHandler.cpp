@@ -22,6 +22,7 @@
 #include "network/Rest/API/RestRequester.h"
 #include "network/VersionHandler/NativeUserController.h"
 #include "services/RewardedAdButton.h"
+#include "services/ads/AdCallbacks.h"
 
 namespace Modules::GameProgress::Rewards {
 
@@ -209,6 +210,7 @@ void RewardsBarPrefabHandler::onCloned(const engine::CloneMap& map) {
   mainTimer = map.resolve(mainTimer);
   timeBreakerOutline = map.resolve(timeBreakerOutline);
   rewardedAdButton = map.resolve(rewardedAdButton);
+  adCallbacks = map.resolve(adCallbacks);
 }
 
 void RewardsBarPrefabHandler::onDestroy() {
@@ -232,6 +234,11 @@ void RewardsBarPrefabHandler::Setup(std::function<void(int)> onClicked, std::fun
   }
   for (const auto& timer : {allClaimedTimer, mainTimer}) {
     if (timer) timer->OnCounterFinished(onTimerFinished);
+  }
+  if (adCallbacks) {
+    adCallbacks->rewardsBarRefresh += [onTimerFinished] {
+      if (onTimerFinished) onTimerFinished();
+    };
   }
 }
 
@@ -459,12 +466,21 @@ GameObject& BuildBar(GameObject* parent) {
   bar.timeBreakerOutline = &RewardLabel(ad.gameObject(), "TimeBreakerOutline", "", {0, 4}, {290, 90}, 26);
   bar.timeBreakerOutline->setColor(widgets::kInk);
   auto& adButton = ad.gameObject().addComponent<RewardedAdButton>();
-  adButton.placement = "RewardsBar";
+  adButton.placement = "Cosmetic";
   adButton.button = &ad;
+  auto& callbacks = ad.gameObject().addComponent<AdCallbacks>();
+  callbacks.adComponent = &adButton;
   engine::Ref<RewardedAdButton> adLink(&adButton);
-  ad.onClick += [adLink] {
+  engine::Ref<AdCallbacks> callbacksLink(&callbacks);
+  ad.onClick += [adLink, callbacksLink] {
+    if (callbacksLink) callbacksLink->OnRewardAdClicked();
     if (adLink) adLink->RequestAd();
   };
+  // A paid-out ad halves the wait on the server, then the bar asks again.
+  adButton.successCallBackActions += [callbacksLink] {
+    if (callbacksLink) callbacksLink->RewardBarAdCallback();
+  };
+  bar.adCallbacks = &callbacks;
   ad.gameObject().setActive(false);
   bar.rewardedAdButton = &ad.gameObject();
   banner.gameObject().setActive(false);

@@ -25,6 +25,7 @@ class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
+class AdCallbacks;
 class Timer;
 namespace Modules::Network::Rest::API {
 class RestRequester;
@@ -122,6 +123,8 @@ class RewardsBarPrefabHandler : public engine::Behaviour {
   engine::Ref<::Timer> mainTimer;
   engine::Ref<engine::ui::Text> timeBreakerOutline;
   engine::Ref<engine::GameObject> rewardedAdButton;
+  // The ad button's server action; its refresh asks for the bar again.
+  engine::Ref<AdCallbacks> adCallbacks;
 
   // Taps on step j call onRewardButtonClicked(j), for home-region players
   // only; both timers' ends call onTimerFinished. Once per bar.

@@ -28,6 +28,7 @@
 #include "network/ServerAndData/UserData.h"
 #include "network/VersionHandler/NativeUserController.h"
 #include "network/converters/TreeLookup.h"
+#include "services/push/NotificationController.h"
 #include "items/CosmeticBuilder.h"
 #include "tutorials/GamePlayTutorialManagers.h"
 #include "tutorials/TutorialMasterManager.h"
@@ -110,6 +111,7 @@ void MainMenuPanel::onEnable() {
     SendRead(Operations::WinStreak);
     if (auto* version = ClientVersionHandler::Instance()) version->FetchAndHandleVersionInfo();
     MatchMakeEntranceFee();
+    if (auto* push = Modules::Notification::NotificationController::Instance()) push->GetFirebaseTokenAndCreate();
     if (!userShopUpdate_.connected()) {
       userShopUpdate_ = UserData::OnUserShopDataUpdate += [this](const ::UserShop& shop) { UpdateMainMenuCoins(shop); };
     }

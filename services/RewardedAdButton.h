@@ -1,11 +1,14 @@
 #pragma once
 // The button that asks for a rewarded video. What follows the ad is set per
 // screen: `successCallBackActions` once the ad paid out,
-// `failCallBackActions` when it did not. No ad network is linked into this
-// build, so a request reports failure at once (logged).
+// `failCallBackActions` when it did not (failed, or closed early). The
+// request goes to the ad facade (services/ads/AdManager) with `placement`,
+// the name of an AdPlacement ("GameResult"); without a facade, or for a
+// name that is no placement, the failure actions run at once (logged).
 
 #include "engine/core/Behaviour.h"
 #include "engine/events/Event.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -13,6 +16,10 @@
 
 class RewardedAdButton : public engine::Behaviour {
  public:
+  // Seconds of the fades of EnableButton and DisableButton.
+  static constexpr double FadeSeconds = 0.2;
+  static constexpr float DisabledAlpha = 0.5f;
+
   RewardedAdButton() = default;
   // A copy takes the settings; the actions stay with the original.
   RewardedAdButton(const RewardedAdButton& other)
@@ -28,13 +35,26 @@ class RewardedAdButton : public engine::Behaviour {
   void InstantEnable();
   // Not interactive at once; the opacity stays.
   void InstantDisableWithoutFade();
+  // Interactive, fading to full opacity.
+  void EnableButton();
+  // Not interactive, fading to half opacity.
+  void DisableButton();
   bool Interactable() const { return button && button->interactable(); }
 
-  // Asks for an ad of `placement`.
+  // Asks the ad facade for an ad of `placement`.
   void RequestAd();
+  // Runs the success actions without an ad (a test aid).
+  void TestButton() { successCallBackActions(); }
 
   void onCloned(const engine::CloneMap& map) override {
     group = map.resolve(group);
     button = map.resolve(button);
   }
+
+ protected:
+  void awake() override;
+
+ private:
+  void fadeTo(float alpha);
+  engine::tween::Tween fade_;
 };

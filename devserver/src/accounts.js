@@ -68,6 +68,7 @@ class Accounts {
       renames: 0,
       rating: { claimed: false, show: true },
       pushToken: null,
+      gameAnalyticId: null,
     };
     this.players.set(userId, player);
     return player;

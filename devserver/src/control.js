@@ -8,6 +8,7 @@ const { envelope, result } = require('./envelope');
 const catalogue = require('./operations/catalogue');
 const menuSettings = require('./menu-settings');
 const { controlRewards } = require('./operations/rewards');
+const { PushGateway } = require('./operations/services');
 
 const CONTROL_PREFIX = '/control/';
 const BODY_LIMIT = 64 * 1024 * 1024;
@@ -26,6 +27,7 @@ class ControlApi {
   // app: {environment, players, faults, requests, port(), restart(ms), exit(code), log}
   constructor(app) {
     this.app = app;
+    this.pushGateway = new PushGateway();
     this.routes = {
       'GET health': () => ({ ok: true, port: app.port(), pid: process.pid }),
       'GET environment': () => ({ text: app.environment.text() }),
@@ -100,6 +102,14 @@ class ControlApi {
         return { ok: true };
       },
       'POST push': (body) => this.push(parseJson(body)),
+      // Push notifications through the push gateway (operations/services.js).
+      'POST notifications': (body) => ({ notification: this.pushGateway.send(app.accounts, parseJson(body)) }),
+      'POST notifications/take': (body) => ({ pushes: this.pushGateway.take(parseJson(body).token) }),
+      'GET notifications': () => ({ notifications: this.pushGateway.list() }),
+      'DELETE notifications': () => {
+        this.pushGateway.clear();
+        return { ok: true };
+      },
       'POST raw': (body) => this.raw(parseJson(body)),
       'POST disconnect': (body) => this.disconnect(parseJson(body)),
       'POST restart': (body) => this.restart(parseJson(body, {})),

@@ -114,10 +114,12 @@ test('rate-us and the push token', async (t) => {
   await t.test('the push token of the REST header is kept', async () => {
     const userId = await newPlayer(s);
     const res = await fetch(s.api('notification_status_data'), {
-      headers: { userId, gameversion: '1.0.0', firebaseDeviceToken: 'token-123' },
+      headers: { userId, gameversion: '1.0.0', firebaseDeviceToken: 'token-123', gameAnalyticId: 'ga-7' },
     });
     assert.equal(res.status, 200);
     const { accounts } = (await s.control('GET', 'accounts')).body;
-    assert.equal(accounts.find((a) => a.userId === userId).pushToken, 'token-123');
+    const account = accounts.find((a) => a.userId === userId);
+    assert.equal(account.pushToken, 'token-123');
+    assert.equal(account.gameAnalyticId, 'ga-7');
   });
 });

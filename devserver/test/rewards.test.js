@@ -49,6 +49,9 @@ test('rewards', async (t) => {
     const left = Date.parse(halved.data.resetDate) - Date.now();
     assert.ok(left > 1700 * 1000 && left <= 1800 * 1000, `${left}`);
     assert.equal((await rest(s, 'can_watch_reward_bar_video', { userId })).data, false);
+    const twin = await rest(s, 'decrease_reward_bar_end_date', { userId, method: 'POST' });
+    assert.equal(twin.statusCode, 409);
+    assert.equal(twin.data.resetDate, halved.data.resetDate, 'the wait is halved once');
     await assert.rejects(ask(socket, 'CanWatchRewardBarVideo'));
   });
 

@@ -42,6 +42,7 @@
 #include "network/Rest/API/RestRequester.h"
 #include "network/Rest/API/RestResponse.h"
 #include "network/Socket/IO/SocketIO3Response.h"
+#include "network/ServerAndData/CurrentMatch.h"
 #include "network/dto/GameMode.h"
 #include "network/dto/GameResult.h"
 #include "network/content/PowerUpValue.h"
@@ -75,7 +76,7 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   static inline GameMode CurrentGameType = GameMode::PVP_TURN_BASE;
   static inline std::optional<InGameUser> CurrentInGameMainUser;
   static inline std::string CurrentTurnInGameUserID;
-  static inline std::string CurrentGameID;
+  static inline std::string& CurrentGameID = Modules::Network::ServerAndData::CurrentMatch::GameID;
   static inline std::map<int, GameStatus> StatusRecord;
   static inline engine::Event<> OnGamePanelDisabled;
   static inline bool _isShowingError = false;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "items/RewardsBarController.h"
 #include "items/RewardsBarPrefabHandler.h"
 #include "items/RewardsBarPresentation.h"
+#include "services/RewardedAdButton.h"
 #include "tests/network/support/DevserverControl.h"
 #include "tests/network/support/NetworkTest.h"
 
@@ -198,6 +200,18 @@ TEST_P(RewardsBarOnServer, EveryStepClaimedShowsTheBannerAndTheAdButtonWhenTheSe
   }
   ASSERT_TRUE(settle([&] { return view().rewardedAdButton->activeSelf(); }));
   EXPECT_EQ(view().timeBreakerOutline->text(), RewardsBarPrefabHandler::TimeBreakerText);
+
+  // A paid-out ad halves the wait on the server and the bar asks again.
+  const auto resetBefore = bar->Data()->ResetDate;
+  clearOperations();
+  view().rewardedAdButton->getComponent<RewardedAdButton>()->TestButton();
+  ASSERT_TRUE(settle([&] { return bar->Data()->ResetDate < resetBefore - std::chrono::minutes(10); }));
+  drain(200);
+  t.step(0);
+  EXPECT_GT(bar->Data()->ResetDate, resetBefore - std::chrono::hours(3) - std::chrono::minutes(5))
+      << "halved once, whichever transports answered";
+  EXPECT_GE(received("DecreaseRewardBarEndDate", "decrease_reward_bar_end_date"), 1u);
+  ASSERT_TRUE(settle([&] { return !view().rewardedAdButton->activeSelf(); })) << "one ad per wait";
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, RewardsBarOnServer,

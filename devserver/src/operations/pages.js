@@ -60,6 +60,8 @@ function createPagesOperations({ accounts }) {
   both('NotificationStatusData', 'notification_status_data', 'GET', ({ player, headers }) => {
     const token = headers['firebasedevicetoken'];
     if (typeof token === 'string' && token !== '') player.pushToken = token;
+    const analyticsId = headers['gameanalyticid'];
+    if (typeof analyticsId === 'string' && analyticsId !== '') player.gameAnalyticId = analyticsId;
     return result({ registered: true });
   });
 

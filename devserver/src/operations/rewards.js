@@ -142,8 +142,11 @@ function createRewardsOperations({ accounts }) {
     },
   };
 
+  // Once per wait: the twin over the other transport (or a second ad)
+  // leaves the wait as it is.
   both('DecreaseRewardBarEndDate', 'decrease_reward_bar_end_date', 'POST', ({ player }) => {
     const { state, now } = stateOf(player, accounts);
+    if (!state.canWatchVideo) return result(barData(state), STATUS_ALREADY_CLAIMED);
     state.bar.resetAt = now + Math.max(0, state.bar.resetAt - now) / 2;
     state.canWatchVideo = false;
     return result(barData(state));
