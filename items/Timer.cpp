@@ -8,82 +8,99 @@
 
 #include <chrono>
 #include <cmath>
-#include <fmt/format.h>
+#include <sstream>
+#include <vector>
 
 namespace {
-
-constexpr const char* kDay = "روز";
-constexpr const char* kUntilStart = " تا شروع";
 
 bool persianLanguage() {
   auto* localization = Modules::Notification::LocalizationController::Instance();
   return localization && localization->GetCurrentLanguage().find("fa") != std::string::npos;
 }
 
-std::string dayWords(long long days, bool showDigits) {
-  if (!showDigits) {
-    if (auto word = Helpers::Time::Extensions::TimerHelpers::ConvertTimeNumbersToPersianString(static_cast<int>(days))) {
-      return *word + " " + kDay;
-    }
+// "a:b:c" as "c:b:a".
+std::string reversedPieces(const std::string& clock) {
+  std::vector<std::string> pieces;
+  std::stringstream in(clock);
+  for (std::string piece; std::getline(in, piece, ':');) pieces.push_back(piece);
+  std::string out;
+  for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+    if (!out.empty()) out += ':';
+    out += *it;
   }
-  return fmt::format("{} {}", days, kDay);
+  return out;
 }
 
 }  // namespace
 
 void Timer::awake() {
-  if (!timerText) timerText = getComponent<engine::ui::Text>();
+  if (!CounterText) CounterText = getComponent<engine::ui::Text>();
 }
 
-std::string Timer::Format(double secondsLeft, bool showDay, bool shouldOnlyShowDay, bool showDigits,
-                          bool persianOrder, bool comingSoon) {
-  const double left = std::max(0.0, secondsLeft);
-  const auto parts = Utils::GetReadableTime(left);  // days, hours, minutes, seconds
-  const auto days = static_cast<long long>(std::floor(left / 86400));
-  if (days >= 1 && shouldOnlyShowDay) return dayWords(days, showDigits) + (comingSoon ? kUntilStart : "");
-  std::string hours = parts[1];
-  if (!showDay && days >= 1) hours = fmt::format("{:02}", days * 24 + std::stoll(parts[1]));
-  const std::string clock =
-      persianOrder ? parts[3] + ":" + parts[2] + ":" + hours : hours + ":" + parts[2] + ":" + parts[3];
-  if (days >= 1 && showDay) return dayWords(days, showDigits) + " " + clock;
-  return clock;
+OtherClient::Counter& Timer::counter() {
+  if (!Counter) {
+    Counter = getComponent<OtherClient::Counter>();
+    if (!Counter) Counter = &gameObject().addComponent<OtherClient::Counter>();
+  }
+  return *Counter;
 }
 
-void Timer::OnCounterFinished(std::function<void()> action) { finished_.push_back(std::move(action)); }
+std::string Timer::TextFor(double elapsedTime, const TextOptions& options) {
+  const auto parts = Utils::GetReadableTime(std::fabs(elapsedTime));  // days, hours, minutes, seconds
+  const bool dayMode = (options.showDay && options.shouldOnlyShowDay) || std::fabs(elapsedTime) >= 86400;
+  if (dayMode) {
+    std::string count;
+    if (options.showDigits) {
+      count = parts[0];
+    } else if (auto word = Helpers::Time::Extensions::TimerHelpers::ConvertTimeNumbersToPersianString(
+                   static_cast<int>(std::floor(std::fabs(elapsedTime) / 86400)))) {
+      count = *word;
+    }
+    return count + (options.comingSoon ? OnlyShowDayTextComingSoon : OnlyShowDayText);
+  }
+  const bool hasHours = parts[1] != "00";
+  const std::string hours = hasHours ? parts[1] + ":" : "";
+  const std::string seconds = !hasHours || options.showSecondsWithDay ? ":" + parts[3] : "";
+  const std::string clock = hours + parts[2] + seconds;
+  return options.persian ? reversedPieces(clock) : clock;
+}
+
+void Timer::OnCounterFinished(std::function<void()> action) {
+  counter().OnCounterStopped += [action = std::move(action)] {
+    if (action) action();
+  };
+}
 
 void Timer::StopCounterAndHide() {
-  if (counter_) counter_->Pause();
+  if (Counter) Counter->Pause();
   gameObject().setActive(false);
 }
 
-void Timer::show(float secondsLeft) {
-  if (timerText) {
-    timerText->setText(Format(secondsLeft, showDay_, shouldOnlyShowDay_, showDigits_, persianLanguage(), comingSoon_));
-  }
+void Timer::OnCounterUpdate(float elapsedTime) {
+  if (!CounterText) return;
+  TextOptions options;
+  options.showDay = ShowDay;
+  options.shouldOnlyShowDay = ShouldOnlyShowDay.value_or(false);
+  options.comingSoon = ComingSoon;
+  options.showDigits = showDigit;
+  options.showSecondsWithDay = ShowSecondsWithDay;
+  options.persian = persianLanguage();
+  CounterText->setText(TextFor(elapsedTime, options));
 }
 
-void Timer::InitCounter(engine::UtcTime endDate, bool showDay, std::optional<bool> shouldOnlyShowDay, bool comingSoon,
+void Timer::InitCounter(engine::UtcTime date, bool showDay, std::optional<bool> shouldOnlyShowDay, bool comingSoon,
                         bool showDigits) {
-  initialized_ = true;
+  IsInitialized_ = true;
+  ComingSoon = comingSoon;
   gameObject().setActive(true);
-  comingSoon_ = comingSoon;
-  showDay_ = showDay;
-  shouldOnlyShowDay_ = shouldOnlyShowDay.value_or(false);
-  showDigits_ = showDigits;
-  if (!counter_) {
-    counter_ = &gameObject().addComponent<OtherClient::Counter>();
-    counter_->OnCounterUpdated += [this](float left) { show(left); };
-    counter_->OnCounterStopped += [this] {
-      // Copied: an action may add another or destroy the widget.
-      const auto actions = finished_;
-      for (const auto& action : actions) {
-        if (action) action();
-      }
-    };
-  }
   const auto now = engine::Engine::current().clock().utcNow();
-  const double seconds = std::chrono::duration<double>(endDate - now).count();
-  counter_->Reset();
-  counter_->StartCountDown(static_cast<float>(std::max(0.0, seconds)));
-  show(static_cast<float>(std::max(0.0, seconds)));
+  const double seconds = std::chrono::duration<double>(date - now).count();
+  ShouldOnlyShowDay = shouldOnlyShowDay;
+  ShowDay = showDay;
+  showDigit = showDigits;
+  OtherClient::Counter& c = counter();
+  update_ = c.OnCounterUpdated += [this](float left) { OnCounterUpdate(left); };
+  c.StartCountDown(static_cast<float>(seconds));
+  // Drawn at once too, so a label shown this frame never shows an old text.
+  OnCounterUpdate(static_cast<float>(seconds));
 }

@@ -1,58 +1,85 @@
 #pragma once
-// A countdown label to an end date: "hh:mm:ss" (groups in Persian order for
-// the Persian language), or the days left, in words or digits. It counts
-// with a Counter added at run time and runs the finished actions at zero.
+// The countdown label of the menus' time-left texts: while a day or more is
+// left (or when the caller forces the day mode) the day count followed by
+// " روز تا پایان" (or " روز تا شروع" for something coming soon); otherwise a
+// clock, hh:mm with an hour or more left (hh:mm:ss with ShowSecondsWithDay)
+// or mm:ss, its pieces in reverse order when the interface language is
+// Persian. The text follows the label's Counter on every frame.
 //
-//   timer.OnCounterFinished([this] { _canRequestCode = true; timer.gameObject().setActive(false); });
+//   timer.OnCounterFinished([this] { ... });   // one more action per call
 //   timer.InitCounter(deadline, false, std::nullopt, false, false);
 
 #include "core/countdown/Counter.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Clock.h"
+#include "engine/events/Connection.h"
 #include "engine/ui/Text.h"
 
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 class Timer : public engine::Behaviour {
  public:
+  static constexpr const char* OnlyShowDayText = " روز تا پایان";
+  static constexpr const char* OnlyShowDayTextComingSoon = " روز تا شروع";
+
   Timer() = default;
-  Timer(const Timer& other) : engine::Behaviour(other), timerText(other.timerText) {}
+  // A copy takes the settings; the handlers stay with the original.
+  Timer(const Timer& other)
+      : engine::Behaviour(other),
+        CounterText(other.CounterText),
+        Counter(other.Counter),
+        ShowSecondsWithDay(other.ShowSecondsWithDay) {}
 
-  // The label; the one on its own object when not set.
-  engine::Ref<engine::ui::Text> timerText;
+  // Editor fields: the label (the text on the label's own object when not
+  // set), its counter (the one on the label's own object, added when there
+  // is none, so that hiding the label stops it) and whether the clock keeps
+  // its seconds with an hour or more left.
+  engine::Ref<engine::ui::Text> CounterText;
+  engine::Ref<OtherClient::Counter> Counter;
+  bool ShowSecondsWithDay = false;
 
-  // Switches the widget on and counts the seconds from now down to
-  // `endDate`. `showDay`: days before the time when a day or more is left;
-  // `shouldOnlyShowDay`: only the days while a day or more is left;
-  // `comingSoon`: a countdown to a start, its days followed by "until the
-  // start"; `showDigits`: days in digits rather than words.
-  void InitCounter(engine::UtcTime endDate, bool showDay, std::optional<bool> shouldOnlyShowDay, bool comingSoon,
+  // Shows the label and counts down from now to `date`. `showDay` with
+  // `shouldOnlyShowDay` true forces the day mode; a day or more left takes
+  // it anyway. `comingSoon` chooses the suffix of a start; `showDigits`
+  // writes the day count as two digits instead of a Persian word. A label
+  // started again keeps one update per frame.
+  void InitCounter(engine::UtcTime date, bool showDay, std::optional<bool> shouldOnlyShowDay, bool comingSoon,
                    bool showDigits);
-  // Adds an action run when the countdown ends.
+  // Adds one more handler, run with the others when the countdown ends; none
+  // is ever removed while the label lives.
   void OnCounterFinished(std::function<void()> action);
-  // Stops the countdown without its finished actions and hides the widget.
+  // Stops the count without its finished actions and hides the label.
   void StopCounterAndHide();
   // Set by the first InitCounter and never cleared.
-  bool IsInitialized() const { return initialized_; }
+  bool IsInitialized() const { return IsInitialized_; }
 
-  // The label for `secondsLeft` with these options.
-  static std::string Format(double secondsLeft, bool showDay, bool shouldOnlyShowDay, bool showDigits,
-                            bool persianOrder, bool comingSoon = false);
+  struct TextOptions {
+    bool showDay = false;
+    bool shouldOnlyShowDay = false;
+    bool comingSoon = false;
+    bool showDigits = false;
+    bool showSecondsWithDay = false;
+    bool persian = false;
+  };
+  // The label's text for `elapsedTime` seconds left.
+  static std::string TextFor(double elapsedTime, const TextOptions& options);
 
   void awake() override;
-  void onCloned(const engine::CloneMap& map) override { timerText = map.resolve(timerText); }
+  void onCloned(const engine::CloneMap& map) override {
+    CounterText = map.resolve(CounterText);
+    Counter = map.resolve(Counter);
+  }
 
  private:
-  void show(float secondsLeft);
+  void OnCounterUpdate(float elapsedTime);
+  OtherClient::Counter& counter();
 
-  engine::Ref<OtherClient::Counter> counter_;
-  std::vector<std::function<void()>> finished_;
-  bool showDay_ = false;
-  bool shouldOnlyShowDay_ = false;
-  bool showDigits_ = false;
-  bool comingSoon_ = false;
-  bool initialized_ = false;
+  bool ShowDay = false;
+  std::optional<bool> ShouldOnlyShowDay;
+  bool IsInitialized_ = false;
+  bool ComingSoon = false;
+  bool showDigit = false;
+  engine::ScopedConnection update_;
 };

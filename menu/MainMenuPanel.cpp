@@ -8,6 +8,7 @@
 #include "core/boot/ClientVersionHandler.h"
 #include "core/connection/NumberCounter.h"
 #include "core/managers/GameManager.h"
+#include "core/managers/MasterManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/events/EventBus.h"
@@ -15,6 +16,9 @@
 #include "engine/panels/PanelStack.h"
 #include "engine/ui/Button.h"
 #include "items/InfoBuilder.h"
+#include "items/DailyRewardController.h"
+#include "items/DailyRewardViews.h"
+#include "items/RewardsBarController.h"
 #include "json/Json.h"
 #include "menu/FooterButtonsController.h"
 #include "menu/MainMenuReplies.h"
@@ -33,9 +37,27 @@ using ServerAndData::UserData;
 using namespace MainMenuReplies;
 
 void MainMenuPanel::awake() {
-  // The rewards bar, the daily reward and the knockout ticket handler join
-  // here once their subsystems exist; the tutorials hear the menu's creation.
+  // The knockout ticket handler joins here once its subsystem exists; the
+  // tutorials hear the menu's creation.
+  UpdateRewardsBar();
+  if (dailyRewardButtonView) {
+    using namespace Modules::GameProgress::Rewards;
+    auto* game = Managers::MasterManager::GameManager.get();
+    const auto create = game && game->IsDailyRewardMock() ? &DailyRewardsFactory::CreateMockDailyRewardController
+                                                          : &DailyRewardsFactory::CreateDailyRewardController;
+    dailyRewardController = create(*dailyRewardButtonView, DailyRewardsMainPopup::TemplateName, gameObject());
+    std::weak_ptr<Modules::GameProgress::Rewards::DailyRewardController> daily = dailyRewardController;
+    dailyRewardState_ = OnMenuEnabled += [daily] {
+      if (auto c = daily.lock()) c->UpdateState();
+    };
+  }
   engine::EventBus::current().trigger(MainMenuStartEvent);
+}
+
+void MainMenuPanel::UpdateRewardsBar() {
+  using Modules::GameProgress::Rewards::RewardsBarFactory;
+  if (!rewardsBar && rewardsBarContainer) rewardsBar = RewardsBarFactory::CreateRewardsBar(*rewardsBarContainer);
+  if (rewardsBar) rewardsBar->UpdateRewardsBar();
 }
 
 void MainMenuPanel::start() {
@@ -65,6 +87,7 @@ void MainMenuPanel::onEnable() {
       FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::Home));
     }
     ContinueSecondTutorial();
+    UpdateRewardsBar();
     if (auto* back = BackButtonHandler::Instance()) back->ClearBackActions();
     if (auto* footer = FooterButtonsController::Instance()) footer->EnableFooter();
     stopRoutine(userCard_);
@@ -110,7 +133,8 @@ void MainMenuPanel::onDisable() {
 void MainMenuPanel::onDestroy() {
   onDisable();
   for (engine::Connection* c : {&tournamentSocket_, &tournamentRest_, &activeSocket_, &activeRest_, &feeSocket_,
-                                &feeRest_, &rewardsSocket_, &rewardsRest_, &matchSocket_, &matchRest_}) {
+                                &feeRest_, &rewardsSocket_, &rewardsRest_, &matchSocket_, &matchRest_,
+                                &dailyRewardState_}) {
     c->disconnect();
   }
   if (claimCall_) claimCall_->Cancel();

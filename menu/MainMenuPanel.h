@@ -51,6 +51,11 @@ namespace Modules::Network::Common {
 class ServerCall;
 struct CallReply;
 }
+namespace Modules::GameProgress::Rewards {
+class DailyRewardButtonHandlerView;
+class DailyRewardController;
+class RewardsBarController;
+}  // namespace Modules::GameProgress::Rewards
 
 class GameModeSelector;
 class InfoBuilder;
@@ -102,6 +107,12 @@ class MainMenuPanel : public engine::Behaviour {
   std::string readyToClaim = "PhoneButtonClaim";
   std::string notVerify = "PhoneButtonVerify";
   std::vector<engine::Ref<engine::GameObject>> localizationItems;
+  // Where the rewards bar is created, and its controller (made on demand).
+  engine::Ref<engine::GameObject> rewardsBarContainer;
+  std::shared_ptr<Modules::GameProgress::Rewards::RewardsBarController> rewardsBar;
+  // The daily-reward button and the controller built over it at creation.
+  engine::Ref<Modules::GameProgress::Rewards::DailyRewardButtonHandlerView> dailyRewardButtonView;
+  std::shared_ptr<Modules::GameProgress::Rewards::DailyRewardController> dailyRewardController;
 
   // The latest active tournament and end date per mode (entries replaced,
   // never removed).
@@ -173,6 +184,8 @@ class MainMenuPanel : public engine::Behaviour {
  private:
   // While the second gameplay tutorial runs, its menu steps follow the menu.
   void ContinueSecondTutorial();
+  // Creates the rewards bar when it has none, then asks for its state.
+  void UpdateRewardsBar();
   void AttachShowHandlers();
   void DetachShowHandlers();
   void RequestEndgameRewards();
@@ -203,6 +216,7 @@ class MainMenuPanel : public engine::Behaviour {
   engine::Connection phoneSocket_, phoneRest_, streakSocket_, streakRest_;
   engine::Connection feeSocket_, feeRest_, rewardsSocket_, rewardsRest_;
   engine::Connection matchSocket_, matchRest_;
+  engine::Connection dailyRewardState_;
   std::shared_ptr<Modules::Network::Common::ServerCall> claimCall_;
   engine::RoutineHandle userCard_;
   engine::RoutineHandle pulse_;

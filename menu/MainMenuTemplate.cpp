@@ -8,16 +8,22 @@
 // components among its children.
 
 #include "core/connection/NumberCounter.h"
+#include "core/services/RewardsInfoManagerService.h"
+#include "core/services/ServiceLocator.h"
 #include "engine/core/GameObject.h"
 #include "engine/panels/Panel.h"
 #include "engine/panels/PanelPusher.h"
 #include "engine/panels/PanelStack.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "items/InfoBuilder.h"
+#include "items/DailyRewardViews.h"
+#include "items/RewardsBarPrefabHandler.h"
+#include "menu/FooterButtonsController.h"
 #include "menu/MainMenuPanel.h"
 #include "menu/modes/GameModeSelector.h"
 #include "menu/modes/LevelSelectionPanelProvider.h"
@@ -120,6 +126,26 @@ ui::Button& PlayButton(GameObject& root) {
   return button;
 }
 
+// The rewards bar's place, between the play button and the tab bar; the
+// selector's knockout layouts fade it through its opacity group.
+void BuildRewardsBarContainer(GameObject& root, MainMenuPanel& panel) {
+  GameObject& container = GameObject::create("RewardsBarContainer", &root);
+  container.transform().setAnchoredPosition({0, -676});
+  container.transform().setSize({960, 170});
+  auto& group = container.addComponent<ui::CanvasGroup>();
+  panel.rewardsBarContainer = &container;
+  if (panel.gameModeSelector) panel.gameModeSelector->rewardsBarGroup = &group;
+  using Modules::GameProgress::Rewards::RewardsBarStepPrefabAnimator;
+  if (!RewardsBarStepPrefabAnimator::ClaimTarget) {
+    // A claimed reward flies to the cosmetics tab.
+    RewardsBarStepPrefabAnimator::ClaimTarget = []() -> GameObject* {
+      auto* footer = FooterButtonsController::Instance();
+      auto* button = footer ? footer->GetButton(MainPages::Cosmetic) : nullptr;
+      return button ? &button->gameObject() : nullptr;
+    };
+  }
+}
+
 GameObject& BuildRegistrationPage(GameObject* parent) {
   GameObject& root = GameObject::create(MainMenuPanel::PhoneRegistrationTemplate, parent);
   root.transform().stretch();
@@ -174,6 +200,19 @@ void MainMenuPanel::AddTemplate(engine::Resources& resources) {
     if (provider) provider->coinCanvas = &coinCanvas;
     panel.levelSelectionPanelProvider = provider;
     panel.matchMakeBTN = &PlayButton(root);
+    BuildRewardsBarContainer(root, panel);
+    auto& dailyReward = Modules::GameProgress::Rewards::CreateDailyRewardButton(root);
+    dailyReward.transform().setAnchoredPosition({-450, 545});
+    panel.dailyRewardButtonView = &dailyReward;
+    using Modules::GameProgress::Rewards::DailyRewardHandlerView;
+    if (!DailyRewardHandlerView::ChestInformationSource) {
+      DailyRewardHandlerView::ChestInformationSource = [] {
+        using Modules::Utilities::ServiceLocator::Scripts::RewardsInfoManagerService;
+        using Modules::Utilities::TarnwickServices::Scripts::ServiceLocator;
+        const auto service = ServiceLocator::Find<RewardsInfoManagerService>();
+        return service ? service->ChestInformation : ::ChestInformation{};
+      };
+    }
 
     auto& matchMake = root.addComponent<engine::PanelPusher>();
     matchMake.panelTemplate = MatchMakeTemplate;
@@ -182,4 +221,6 @@ void MainMenuPanel::AddTemplate(engine::Resources& resources) {
     return root;
   });
   if (!resources.has(PhoneRegistrationTemplate)) resources.add(PhoneRegistrationTemplate, &BuildRegistrationPage);
+  Modules::GameProgress::Rewards::RewardsBarPrefabHandler::AddTemplate(resources);
+  Modules::GameProgress::Rewards::AddDailyRewardTemplates(resources);
 }

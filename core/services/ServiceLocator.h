@@ -31,6 +31,18 @@ class ServiceLocator {
       throw std::runtime_error("Service of type " + core::fullTypeName<T>() + " is already registered.");
   }
 
+  // Registers `service` for T in place of any earlier one.
+  template <std::derived_from<ITarnwickService> T>
+  static void Replace(std::shared_ptr<T> service) {
+    if (!service) throw std::invalid_argument("Service of type " + core::fullTypeName<T>() + " is null.");
+    _services.insert_or_assign(std::type_index(typeid(T)), std::move(service));
+  }
+  // The service registered for T, or null.
+  template <std::derived_from<ITarnwickService> T>
+  static std::shared_ptr<T> Find() {
+    auto it = _services.find(std::type_index(typeid(T)));
+    return it == _services.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+  }
   template <std::derived_from<ITarnwickService> T>
   static std::shared_ptr<T> Get() {
     auto it = _services.find(std::type_index(typeid(T)));

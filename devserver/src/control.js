@@ -8,6 +8,7 @@ const { envelope, result } = require('./envelope');
 const catalogue = require('./operations/catalogue');
 const menuSettings = require('./menu-settings');
 const inventory = require('./operations/inventory');
+const { controlRewards } = require('./operations/rewards');
 const { PushGateway } = require('./operations/services');
 
 const CONTROL_PREFIX = '/control/';
@@ -55,6 +56,8 @@ class ControlApi {
       // The main menu's data: the top-players tournament's end and fee rows.
       'GET menu': () => ({ menu: menuSettings.describe() }),
       'POST menu': (body) => ({ menu: setupMenu(parseJson(body)) }),
+      // The rewards bar and daily-reward states of one player, its clock and grants.
+      'POST rewards': (body) => controlRewards(app.accounts, parseJson(body)),
       'GET games': () => ({ games: app.games.list(), settings: app.games.describeSettings() }),
       'POST games': (body) => ({ settings: app.games.setup(parseJson(body)) }),
       'POST games/cast-emoji': (body) => {

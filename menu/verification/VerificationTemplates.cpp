@@ -171,7 +171,7 @@ void addVerificationUser(engine::Resources& resources) {
     auto& timerLabel = label(place(engine::ui::createText(root, "Timer"), {0, -60}, {400, 90}), 40);
     timerLabel.setPersianDigits(true);
     screen.Timer = &timerLabel.gameObject().addComponent<::Timer>();
-    screen.Timer->timerText = &timerLabel;
+    screen.Timer->CounterText = &timerLabel;
     auto& loading = label(place(engine::ui::createText(root, "Loading", "..."), {0, -60}, {400, 90}), 40);
     loading.gameObject().setActive(false);
     screen.loading = &loading.gameObject();

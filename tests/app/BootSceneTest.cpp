@@ -16,7 +16,20 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/testing/UiTesting.h"
+#include "core/connection/NumberCounter.h"
+#include "engine/ui/Button.h"
+#include "items/DailyRewardCalendar.h"
+#include "items/DailyRewardController.h"
+#include "items/DailyRewardViews.h"
+#include "items/RewardsBarController.h"
+#include "items/RewardsBarPrefabHandler.h"
+#include "items/RewardsBarPresentation.h"
 #include "menu/LoadingPanel.h"
+#include "menu/MainMenuPanel.h"
+#include "menu/pages/RateUs.h"
+#include "network/ServerAndData/UserData.h"
+#include "network/VersionHandler/NativeUserController.h"
+#include "tests/network/support/DevserverControl.h"
 #include "platform/net/LoopModule.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +157,62 @@ TEST_P(BootScreen, ItsStatusLineNeverDrawsOverThePanelsButPopupsDo) {
   EXPECT_TRUE(engine::ui::testing::click(t, *popup->second->okButton)) << "the popup is under the panels";
   EXPECT_TRUE(pressed);
 }
+
+// A returning player in the main menu claims the rewards bar's ready step
+// and the calendar's ready day; after each the coin counter shows the
+// server's coins, and each was granted once.
+using RewardsRoad = BootRoad;
+
+TEST_P(RewardsRoad, ABarStepAndADailyRewardClaimedInTheMenuLeaveTheServersWallet) {
+  using namespace Modules::GameProgress::Rewards;
+  engine::PreferenceStore preferences(data);
+  engine::SaveFile saveFile(data);
+  for (const char* key : Modules::VersionHandler::NativeUserController::TutorialKeys) preferences.setInt(key, 1);
+  ASSERT_NO_FATAL_FAILURE(boot(preferences, saveFile));
+  MainMenuPanel* menu = nullptr;
+  ASSERT_TRUE(runUntil([&] {
+    engine::PanelStack* s = stack();
+    menu = s && s->top() ? s->top()->getComponent<MainMenuPanel>() : nullptr;
+    return menu && menu->rewardsBar && menu->rewardsBar->Data() && menu->dailyRewardController &&
+           menu->dailyRewardController->IsInitialized();
+  }, 30000)) << "the menu with its rewards bar and daily rewards";
+  t.runFor(1.0);
+  if (auto* rate = t.engine().findObjectOfType<Menu::Pages::RateUsView>(); rate && rate->PromptShown()) {
+    rate->ClosePrompt(true);
+  }
+  ASSERT_TRUE(ServerAndData::UserData::LatestUserData);
+  const std::string userId = ServerAndData::UserData::LatestUserData->userId;
+  network::test::DevserverControl control{TW_DEVSERVER_STATE_DIR};
+  const auto server = [&] { return control.post("rewards", {{"userId", userId}})["rewards"]; };
+  const auto shownCoins = [&] { return menu->coins ? menu->coins->Value() : -1; };
+
+  auto& bar = *dynamic_cast<RewardsBarPresentation&>(menu->rewardsBar->Presentation()).PrefabHandler();
+  ASSERT_TRUE(engine::ui::testing::click(t, *bar.rewardsBarStepPrefabHandlers.at(0)->button));
+  ASSERT_TRUE(runUntil([&] {
+    return menu->rewardsBar->Data()->RewardsBarSteps.at(0).state == RewardsBarRewardState::Claimed &&
+           shownCoins() == server()["coin"].get<int>();
+  })) << "shown " << shownCoins() << ", the server's " << server()["coin"].get<int>();
+  EXPECT_EQ(server()["grants"]["bar"].get<int>(), 1);
+
+  ASSERT_TRUE(menu->dailyRewardButtonView);
+  ASSERT_TRUE(engine::ui::testing::click(t, *menu->dailyRewardButtonView->getComponent<engine::ui::Button>()));
+  ASSERT_TRUE(runUntil([&] { return menu->dailyRewardController->PopupHandler()->Container() != nullptr; }));
+  t.runFor(0.5);
+  const auto tiles = menu->gameObject().getComponentsInChildren<DailyRewardHandlerView>(true);
+  ASSERT_FALSE(tiles.empty());
+  ASSERT_TRUE(engine::ui::testing::click(t, *tiles.front()->rewardClaimButton));
+  ASSERT_TRUE(runUntil([&] {
+    return server()["grants"]["daily"].get<int>() == 1 && shownCoins() == server()["coin"].get<int>() &&
+           tiles.front()->CheckedIcon->gameObject().activeSelf();
+  })) << "shown " << shownCoins() << ", the server's " << server()["coin"].get<int>();
+  t.runFor(1.0);
+  EXPECT_EQ(server()["grants"]["daily"].get<int>(), 1);
+  EXPECT_EQ(shownCoins(), server()["coin"].get<int>());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachConnectionType, RewardsRoad,
+                         ::testing::Values(ConnectionType::Socket, ConnectionType::Rest, ConnectionType::RestAndSocket),
+                         [](const auto& info) { return std::string(json::enumName(info.param).value_or("x")); });
 
 INSTANTIATE_TEST_SUITE_P(Socket, BootScreen, ::testing::Values(ConnectionType::Socket),
                          [](const auto& info) { return std::string(json::enumName(info.param).value_or("x")); });

@@ -8,6 +8,9 @@
 #include "items/RankHandler.h"
 #include "items/inventory/InventoryDetailHandler.h"
 #include "items/inventory/InventoryTabChanger.h"
+#include "items/RewardsArt.h"
+#include "items/RewardsBarPrefabHandler.h"
+#include "items/RewardsBarPresentation.h"
 #include "match/animation/AnimationLoader.h"
 #include "match/animation/GridAnimationLoader.h"
 #include "match/effects/PlayerTurnJucifier.h"
@@ -142,6 +145,14 @@ void SpriteNames::collectComponents(const engine::GameObject& object, const std:
       add(tab->disabledTab, where);
     }
     if (const auto* powerUp = as<PowerUpCardView>(c)) add(powerUp->config.iconSprite, where);
+    if (const auto* bar = as<Modules::GameProgress::Rewards::RewardsBarPrefabHandler>(c)) {
+      using namespace Modules::GameProgress::Rewards;
+      for (const auto& back : bar->stepsBackImageList) add(RewardArt(back), where);
+      RewardsBarPresentationConfigurer icons = RewardsBarPresentationConfigurer::Default();
+      icons.rewardsBarChestRewardResource.push_back(icons.rewardsBarKeyRewardResource);
+      icons.rewardsBarChestRewardResource.push_back(icons.rewardsBarCoinRewardResource);
+      for (const auto& resource : icons.rewardsBarChestRewardResource) add(RewardArt(resource.icon), where + " (icons)");
+    }
     if (auto* rank = dynamic_cast<RankHandler*>(component.get())) addLeagueCups(*rank, where);
     if (const auto* reveal = as<ChestUnlockedModal>(c)) {
       for (const auto* list : {&reveal->chestClosedSprites, &reveal->chestOppenedSprites}) {

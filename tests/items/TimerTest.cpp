@@ -3,33 +3,55 @@
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
+#include "core/localization/LocalizationController.h"
+#include "items/DailyRewardsUtilities.h"
 
 #include <gtest/gtest.h>
 
-TEST(Timer, LabelsTable) {
+namespace {
+
+constexpr double kHour = 3600;
+constexpr double kDay = 86400;
+const std::string kEnd = Timer::OnlyShowDayText;
+const std::string kStart = Timer::OnlyShowDayTextComingSoon;
+
+}  // namespace
+
+TEST(Timer, TextsTable) {
   struct Case {
     double seconds;
-    bool showDay, onlyDay, digits, persian;
-    const char* text;
+    Timer::TextOptions options;  // showDay, onlyDay, comingSoon, digits, secondsWithDay, persian
+    std::string text;
   };
   const Case cases[] = {
-      {3725, false, false, false, false, "01:02:05"},
-      {3725, false, false, false, true, "05:02:01"},
-      {0.4, false, false, false, false, "00:00:00"},
-      {-3, false, false, false, false, "00:00:00"},
-      {2 * 86400 + 3 * 3600, false, false, false, false, "51:00:00"},
-      {2 * 86400 + 3 * 3600, true, false, false, false, "دو روز 03:00:00"},
-      {2 * 86400 + 3 * 3600, true, true, false, false, "دو روز"},
-      {19 * 86400, false, true, false, true, "نوزده روز"},
-      {2 * 86400, false, true, true, false, "2 روز"},
-      {75 * 86400, false, true, false, false, "75 روز"},  // beyond the words: digits
+      // A day or more left: the day mode whatever showDay says.
+      {kDay + 3 * kHour, {false, false, false, true, false, false}, "01" + kEnd},
+      {kDay + 3 * kHour, {false, false, false, false, false, true}, "یک" + kEnd},
+      {3 * kDay, {true, false, true, false, false, false}, "سه" + kStart},
+      // Hours left: hh:mm, with seconds only when asked; Persian reversed.
+      {3 * kHour + 5 * 60 + 9, {}, "03:05"},
+      {3 * kHour + 5 * 60 + 9, {false, false, false, false, true, false}, "03:05:09"},
+      {3 * kHour + 5 * 60 + 9, {false, false, false, false, false, true}, "05:03"},
+      {3 * kHour + 5 * 60 + 9, {false, false, false, false, true, true}, "09:05:03"},
+      // Less than an hour: mm:ss.
+      {4 * 60 + 7, {}, "04:07"},
+      {4 * 60 + 7, {false, false, false, false, false, true}, "07:04"},
+      // The day mode forced with less than a day left.
+      {5 * kHour, {true, true, false, false, false, false}, kEnd},
+      {5 * kHour, {true, true, false, true, false, false}, "00" + kEnd},
+      // Forcing needs showDay too.
+      {5 * kHour, {false, true, false, false, false, false}, "05:00"},
+      // No number word above sixty.
+      {75 * kDay, {}, kEnd},
+      // A date already past: the distance, as a positive clock.
+      {-65, {}, "01:05"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Timer::Format(c.seconds, c.showDay, c.onlyDay, c.digits, c.persian), c.text) << c.seconds;
+    EXPECT_EQ(Timer::TextFor(c.seconds, c.options), c.text) << c.seconds;
   }
 }
 
-TEST(Timer, CountsDownToItsEndDateAndRunsEveryFinishedAction) {
+TEST(Timer, RestartsKeepOneUpdateAndEveryFinishActionRunsOnce) {
   engine::testing::TestEngine t;
   auto& canvas = engine::ui::Canvas::createRoot("Canvas");
   engine::ui::Text& label = engine::ui::createText(canvas.gameObject(), "Timer");
@@ -38,23 +60,51 @@ TEST(Timer, CountsDownToItsEndDateAndRunsEveryFinishedAction) {
   int finished = 0;
   timer.OnCounterFinished([&] { ++finished; });
   timer.OnCounterFinished([&] { ++finished; });
-
-  timer.InitCounter(t.clock().utcNow() + std::chrono::minutes(2), false, std::nullopt, false, false);
+  // The clock's pieces run in reverse when the tests find the Persian texts.
+  const auto clock = [](const char* plain, const char* reversed) {
+    auto* localization = Modules::Notification::LocalizationController::Instance();
+    return localization && localization->GetCurrentLanguage().find("fa") != std::string::npos ? reversed : plain;
+  };
+  int updates = 0;
+  const auto now = t.clock().utcNow();
+  timer.InitCounter(now + std::chrono::minutes(2), false, std::nullopt, false, false);
+  timer.InitCounter(now + std::chrono::minutes(2), false, std::nullopt, false, false);
   EXPECT_TRUE(label.gameObject().activeSelf());
-  EXPECT_EQ(label.plainText(), "00:02:00");
-  t.runFor(1.5);
-  EXPECT_EQ(label.plainText(), "58:01:00");  // the display language is Persian
+  EXPECT_EQ(label.plainText(), clock("02:00", "00:02"));
+  ASSERT_TRUE(timer.Counter);
+  timer.Counter->OnCounterUpdated += [&](float) { ++updates; };
+  label.setText("");
+  t.step(1.5);
+  EXPECT_EQ(label.plainText(), clock("01:58", "58:01"));
+  EXPECT_EQ(updates, 1);
   t.runFor(119);
-  EXPECT_EQ(finished, 2);
+  EXPECT_EQ(finished, 2) << "one run per registration";
   t.runFor(2);
   EXPECT_EQ(finished, 2);
 
-  // A countdown to a start counts down too, its days "until the start".
+  // Hidden before the end: no finish actions.
   timer.InitCounter(t.clock().utcNow() + std::chrono::hours(75), true, true, true, false);
   EXPECT_TRUE(timer.IsInitialized());
-  EXPECT_EQ(label.plainText(), "سه روز تا شروع");
-  timer.StopCounterAndHide();  // hidden without its finished actions
+  EXPECT_EQ(label.plainText(), "سه" + kStart);
+  timer.StopCounterAndHide();
   EXPECT_FALSE(label.gameObject().activeSelf());
   t.runFor(1);
   EXPECT_EQ(finished, 2);
+
+  // A date already past ends on the next frame.
+  timer.InitCounter(t.clock().utcNow() - std::chrono::seconds(30), false, std::nullopt, false, false);
+  EXPECT_EQ(label.plainText(), clock("00:30", "30:00"));
+  t.step(0.1);
+  EXPECT_EQ(finished, 4);
+}
+
+TEST(OrdinalConverter, WordsTable) {
+  const std::pair<int, const char*> cases[] = {
+      {1, "First"},        {9, "Ninth"},        {10, "Tenth"},     {12, "Twelfth"},   {19, "Nineteenth"},
+      {20, "Twentieth"},   {23, "Twenty-third"}, {41, "Forty-first"}, {90, "Ninetieth"}, {99, "Ninety-ninth"},
+      {0, "0"},            {100, "100"},        {-4, "-4"},
+  };
+  for (const auto& [number, words] : cases) {
+    EXPECT_EQ(DailyRewardsUtilities::OrdinalConverter::ToOrdinalWords(number), words) << number;
+  }
 }

@@ -126,11 +126,11 @@ TEST_F(Selector, PricesAndCountdownsOfTheSelectedMode) {
       {"coming soon without a date", GameMode::PVP_TURN_BASE, false, "-1", 48h, std::nullopt, "RibbonOff", false, "",
        false, "", 1},
       {"open, tournament ends in 2 days", GameMode::PVP_TURN_BASE, false, "50", 48h, std::nullopt, "RibbonOn", true,
-       "دو روز", false, "", 0},
+       "دو روز تا پایان", false, "", 0},
       {"open without a tournament end", GameMode::PVP_TURN_BASE, false, "0", std::nullopt, std::nullopt, "RibbonOn",
        false, "", false, "", 0},
       {"played at a chosen difficulty: free", GameMode::PVP_DIFFICULTY_FREE, true, "-1", 48h, 72h, "RibbonOn", true,
-       "دو روز", false, "", 0},
+       "دو روز تا پایان", false, "", 0},
       {"a fee that is no integer: not open", GameMode::PVP_TURN_BASE, false, "ده", 48h, std::nullopt, "RibbonOff",
        false, "", false, "", 1},
       {"no fee row: nothing changes", GameMode::PVP_TURN_BASE, false, nullptr, 48h, 72h, "Start", false, "", false, "",
@@ -268,7 +268,7 @@ TEST_F(Selector, LeagueTimerRefreshCountsToTheModesEndOrHidesWithoutOne) {
   s.UpdateEndDates({{GameMode::PVP_TURN_BASE, now + 50h}, {GameMode::PVP_TURN_BASE_REAL_REWARD, now + 3h}});
   s.SetupLeagueTimer(GameMode::PVP_TURN_BASE);
   ASSERT_TRUE(shown(s.LeagueTimer));
-  EXPECT_EQ(textOf(s.LeagueTimer), "دو روز");
+  EXPECT_EQ(textOf(s.LeagueTimer), "دو روز تا پایان");
   s.SetupLeagueTimer(GameMode::PVP_TURN_BASE_KNOCKOUT_CUP);  // no tournament end for the cup
   EXPECT_FALSE(shown(s.LeagueTimer));
 }

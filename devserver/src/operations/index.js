@@ -21,6 +21,7 @@ const MODULES = [
   require('./pages'),
   require('./inventory'),
   require('./items'),
+  require('./rewards'),
 ];
 
 function buildTable(modules = MODULES, context = {}) {

@@ -53,6 +53,17 @@ json::Tree DevserverControl::Pending::result() {
   return *tree;
 }
 
+std::size_t DevserverControl::received(const std::string& userId, const std::string& event,
+                                       const std::string& endpoint) {
+  std::size_t count = 0;
+  const json::Tree log = post("operations", {{"userId", userId}});
+  for (const auto& op : log["operations"]) {
+    const std::string name = op["name"].get<std::string>();
+    if (name == event || name == endpoint) ++count;
+  }
+  return count;
+}
+
 json::Tree DevserverControl::account(const std::string& userId) {
   const json::Tree reply = get("accounts");
   if (const auto accounts = reply.find("accounts"); accounts != reply.end() && accounts->is_array()) {
