@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "tournaments/LayoutParts.h"
 #include "tournaments/TournamentHelpPanel.h"
 
 namespace {
@@ -41,31 +42,7 @@ constexpr ModeHelp kModes[] = {
       "امتیازت در جدول این حالت ثبت می‌شود."}},
 };
 
-GameObject& placed(GameObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size) {
-  GameObject& go = GameObject::create(std::move(name), &parent);
-  go.transform().setAnchoredPosition(at);
-  go.transform().setSize(size);
-  return go;
-}
-
-ui::Image& image(GameObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size, std::string sprite) {
-  ui::Image& img = placed(parent, std::move(name), at, size).addComponent<ui::Image>();
-  img.setSprite(ui::Sprite{sprite, sprite, {}, {}, {}});
-  img.setRaycastTarget(false);
-  return img;
-}
-
-ui::Text& label(GameObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size, float fontSize,
-                std::string_view text, engine::Color color) {
-  ui::Text& t = placed(parent, std::move(name), at, size).addComponent<ui::Text>();
-  t.setText(text);
-  t.setFontSize(fontSize);
-  t.setColor(color);
-  t.setAlignment(ui::TextAlignment::Center);
-  t.setWordWrapping(true);
-  t.setRaycastTarget(false);
-  return t;
-}
+using namespace TournamentLayout;
 
 // A fading part: a canvas group over its children.
 GameObject& section(GameObject& parent, std::string name, engine::Vec2 at, engine::Vec2 size) {
@@ -73,8 +50,6 @@ GameObject& section(GameObject& parent, std::string name, engine::Vec2 at, engin
   go.addComponent<ui::CanvasGroup>();
   return go;
 }
-
-constexpr engine::Color kCream{0xFF / 255.f, 0xF6 / 255.f, 0xE8 / 255.f, 1};
 
 GameObject& modePanel(GameObject& root, TournamentHelpPanel& help, const ModeHelp& m) {
   GameObject& card = placed(root, std::string("Help_") + m.emblem, {0, 0}, {920, 1300});
