@@ -72,9 +72,6 @@ void GameModeTicketHandler::awake() {
   settingsUpdated_ = KnockoutCupSettingsData::OnKnockoutDataUpdate += [this] {
     if (!_isKnockoutCupMock) Setup(KnockoutCupSettingsData::KnockoutCupSettingsDataRecord());
   };
-}
-
-void GameModeTicketHandler::start() {
   if (silverTicketButton) silverTicketButton->onClick += [this] { OnSilverClicked(); };
   if (goldTicketButton) goldTicketButton->onClick += [this] { OnGoldClicked(); };
 }
@@ -96,7 +93,7 @@ void GameModeTicketHandler::Setup(const std::optional<KnockoutCupSettingsDataRec
   const std::optional<int> silverPrice = silver ? json::parseInteger<int>(silver->Price->Value) : std::nullopt;
   const std::optional<int> goldPrice = gold ? json::parseInteger<int>(gold->Price->Value) : std::nullopt;
   if (!silverPrice || !goldPrice) {
-    engine::Log::warning("The knockout-cup settings hold no priced Silver and Gold tickets: the ticket buttons wait");
+    if (record) engine::Log::warning("The knockout-cup settings hold no priced Silver and Gold tickets: the ticket buttons wait");
     GoLoadingMode(true);
     return;
   }

@@ -57,7 +57,6 @@ class GameModeTicketHandler : public engine::Behaviour {
   bool loading() const { return loading_; }
 
   void awake() override;
-  void start() override;
   void onEnable() override;
   void onDisable() override;
   void onCloned(const engine::CloneMap& map) override;

@@ -94,7 +94,7 @@ void ApplyStoreProofReply(const std::string& body, const CallReply& reply, engin
 
 // --- the Emergency offer ---------------------------------------------------------
 
-void TicketButtonHandler::start() {
+void TicketButtonHandler::awake() {
   if (button) button->onClick += [this] { OnClick(); };
 }
 

@@ -53,7 +53,7 @@ class TicketButtonHandler : public engine::Behaviour {
   void OnClick();
   void HandlePurchaseReply(const Modules::Network::Common::CallReply& reply);
 
-  void start() override;
+  void awake() override;
   void onEnable() override;
   void onCloned(const engine::CloneMap& map) override;
 

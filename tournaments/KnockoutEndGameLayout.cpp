@@ -112,6 +112,9 @@ KnockoutCupEndGameResult& KnockoutCupEndGameResult::Build(GameObject& parent, Ve
   winView.rankIncreaseColor = {0x74 / 255.f, 0xCF / 255.f, 0x7F / 255.f, 1};
   winView.rankDecreaseColor = {0xF5 / 255.f, 0x8A / 255.f, 0x80 / 255.f, 1};
 
+  // Initialize shows the view of the outcome.
+  lose.setActive(false);
+  win.setActive(false);
   block.losesStatusHandler = &loseView;
   block.winsStatusHandler = &winView;
   go.setActive(false);

@@ -50,6 +50,7 @@ class KnockoutEndGameTest : public ::testing::Test {
     engine::GameObject& canvas = engine::ui::Canvas::createRoot("Canvas").gameObject();
     block_ = &KnockoutCupEndGameResult::Build(canvas, {0, 0});
     block_->gameObject().setActive(true);
+    block_->losesStatusHandler->gameObject().setActive(true);
     lose_ = block_->losesStatusHandler.get();
     win_ = block_->winsStatusHandler.get();
     offer_ = lose_->ticketButton.get();
