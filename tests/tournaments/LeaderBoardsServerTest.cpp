@@ -76,7 +76,7 @@ TEST_P(BoardsOnServer, FillsTheLiveBannersAndAsksForTheRecordOncePerTransport) {
   EXPECT_EQ(LeaderBoardsPanel::activeTournaments.size(), 4u);
   EXPECT_EQ(page.mainEventBanner->UserScoreCache(), 140);
   EXPECT_EQ(page.mainEventBanner->TournamentId(), 4004) << "the main banner carries the difficulty-free tournament";
-  EXPECT_EQ(page.mainEventBanner->FinishTime(), LeaderBoardsPanel::activeTournaments.at(GameMode::PVP_DIFFICULTY_FREE).EndDate);
+  EXPECT_EQ(*page.mainEventBanner->FinishTime(), LeaderBoardsPanel::activeTournaments.at(GameMode::PVP_DIFFICULTY_FREE).EndDate);
   EXPECT_EQ(page.physicalEventBanner->TournamentId(), 2002);
   EXPECT_EQ(page.physicalEventBanner->season->plainText(), "مسابقه بزرگ جایزه‌دار");
   EXPECT_FALSE(page.finishedSection->activeSelf()) << "no finished tournament yet";

@@ -57,10 +57,12 @@ void LeaderBoardBanner::SetState(bool isActive) {
   if (timerVisual) timerVisual->setActive(isActive);
 }
 
-void LeaderBoardBanner::storeCommon(engine::UtcTime finish, int id) {
+void LeaderBoardBanner::storeCommon(std::optional<engine::UtcTime> finish, int id) {
   tournamentId = id;
   initialized = true;
-  if (isLive) finishTime = finish;
+  if (!isLive) return;
+  finishTime = finish;
+  if (timer) timer->gameObject().setActive(finish.has_value());
 }
 
 void LeaderBoardBanner::writeNames() {
@@ -76,7 +78,7 @@ void LeaderBoardBanner::writeNames() {
   season->setText(isLive && it != running.end() ? it->second.Name : kPreviousSeason);
 }
 
-void LeaderBoardBanner::SetData(int userScore, engine::UtcTime tournamentFinishTime, int id) {
+void LeaderBoardBanner::SetData(int userScore, std::optional<engine::UtcTime> tournamentFinishTime, int id) {
   storeCommon(tournamentFinishTime, id);
   userScoreCache = userScore;
   show(knockoutStatsHandler.get(), false);
@@ -94,7 +96,8 @@ void LeaderBoardBanner::SetData(int userScore, engine::UtcTime tournamentFinishT
   }
 }
 
-void LeaderBoardBanner::SetData(std::pair<int, int> knockoutStats, engine::UtcTime tournamentFinishTime, int id) {
+void LeaderBoardBanner::SetData(std::pair<int, int> knockoutStats, std::optional<engine::UtcTime> tournamentFinishTime,
+                                int id) {
   storeCommon(tournamentFinishTime, id);
   show(rankHandler.get(), false);
   if (knockoutStatsHandler) {
@@ -109,8 +112,9 @@ void LeaderBoardBanner::onEnable() {
 }
 
 engine::Routine LeaderBoardBanner::CountDown() {
-  if (!initialized || timer->IsTimerRunning()) co_await engine::waitUntil([this] { return initialized; });
-  const engine::UtcTime end = finishTime;
+  // Until data with a known end arrives, there is nothing to count down to.
+  if (!finishTime || timer->IsTimerRunning()) co_await engine::waitUntil([this] { return finishTime.has_value(); });
+  const engine::UtcTime end = *finishTime;
   const auto left = end - engine::Engine::current().clock().utcNow();
   co_await timer->StartCountDown(left, [end] { EndReached(end); });
 }

@@ -10,6 +10,7 @@
 // process started.
 
 #include <chrono>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Behaviour.h"
@@ -51,9 +52,12 @@ class LeaderBoardBanner : public engine::Behaviour {
   Tap tap = Tap::LiveLeague;
 
   void SetState(bool isActive);
-  void SetData(int userScore, engine::UtcTime tournamentFinishTime, int tournamentId);
+  // Without a finish time (the tournament is not known) a live banner shows
+  // no countdown and never restarts the application.
+  void SetData(int userScore, std::optional<engine::UtcTime> tournamentFinishTime, int tournamentId);
   // `knockoutStats`: (played turns, win streak).
-  void SetData(std::pair<int, int> knockoutStats, engine::UtcTime tournamentFinishTime, int tournamentId);
+  void SetData(std::pair<int, int> knockoutStats, std::optional<engine::UtcTime> tournamentFinishTime,
+               int tournamentId);
   ::GameMode GetBannerGameMode() const { return gameMode; }
 
   // The tap: its sound, its bag entries, then the page's push.
@@ -62,20 +66,20 @@ class LeaderBoardBanner : public engine::Behaviour {
   bool Initialized() const { return initialized; }
   int TournamentId() const { return tournamentId; }
   int UserScoreCache() const { return userScoreCache; }
-  // The end a live banner counts down to (UTC).
-  engine::UtcTime FinishTime() const { return finishTime; }
+  // The end a live banner counts down to (UTC), when known.
+  std::optional<engine::UtcTime> FinishTime() const { return finishTime; }
 
   void start() override;
   void onEnable() override;
   void onCloned(const engine::CloneMap& map) override;
 
  private:
-  void storeCommon(engine::UtcTime finish, int id);
+  void storeCommon(std::optional<engine::UtcTime> finish, int id);
   void writeNames();
   engine::Routine CountDown();
   static void EndReached(engine::UtcTime end);
 
-  engine::UtcTime finishTime{};
+  std::optional<engine::UtcTime> finishTime;
   int tournamentId = 0;
   bool initialized = false;
   int userScoreCache = 0;

@@ -50,6 +50,10 @@ const UserPrevTournamentData* previousEntry(const std::optional<UserTournament>&
   return nullptr;
 }
 
+bool succeeded(const CallReply& reply) {
+  return reply.answered() && reply.statusCode() == 200 && reply.response().has_value();
+}
+
 const ::Tournament* running(::GameMode mode) {
   const auto it = LeaderBoardsPanel::activeTournaments.find(mode);
   return it == LeaderBoardsPanel::activeTournaments.end() ? nullptr : &it->second;
@@ -100,13 +104,14 @@ void LeaderBoardsPanel::onPanelShown() {
   tournamentsCall_ =
       ServerCall::Create(EventName::GetActiveTournament, EndPointName::get_active_tournament, ServerCall::Method::Get);
   tournamentsCall_->OnEachReply([self](const CallReply& reply) {
-    if (!self) return;
-    if (reply.answered() && reply.statusCode() == 200 && reply.response()) {
-      self->HandleActiveTournaments(*reply.response());
-    } else {
-      engine::Log::warning("No running tournaments from this transport (status {})", reply.statusCode());
-      self->RequestUserTournament();
-    }
+    if (self && succeeded(reply)) self->HandleActiveTournaments(*reply.response());
+  });
+  // No transport brought the table (a refusal, or no answer at all): the
+  // record is asked for all the same.
+  tournamentsCall_->OnDecided([self](const CallReply& reply) {
+    if (!self || succeeded(reply)) return;
+    engine::Log::warning("No running tournaments (status {}); the banners show what is known", reply.statusCode());
+    self->RequestUserTournament();
   });
   tournamentsCall_->Send();
 
@@ -208,13 +213,13 @@ void LeaderBoardsPanel::RequestUserTournament() {
   recordCall_ =
       ServerCall::Create(EventName::GetUserTournament, EndPointName::get_user_tournament, ServerCall::Method::Get);
   recordCall_->OnEachReply([self](const CallReply& reply) {
-    if (!self) return;
-    if (reply.answered() && reply.statusCode() == 200 && reply.response()) {
-      self->HandleUserTournament(*reply.response());
-    } else if (!self->bannersFilled_) {
-      engine::Log::warning("No player's tournament record from this transport; the banners show the stored one");
-      self->HandleUserTournament("{}");
-    }
+    if (self && succeeded(reply)) self->HandleUserTournament(*reply.response());
+  });
+  recordCall_->OnDecided([self](const CallReply& reply) {
+    if (!self || succeeded(reply) || self->bannersFilled_) return;
+    engine::Log::warning("No player's tournament record (status {}); the banners show the stored one",
+                         reply.statusCode());
+    self->HandleUserTournament("{}");
   });
   recordCall_->Send();
 }
@@ -285,13 +290,13 @@ void LeaderBoardsPanel::SetupFinishedBanners(const std::optional<::UserTournamen
 
 void LeaderBoardsPanel::HandlePannelsData() {
   bannersFilled_ = true;
-  const auto now = engine::Engine::current().clock().utcNow();
   // The main banner shows the difficulty-free tournament's end and id beside
   // the score of its own mode.
-  if (mainEventBanner) mainEventBanner->SetData(userScore, finishTime.value_or(now), currentTournament);
+  if (mainEventBanner) mainEventBanner->SetData(userScore, finishTime, currentTournament);
+  const auto endOf = [](const ::Tournament* t) { return t ? std::optional(t->EndDate) : std::nullopt; };
   if (physicalEventBanner) {
     const ::Tournament* t = running(::GameMode::PVP_TURN_BASE_REAL_REWARD);
-    physicalEventBanner->SetData(topUserTournamentScore, t ? t->EndDate : now, t ? t->TournamentId : -1);
+    physicalEventBanner->SetData(topUserTournamentScore, endOf(t), t ? t->TournamentId : -1);
   }
   if (knockoutEventBanner) {
     const ::Tournament* t = running(::GameMode::PVP_TURN_BASE_KNOCKOUT_CUP);
@@ -301,7 +306,7 @@ void LeaderBoardsPanel::HandlePannelsData() {
       const auto& best = *record->KnockoutTournament->HighestKnockoutMatchStats;
       stats = {best.TotalPlayedTurns, best.WinStreak};
     }
-    knockoutEventBanner->SetData(stats, t ? t->EndDate : now, t ? t->TournamentId : -1);
+    knockoutEventBanner->SetData(stats, endOf(t), t ? t->TournamentId : -1);
   }
   if (loading) loading->setActive(false);
 }
