@@ -65,7 +65,8 @@ function board(player, gameMode, size, ownPlace, ownScore, cosmetic) {
   return rows;
 }
 
-// Control: {userId, gameMode, score, league, rank, prizes: [reward], topUsers}
+// Control: {userId, gameMode, score, league, rank, prizes: [reward], topUsers,
+// topUsersRewards: [reward] (default: the running tournament's)}
 // finishes the player's tournament of that mode: its result becomes the
 // mode's previous entry (unclaimed) and its board is kept under a new id.
 function finish(player, request) {
@@ -82,7 +83,9 @@ function finish(player, request) {
   const score = request.score === undefined ? 1200 : request.score;
   const entry = { tournamentId, score, league: request.league ?? 4, earnedRewards: prizes, gameMode, claimed: false };
   stateOf(player).prev[gameMode] = entry;
-  finished.set(tournamentId, { gameMode, rank, size, score: score ?? 0 });
+  const topUsersRewards = request.topUsersRewards ?? null;
+  if (topUsersRewards !== null && !Array.isArray(topUsersRewards)) throw new Error('"topUsersRewards" must be an array of rewards');
+  finished.set(tournamentId, { gameMode, rank, size, score: score ?? 0, topUsersRewards });
   return { ...entry };
 }
 

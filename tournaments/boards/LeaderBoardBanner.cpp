@@ -3,32 +3,17 @@
 #include <string>
 
 #include "core/audio/AudioManager.h"
-#include "core/localization/LocalizationController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "menu/MenuDataHolder.h"
 #include "menu/TournamentEndRestart.h"
 #include "tournaments/boards/LeaderBoardsPanel.h"
+#include "tournaments/boards/ModeName.h"
 
 namespace {
 
 constexpr const char* kPreviousSeason = "فصل گذشته";
-
-// The string-table key of a mode's name, and the Persian name shown while
-// no table is loaded.
-std::pair<const char*, const char*> modeName(::GameMode mode) {
-  switch (mode) {
-    case ::GameMode::PVP_TURN_BASE_REAL_REWARD:
-      return {"GameMode_RealReward_Name", "جایزهٔ واقعی"};
-    case ::GameMode::PVP_TURN_BASE_KNOCKOUT_CUP:
-      return {"GameMode_Knockout_Name", "جام حذفی"};
-    case ::GameMode::PVP_DIFFICULTY_FREE:
-      return {"GameMode_Difficulty_Name", "تمرین آزاد"};
-    default:
-      return {"GameMode_Classic_Name", "کلاسیک"};
-  }
-}
 
 void show(engine::Component* component, bool shown) {
   if (component) component->gameObject().setActive(shown);
@@ -66,12 +51,7 @@ void LeaderBoardBanner::storeCommon(std::optional<engine::UtcTime> finish, int i
 }
 
 void LeaderBoardBanner::writeNames() {
-  if (gameModeText) {
-    const auto [key, fallback] = modeName(gameMode);
-    auto* localization = Modules::Notification::LocalizationController::Instance();
-    const std::string text = localization ? localization->GetString(key) : std::string(key);
-    gameModeText->setText(text == key ? std::string(fallback) : text);
-  }
+  if (gameModeText) gameModeText->setText(LeaderboardModeName(gameMode));
   if (!season) return;
   const auto& running = LeaderBoardsPanel::activeTournaments;
   const auto it = running.find(gameMode);

@@ -18,6 +18,7 @@
 #include "menu/MainMenuPanel.h"
 #include "menu/MenuDataHolder.h"
 #include "network/Common/ServerCall.h"
+#include "tournaments/boards/ReplyText.h"
 #include "network/ServerAndData/UserData.h"
 #include "network/content/Rewards.h"
 #include "network/converters/TreeLookup.h"
@@ -48,10 +49,6 @@ const UserPrevTournamentData* previousEntry(const std::optional<UserTournament>&
     if (entry.GameMode == mode) return &entry;
   }
   return nullptr;
-}
-
-bool succeeded(const CallReply& reply) {
-  return reply.answered() && reply.statusCode() == 200 && reply.response().has_value();
 }
 
 const ::Tournament* running(::GameMode mode) {
@@ -104,12 +101,12 @@ void LeaderBoardsPanel::onPanelShown() {
   tournamentsCall_ =
       ServerCall::Create(EventName::GetActiveTournament, EndPointName::get_active_tournament, ServerCall::Method::Get);
   tournamentsCall_->OnEachReply([self](const CallReply& reply) {
-    if (self && succeeded(reply)) self->HandleActiveTournaments(*reply.response());
+    if (self && SucceededResponse(reply)) self->HandleActiveTournaments(*reply.response());
   });
   // No transport brought the table (a refusal, or no answer at all): the
   // record is asked for all the same.
   tournamentsCall_->OnDecided([self](const CallReply& reply) {
-    if (!self || succeeded(reply)) return;
+    if (!self || SucceededResponse(reply)) return;
     engine::Log::warning("No running tournaments (status {}); the banners show what is known", reply.statusCode());
     self->RequestUserTournament();
   });
@@ -213,10 +210,10 @@ void LeaderBoardsPanel::RequestUserTournament() {
   recordCall_ =
       ServerCall::Create(EventName::GetUserTournament, EndPointName::get_user_tournament, ServerCall::Method::Get);
   recordCall_->OnEachReply([self](const CallReply& reply) {
-    if (self && succeeded(reply)) self->HandleUserTournament(*reply.response());
+    if (self && SucceededResponse(reply)) self->HandleUserTournament(*reply.response());
   });
   recordCall_->OnDecided([self](const CallReply& reply) {
-    if (!self || succeeded(reply) || self->bannersFilled_) return;
+    if (!self || SucceededResponse(reply) || self->bannersFilled_) return;
     engine::Log::warning("No player's tournament record (status {}); the banners show the stored one",
                          reply.statusCode());
     self->HandleUserTournament("{}");

@@ -11,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 #include "menu/pages/PageWidgets.h"
 #include "tournaments/boards/LeaderBoardsPanel.h"
+#include "tournaments/boards/LeaderboardFinishedPanel.h"
 #include "tournaments/boards/LeaderboardPageNames.h"
 
 namespace {
@@ -100,6 +101,7 @@ engine::PanelPusher& pusher(GameObject& root, const char* name, const char* pane
 }  // namespace
 
 void LeaderBoardsPanel::AddTemplate(engine::Resources& resources) {
+  LeaderboardFinishedPanel::AddTemplates(resources);
   resources.add(TemplateName, [](GameObject* parent) -> GameObject& {
     engine::Engine::LifecycleBatch batch(engine::Engine::current());
     Page shell = PageRoot(TemplateName, parent, "رتبه‌ها");

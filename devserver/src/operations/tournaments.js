@@ -53,7 +53,7 @@ function createTournamentOperations({ accounts }) {
     const running = catalogue.activeTournaments()[done.gameMode];
     return result({
       topUsers: tournaments.board(context.player, done.gameMode, done.size, done.rank, done.score, []),
-      tournament: { ...running, tournamentId: id, id, topUsersRewards: running?.topUsersRewards ?? [] },
+      tournament: { ...running, tournamentId: id, id, topUsersRewards: done.topUsersRewards ?? running?.topUsersRewards ?? [] },
     });
   });
 
