@@ -40,6 +40,7 @@
 #include "network/Rest/API/RestHandler.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "menu/verification/VerificationTemplates.h"
+#include "tournaments/boards/LeaderBoardsPanel.h"
 #include "platform/catalogue/HttpCatalogueFetcher.h"
 #include "platform/http/ClientModule.h"
 #include "shop/MarketplaceManager.h"
@@ -146,6 +147,7 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   LoadingPanel::AddTemplate(resources);
   Modules::Verification::AddTemplates(resources);
   Menu::Pages::AddTemplates(resources);
+  LeaderBoardsPanel::AddTemplate(resources);
   resources.add("PanelStack", [panelTransitions](engine::GameObject* parent) -> engine::GameObject& {
     auto& root = engine::GameObject::create("PanelStack", parent);
     root.transform().stretch();

@@ -8,6 +8,7 @@ const { envelope, result } = require('./envelope');
 const catalogue = require('./operations/catalogue');
 const menuSettings = require('./menu-settings');
 const knockout = require('./operations/knockout');
+const tournaments = require('./tournaments');
 
 const CONTROL_PREFIX = '/control/';
 const BODY_LIMIT = 64 * 1024 * 1024;
@@ -98,6 +99,8 @@ class ControlApi {
         return { ok: true };
       },
       'POST knockout': (body) => ({ knockout: knockout.control(app.accounts, parseJson(body)) }),
+      // Finishes a player's tournament of one mode with the prizes and place given.
+      'POST tournaments/finish': (body) => this.finishTournament(parseJson(body)),
       'POST push': (body) => this.push(parseJson(body)),
       'POST raw': (body) => this.raw(parseJson(body)),
       'POST disconnect': (body) => this.disconnect(parseJson(body)),
@@ -157,6 +160,18 @@ class ControlApi {
   // {userId, ...state}: see Accounts.update.
   updatePlayer({ userId, ...patch }) {
     return { player: this.app.accounts.describe(this.app.accounts.update(userId, patch)) };
+  }
+
+  // {userId, gameMode, score, league, rank, prizes, topUsers, boardSize}: see tournaments.finish.
+  finishTournament({ userId, boardSize, ...request }) {
+    const player = this.app.accounts.update(userId, {});
+    if (boardSize !== undefined) {
+      if (!Number.isInteger(boardSize) || boardSize < 0 || boardSize > tournaments.MAX_BOARD_SIZE) {
+        throw new ControlError(400, `"boardSize" must be from 0 to ${tournaments.MAX_BOARD_SIZE}`);
+      }
+      tournaments.stateOf(player).boardSize = boardSize;
+    }
+    return { finished: tournaments.finish(player, request) };
   }
 
   selectSockets(target) {

@@ -19,6 +19,8 @@
 #include "core/managers/GameManager.h"
 #include "core/widgets/TabChanger.h"
 #include "powerups/PowerUpCardView.h"
+#include "tournaments/boards/LeaderBoardBanner.h"
+#include "tournaments/boards/LeaderBoardDetailCardPooledView.h"
 
 #include <vector>
 
@@ -138,6 +140,17 @@ void SpriteNames::collectComponents(const engine::GameObject& object, const std:
       add(tab->disabledTab, where);
     }
     if (const auto* powerUp = as<PowerUpCardView>(c)) add(powerUp->config.iconSprite, where);
+    if (const auto* row = as<LeaderBoardDetailCardPooledView>(c)) {
+      for (const auto* s : {&row->defaultCardBG, &row->userCardBG, &row->personImg}) add(*s, where);
+      for (const auto& [place, s] : row->rankedBackGroundSprites) add(s, where);
+      if (row->style) {
+        for (const auto& s : row->style->firstThreeOfLeaderBoard) add(s, where);
+      }
+    }
+    if (const auto* banner = as<LeaderBoardBanner>(c)) {
+      add(banner->activeBannerSprite, where);
+      add(banner->inactiveBannerSprite, where);
+    }
     if (auto* rank = dynamic_cast<RankHandler*>(component.get())) addLeagueCups(*rank, where);
     if (const auto* animation = as<AnimationLoader>(c)) {
       for (const auto& frame : animation->sprites()) add(frame, where);

@@ -14,7 +14,14 @@
 // A module may instead be a function of the server's context ({accounts})
 // returning that object, for operations that keep state ({accounts, games}).
 
-const MODULES = [require('./connection'), require('./account'), require('./match'), require('./pages'), require('./knockout').createKnockoutOperations];
+const MODULES = [
+  require('./connection'),
+  require('./account'),
+  require('./match'),
+  require('./pages'),
+  require('./tournaments'),
+  require('./knockout').createKnockoutOperations,
+];
 
 function buildTable(modules = MODULES, context = {}) {
   const rest = new Map();

@@ -63,4 +63,15 @@ json::Tree DevserverControl::account(const std::string& userId) {
   return json::Tree();
 }
 
+std::size_t DevserverControl::received(const std::string& userId, const std::string& event,
+                                       const std::string& endpoint) {
+  std::size_t count = 0;
+  const json::Tree log = post("operations", {{"userId", userId}});
+  for (const auto& op : log["operations"]) {
+    const std::string name = op["name"].get<std::string>();
+    if (name == event || name == endpoint) ++count;
+  }
+  return count;
+}
+
 }  // namespace network::test

@@ -4,6 +4,7 @@
 // the engine's loop is left alone, or left pending while the test runs the
 // engine's frames (a push that waits for the client's acknowledgement).
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,9 @@ class DevserverControl {
   json::Tree get(const std::string& path) { return call(platform::http::Method::Get, path); }
   // The account of `userId` as GET /control/accounts lists it; null when unknown.
   json::Tree account(const std::string& userId);
+  // How often the server received an operation from `userId`, over either
+  // transport (the socket `event` or the REST `endpoint`).
+  std::size_t received(const std::string& userId, const std::string& event, const std::string& endpoint);
 
  private:
   platform::net::EventLoop loop_;
