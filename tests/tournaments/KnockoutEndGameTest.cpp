@@ -15,6 +15,7 @@
 #include "json/Json.h"
 #include "network/Common/ServerCall.h"
 #include "network/ServerAndData/UserData.h"
+#include "tests/tournaments/WalletStandIn.h"
 #include "tournaments/KnockoutCupEndGameResult.h"
 
 namespace {
@@ -60,12 +61,7 @@ class KnockoutEndGameTest : public ::testing::Test {
     UserData::UserShop.reset();
     PlayerPrefsUtility::SetStore(nullptr);
   }
-  void wallet(int coin, int key) {
-    ::UserShop shop;
-    shop.coin = coin;
-    shop.key = key;
-    UserData::UserShop = shop;
-  }
+  static void wallet(int coin, int key) { knockouttest::SetWallet(coin, key); }
   std::vector<S> boxes() const {
     return {lose_->checkbox1->GetState(), lose_->checkbox2->GetState(), lose_->checkbox3->GetState()};
   }

@@ -15,6 +15,7 @@
 #include "json/Json.h"
 #include "network/Common/ServerCall.h"
 #include "network/ServerAndData/UserData.h"
+#include "tests/tournaments/WalletStandIn.h"
 #include "tournaments/GameModeTicketHandler.h"
 #include "tournaments/KnockoutCupSettingsData.h"
 #include "tournaments/KnockoutMenuLayout.h"
@@ -72,12 +73,7 @@ class KnockoutTicketsTest : public ::testing::Test {
     PlayerPrefsUtility::SetStore(nullptr);
   }
 
-  void wallet(int coin, int key) {
-    ::UserShop shop;
-    shop.coin = coin;
-    shop.key = key;
-    UserData::UserShop = shop;
-  }
+  static void wallet(int coin, int key) { knockouttest::SetWallet(coin, key); }
   void settings(const std::string& reply) {
     KnockoutCupSettingsData::SetKnockoutCupSettingsDataRecord(KnockoutCupSettingsData::ReadReply(reply));
   }
