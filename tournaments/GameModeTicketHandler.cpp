@@ -55,8 +55,11 @@ std::shared_ptr<ServerCall> Send(std::function<void()> after) {
           engine::Log::warning("The knockout-cup settings request was answered with status {}", reply.statusCode());
           return;
         }
-        KnockoutCupSettingsData::SetKnockoutCupSettingsDataRecord(
-            KnockoutCupSettingsData::ReadReply(reply.response().value_or("")));
+        bool unreadable = false;
+        auto settings = KnockoutCupSettingsData::ReadReply(reply.response().value_or(""), &unreadable);
+        // A reply that cannot be read keeps the settings known.
+        if (unreadable) return;
+        KnockoutCupSettingsData::SetKnockoutCupSettingsDataRecord(std::move(settings));
         if (after) after();
       })
       .Send();

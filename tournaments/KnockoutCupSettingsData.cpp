@@ -32,10 +32,13 @@ void KnockoutCupSettingsData::SetKnockoutCupSettingsDataRecord(std::optional<::K
   OnKnockoutDataUpdate();
 }
 
-std::optional<::KnockoutCupSettingsDataRecord> KnockoutCupSettingsData::ReadReply(std::string_view response) {
+std::optional<::KnockoutCupSettingsDataRecord> KnockoutCupSettingsData::ReadReply(std::string_view response,
+                                                                                  bool* unreadable) {
+  if (unreadable) *unreadable = false;
   auto tree = json::parse(response);
   if (!tree || !tree->is_object()) {
     engine::Log::warning("The knockout-cup settings reply is not an object");
+    if (unreadable) *unreadable = true;
     return std::nullopt;
   }
   const json::Tree* member = content::memberIgnoringCase(*tree, "knockoutData");
@@ -50,6 +53,7 @@ std::optional<::KnockoutCupSettingsDataRecord> KnockoutCupSettingsData::ReadRepl
   auto record = json::fromTree<::KnockoutCupSettingsDataRecord>(data);
   if (!record) {
     engine::Log::warning("The knockout-cup settings cannot be read: {}", record.error().describe());
+    if (unreadable) *unreadable = true;
     return std::nullopt;
   }
   return std::move(record).value();

@@ -55,10 +55,12 @@ class KnockoutCupSettingsData {
   static void SetKnockoutCupSettingsDataRecord(std::optional<::KnockoutCupSettingsDataRecord> record);
 
   // The settings of a get_knockout_data reply: its member "knockoutData";
-  // none when that is absent or null, and none (logged) when it cannot be
-  // read. The ticket list is also taken from a member named like the field,
+  // none when that is absent or null, and none (logged) when the reply or
+  // the member cannot be read, which `unreadable` then tells. The ticket
+  // list is also taken from a member named like the field,
   // "KnockoutAvaiableTickets", in any letter case.
-  static std::optional<::KnockoutCupSettingsDataRecord> ReadReply(std::string_view response);
+  static std::optional<::KnockoutCupSettingsDataRecord> ReadReply(std::string_view response,
+                                                                  bool* unreadable = nullptr);
   // The first ticket of `type` with a price; null when there is none.
   static const KnockoutTicket* FindTicket(const ::KnockoutCupSettingsDataRecord& record, KnockoutTicketType type);
 

@@ -108,8 +108,15 @@ TEST_F(KnockoutTicketsTest, TheCupRecordsReadAsTheKnockoutModeAndTheTicketListUn
     ASSERT_EQ(record->KnockoutAvaiableTickets.size(), 1u) << name;
     EXPECT_EQ(record->KnockoutAvaiableTickets[0].Price->Value, "e-29000") << name;
   }
-  EXPECT_FALSE(KnockoutCupSettingsData::ReadReply(R"({})"));
-  EXPECT_FALSE(KnockoutCupSettingsData::ReadReply(R"({"knockoutData":null})"));
+  // No settings (the cup is off) is told apart from a reply that cannot be
+  // read, which keeps the settings known.
+  for (const auto& [reply, unreadable] : std::vector<std::pair<std::string, bool>>{
+           {R"({})", false}, {R"({"knockoutData":null})", false}, {"<html>", true},
+           {R"({"knockoutData":{"knockoutTickets":"none"}})", true}}) {
+    bool told = !unreadable;
+    EXPECT_FALSE(KnockoutCupSettingsData::ReadReply(reply, &told)) << reply;
+    EXPECT_EQ(told, unreadable) << reply;
+  }
 }
 
 TEST_F(KnockoutTicketsTest, EachPriceIsColouredByWhatTheWalletHoldsInItsOwnCurrency) {
