@@ -4,7 +4,7 @@
 
 #include "core/alerts/AlertSystem.h"
 #include "core/managers/GameManager.h"
-#include "core/managers/MasterManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "json/Json.h"
 #include "network/Common/ServerCall.h"
@@ -71,7 +71,9 @@ std::shared_ptr<ServerCall> Send(std::function<void()> after) {
 // --- the ticket buttons ----------------------------------------------------------
 
 void GameModeTicketHandler::awake() {
-  if (auto* manager = Managers::MasterManager::GameManager.get()) _isKnockoutCupMock = manager->IsKnockoutMock();
+  if (auto* manager = engine::Engine::current().findObjectOfType<Managers::GameManager>()) {
+    _isKnockoutCupMock = manager->IsKnockoutMock();
+  }
   settingsUpdated_ = KnockoutCupSettingsData::OnKnockoutDataUpdate += [this] {
     if (!_isKnockoutCupMock) Setup(KnockoutCupSettingsData::KnockoutCupSettingsDataRecord());
   };

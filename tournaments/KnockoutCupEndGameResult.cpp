@@ -6,8 +6,8 @@
 #include "core/SaveFileUtility.h"
 #include "core/alerts/AlertSystem.h"
 #include "core/managers/GameManager.h"
-#include "core/managers/MasterManager.h"
 #include "core/notifications/NotificationSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/tween/TransformTweens.h"
@@ -38,7 +38,8 @@ void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value
 }
 
 void SetPauseTolerance(int seconds, float delay) {
-  auto* manager = Managers::MasterManager::GameManager.get();
+  // The scene's game manager (the master manager's), found without it.
+  auto* manager = engine::Engine::current().findObjectOfType<Managers::GameManager>();
   if (!manager) return;
   if (delay > 0) {
     manager->ChangeTimeoutWithDelay(seconds, delay);
