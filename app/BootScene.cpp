@@ -45,6 +45,7 @@
 #include "platform/http/ClientModule.h"
 #include "shop/MarketplaceManager.h"
 #include "tournaments/TournamentHelpPanel.h"
+#include "tournaments/boards/TopUserHelpPanel.h"
 #include "tutorials/Highlighter.h"
 #include "tutorials/TutorialMasterManager.h"
 
@@ -162,6 +163,7 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   addWebViewTemplate(resources);
   Highlighter::AddTemplate(resources);
   TournamentHelpPanel::AddTemplate(resources);
+  TopUserHelpPanel::AddTemplate(resources);
   for (const char* name : kPlaceholderTemplates) addPlaceholder(resources, name);
   addPlaceholder(resources, settings.AddressableInitializer.saveStoreManagerKey);
   addPlaceholder(resources, settings.AddressableInitializer.logViewerKey);
