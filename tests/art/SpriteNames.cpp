@@ -21,6 +21,8 @@
 #include "powerups/PowerUpCardView.h"
 #include "tournaments/boards/LeaderBoardBanner.h"
 #include "tournaments/boards/LeaderBoardDetailCardPooledView.h"
+#include "tournaments/boards/TopUserHelpPanel.h"
+#include "shop/ShopCurrency.h"
 
 #include <vector>
 
@@ -146,6 +148,12 @@ void SpriteNames::collectComponents(const engine::GameObject& object, const std:
       if (row->style) {
         for (const auto& s : row->style->firstThreeOfLeaderBoard) add(s, where);
       }
+    }
+    if (const auto* currency = as<Modules::Shop::ShopCurrency>(c)) {
+      for (const auto& [type, s] : currency->currencySprites) add(s, where);
+    }
+    if (const auto* prizes = as<TopUserHelpPanel>(c)) {
+      for (const auto& [mode, s] : prizes->gameModePrizes) add(s, where);
     }
     if (const auto* banner = as<LeaderBoardBanner>(c)) {
       add(banner->activeBannerSprite, where);
