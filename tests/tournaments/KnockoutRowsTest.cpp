@@ -21,6 +21,8 @@
 #include "network/ServerAndData/UserData.h"
 #include "tournaments/boards/KnockoutCupLeaderboardPooledView.h"
 #include "tournaments/boards/LeaderBoardsPanel.h"
+#include "tournaments/boards/LeaderboardRowTemplate.h"
+#include "tests/support/ScreenLegibility.h"
 
 namespace {
 
@@ -155,6 +157,22 @@ TEST_F(KnockoutRowsTest, TheOwnRowIsMarkedOnlyWhereItsPlaceIsCounted) {
     EXPECT_EQ(entered, c.marked ? 1 : 0);
     EXPECT_EQ(view->UserNameText->text(), c.marked ? "مریم" : "old name");
   }
+}
+
+TEST_F(KnockoutRowsTest, TheBuiltRowShowsItsFiguresAndPrizeLegibly) {
+  UserData::SetUserTournamentData(UserTournament{});
+  engine::GameObject& canvas = engine::ui::Canvas::createRoot("Board").gameObject();
+  canvas.addComponent<engine::ui::Image>().setColor({0x2A / 255.f, 0x1F / 255.f, 0x3D / 255.f, 1});
+  const LeaderboardPageStyle boardStyle = LeaderboardRows::DefaultStyle(false);
+  const int places[] = {2, 12, 1000};
+  for (int i = 0; i < 3; ++i) {
+    auto& row = LeaderboardRows::BuildKnockout(canvas, "KnockoutRow", boardStyle, {0, 200.f - 160.f * i});
+    row.SetData({std::nullopt, "other", "نیما کاظمی", places[i], 40, 4, 12});
+  }
+  t.runFor(0.2);
+  const auto problems = screencheck::check(
+      t.engine(), canvas, {.picture = (std::filesystem::path(::testing::TempDir()) / "knockout-rows.png").string()});
+  EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "tournaments/boards/KnockoutCupLeaderboardPooledView.h"
 #include "tournaments/boards/LeaderBoardDetailCardPooledView.h"
 
 namespace LeaderboardRows {
@@ -15,5 +16,9 @@ inline constexpr float RowHeight = 150;
 LeaderboardPageStyle DefaultStyle(bool platinumView);
 LeaderBoardDetailCardPooledView& Build(engine::GameObject& parent, const char* name, const LeaderboardPageStyle& style,
                                       ::GameMode mode, engine::Vec2 centre);
+// A knockout-cup row of the same size: the place, the avatar, the name, the
+// two cup figures and the prize of the place.
+KnockoutCupLeaderboardPooledView& BuildKnockout(engine::GameObject& parent, const char* name,
+                                                const LeaderboardPageStyle& style, engine::Vec2 centre);
 
 }  // namespace LeaderboardRows
