@@ -45,6 +45,7 @@
 #include "network/Rest/API/RestHandler.h"
 #include "network/Socket/IO/SocketIOHandler.h"
 #include "menu/verification/VerificationTemplates.h"
+#include "tournaments/boards/LeaderBoardsPanel.h"
 #include "platform/catalogue/HttpCatalogueFetcher.h"
 #include "platform/http/ClientModule.h"
 #include "services/AnalyticsManager.h"
@@ -55,6 +56,8 @@
 #include "services/ads/TapsellManager.h"
 #include "services/push/NotificationController.h"
 #include "shop/MarketplaceManager.h"
+#include "tournaments/TournamentHelpPanel.h"
+#include "tournaments/boards/TopUserHelpPanel.h"
 #include "tutorials/Highlighter.h"
 #include "tutorials/TutorialMasterManager.h"
 
@@ -159,6 +162,7 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   Menu::Pages::AddTemplates(resources);
   InventoryPage::AddTemplate(resources);
   CosmeticsPanel::AddTemplate(resources);
+  LeaderBoardsPanel::AddTemplate(resources);
   resources.add("PanelStack", [panelTransitions](engine::GameObject* parent) -> engine::GameObject& {
     auto& root = engine::GameObject::create("PanelStack", parent);
     root.transform().stretch();
@@ -172,6 +176,8 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   addModalTemplates(resources);
   addWebViewTemplate(resources);
   Highlighter::AddTemplate(resources);
+  TournamentHelpPanel::AddTemplate(resources);
+  TopUserHelpPanel::AddTemplate(resources);
   for (const char* name : kPlaceholderTemplates) addPlaceholder(resources, name);
   addPlaceholder(resources, settings.AddressableInitializer.saveStoreManagerKey);
   addPlaceholder(resources, settings.AddressableInitializer.logViewerKey);

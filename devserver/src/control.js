@@ -10,6 +10,8 @@ const menuSettings = require('./menu-settings');
 const inventory = require('./operations/inventory');
 const { controlRewards } = require('./operations/rewards');
 const { PushGateway } = require('./operations/services');
+const knockout = require('./operations/knockout');
+const tournaments = require('./tournaments');
 
 const CONTROL_PREFIX = '/control/';
 const BODY_LIMIT = 64 * 1024 * 1024;
@@ -104,6 +106,9 @@ class ControlApi {
         app.faults.clear();
         return { ok: true };
       },
+      'POST knockout': (body) => ({ knockout: knockout.control(app.accounts, parseJson(body)) }),
+      // Finishes a player's tournament of one mode with the prizes and place given.
+      'POST tournaments/finish': (body) => this.finishTournament(parseJson(body)),
       'POST push': (body) => this.push(parseJson(body)),
       // Push notifications through the push gateway (operations/services.js).
       'POST notifications': (body) => ({ notification: this.pushGateway.send(app.accounts, parseJson(body)) }),
@@ -177,6 +182,18 @@ class ControlApi {
   updateInventory({ userId, chests, ...wallet }) {
     const player = this.app.accounts.update(userId, wallet);
     return inventory.control(player, chests === undefined ? {} : { chests });
+  }
+
+  // {userId, gameMode, score, league, rank, prizes, topUsers, boardSize}: see tournaments.finish.
+  finishTournament({ userId, boardSize, ...request }) {
+    const player = this.app.accounts.update(userId, {});
+    if (boardSize !== undefined) {
+      if (!Number.isInteger(boardSize) || boardSize < 0 || boardSize > tournaments.MAX_BOARD_SIZE) {
+        throw new ControlError(400, `"boardSize" must be from 0 to ${tournaments.MAX_BOARD_SIZE}`);
+      }
+      tournaments.stateOf(player).boardSize = boardSize;
+    }
+    return { finished: tournaments.finish(player, request) };
   }
 
   selectSockets(target) {

@@ -7,6 +7,7 @@
 const crypto = require('node:crypto');
 const { words: WORD_LIST } = require('../data/words.json');
 const { user: userForReward, coinReward } = require('./operations/catalogue');
+const knockout = require('./operations/knockout');
 
 const WORD_LENGTH = 4;
 const ROWS_PER_PLAYER = 6;
@@ -305,8 +306,8 @@ class Games {
       gameId: game.gameId,
       losers: losers.map((u) => entry(u, false)),
       winners: winners.map((u) => entry(u, true)),
-      knockOutLosers: [],
-      KnockOutWinners: [],
+      knockOutLosers: knockout.resultEntries(game, losers, false),
+      KnockOutWinners: knockout.resultEntries(game, winners, true),
       mainWord: [...game.hidden],
       gameMode: game.mode,
     };

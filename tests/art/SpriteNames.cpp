@@ -25,6 +25,9 @@
 #include "core/managers/GameManager.h"
 #include "core/widgets/TabChanger.h"
 #include "powerups/PowerUpCardView.h"
+#include "tournaments/boards/LeaderBoardBanner.h"
+#include "tournaments/boards/LeaderBoardDetailCardPooledView.h"
+#include "tournaments/boards/TopUserHelpPanel.h"
 #include "shop/ShopCurrency.h"
 
 #include <vector>
@@ -152,6 +155,20 @@ void SpriteNames::collectComponents(const engine::GameObject& object, const std:
       icons.rewardsBarChestRewardResource.push_back(icons.rewardsBarKeyRewardResource);
       icons.rewardsBarChestRewardResource.push_back(icons.rewardsBarCoinRewardResource);
       for (const auto& resource : icons.rewardsBarChestRewardResource) add(RewardArt(resource.icon), where + " (icons)");
+    }
+    if (const auto* row = as<LeaderBoardDetailCardPooledView>(c)) {
+      for (const auto* s : {&row->defaultCardBG, &row->userCardBG, &row->personImg}) add(*s, where);
+      for (const auto& [place, s] : row->rankedBackGroundSprites) add(s, where);
+      if (row->style) {
+        for (const auto& s : row->style->firstThreeOfLeaderBoard) add(s, where);
+      }
+    }
+    if (const auto* prizes = as<TopUserHelpPanel>(c)) {
+      for (const auto& [mode, s] : prizes->gameModePrizes) add(s, where);
+    }
+    if (const auto* banner = as<LeaderBoardBanner>(c)) {
+      add(banner->activeBannerSprite, where);
+      add(banner->inactiveBannerSprite, where);
     }
     if (auto* rank = dynamic_cast<RankHandler*>(component.get())) addLeagueCups(*rank, where);
     if (const auto* reveal = as<ChestUnlockedModal>(c)) {

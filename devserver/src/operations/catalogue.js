@@ -3,6 +3,7 @@
 // data objects of the client's wire contract, with realistic values.
 
 const menuSettings = require('../menu-settings');
+const tournaments = require('../tournaments');
 
 const DIFFICULTIES = ['VERY_EASY', 'EASY', 'MEDIUM', 'HARD', 'VERY_HARD', 'EXPERT'];
 const PHONE_REWARD_COINS = 200;
@@ -98,15 +99,34 @@ function userShop(player) {
   };
 }
 
-function tournament(id, title, gameMode, days, topUsersRewards) {
+// League prizes of a running tournament, by League member name.
+function leagueRewards(gameMode) {
+  if (gameMode === 4 || gameMode === 6) return {};
+  return {
+    WOOD: [coinReward(100)],
+    BRONZE: [coinReward(250)],
+    SILVER: [coinReward(500), chestReward(0)],
+    GOLD: [coinReward(1000), chestReward(1)],
+    PLATINUM: [coinReward(2500), chestReward(2), keyReward(5)],
+  };
+}
+
+function tournament(id, title, gameMode, days, topUsersRewards, description) {
   const start = new Date(Date.UTC(2024, 4, 1));
   const setEnd = gameMode === 4 ? menuSettings.topPlayersEndDate() : null;
   return {
     id,
+    duration: days,
+    gameMode,
+    initialScore: gameMode === 7 ? 0 : 100,
+    entranceFee: { Currency: CURRENCY.COIN, Value: String(FEE_MODES[gameMode] ?? 0) },
+    topUsers: [],
+    rewards: leagueRewards(gameMode),
     tournamentId: id,
+    seasonNumber: 3,
     title,
     name: title,
-    gameMode,
+    description,
     startDate: start.toISOString(),
     endDate: (setEnd ?? new Date(Date.now() + days * 86400000)).toISOString(),
     isActive: true,
@@ -116,35 +136,35 @@ function tournament(id, title, gameMode, days, topUsersRewards) {
 
 function activeTournaments() {
   return {
-    1: tournament(1001, 'جام لیگ هفتگی', 1, 5, [coinReward(5000), coinReward(3000), keyReward(10)]),
+    1: tournament(1001, 'جام لیگ هفتگی', 1, 5, [coinReward(5000), coinReward(3000), keyReward(10)], 'با هر برد امتیاز بگیرید و به لیگ بالاتر بروید'),
     4: tournament(2002, 'مسابقه بزرگ جایزه‌دار', 4, 12, [
       { Type: PHYSICAL, RewardType: PHYSICAL, Value: 'گوشی همراه' },
       { Type: PHYSICAL, RewardType: PHYSICAL, Value: 'هدفون بی‌سیم' },
       coinReward(10000),
-    ]),
-    6: tournament(3003, 'جام حذفی', 6, 3, [chestReward(3), chestReward(2)]),
+    ], 'سه نفر اول جایزه‌ی واقعی می‌گیرند'),
+    6: tournament(3003, 'جام حذفی', 6, 3, [chestReward(3), chestReward(2)], 'تا آخرین باخت بازی کنید'),
+    7: tournament(4004, 'رقابت آزاد', 7, 7, [coinReward(500), coinReward(300), coinReward(100)], 'سختی را خودتان انتخاب کنید'),
   };
 }
 
+// The player's record: the running entries and the last finished results
+// the tournament standings keep (src/tournaments.js).
 function userTournament(player) {
+  const state = tournaments.stateOf(player);
+  const ids = { 1: 1001, 4: 2002, 7: 4004 };
+  const prev = Object.values(state.prev).map(({ claimed, ...entry }) => entry);
   return {
     userTournament: {
       userId: player.userId,
-      prevTournament: null,
-      activeTournament: [{ tournamentId: 1001, score: 140, league: 2, rank: 57, gameMode: 1 }],
-      knockoutTournament: {
-        tournamentId: 3003,
-        score: 0,
-        rank: 0,
-        gameMode: 6,
-        hasActiveTicket: false,
-        activeTicketType: 0,
-        losses: 0,
-        maxLossTolerance: 2,
-        ticketPurchaseNumber: 0,
-        highestKnockoutMatchStats: { winStreak: 0, totalPlayedTurns: 0 },
-        currentKnockoutMatchStats: { winStreak: 0, totalPlayedTurns: 0 },
-      },
+      prevTournament: prev.length > 0 ? prev : null,
+      activeTournament: Object.entries(ids).map(([mode, tournamentId]) => ({
+        tournamentId,
+        score: state.scores[mode],
+        league: Number(mode) === 1 ? state.league : null,
+        rank: state.ranks[mode],
+        gameMode: Number(mode),
+      })),
+      knockoutTournament: require('./knockout').knockoutTournament(player),
     },
     leagueScoreArena: {
       WOOD: { from: 0, to: 100 },
@@ -238,4 +258,6 @@ module.exports = {
   endGameRewards,
   coinReward,
   keyReward,
+  chestReward,
+  leagueRewards,
 };

@@ -22,6 +22,8 @@ const MODULES = [
   require('./inventory'),
   require('./items'),
   require('./rewards'),
+  require('./tournaments'),
+  require('./knockout').createKnockoutOperations,
 ];
 
 function buildTable(modules = MODULES, context = {}) {

@@ -1,0 +1,253 @@
+// The leaderboards page against the local game server (the CTest fixture
+// boards_devserver), in each connection type: what its banners show, what
+// the server received, replies that lack what the page expects, and what a
+// banner's tap leaves in the panel bag and pushes.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "menu/MenuDataHolder.h"
+#include "network/ServerAndData/UserData.h"
+#include "tests/menu/support/StandInPanel.h"
+#include "tests/menu/verification/VerificationFixture.h"
+#include "tests/network/support/DevserverControl.h"
+#include "tests/support/ScreenLegibility.h"
+#include "core/notifications/NotificationSystem.h"
+#include "core/notifications/NotificationSystemTemplate.h"
+#include "tournaments/boards/LeaderBoardsPanel.h"
+#include "tournaments/boards/LeaderboardFinishedPanel.h"
+#include "tournaments/boards/LeaderboardPageNames.h"
+
+#ifndef TW_DEVSERVER_STATE_DIR
+#error "TW_DEVSERVER_STATE_DIR must name the fixture's state folder"
+#endif
+
+namespace {
+
+using ServerAndData::UserData;
+
+class BoardsOnServer : public network::test::VerificationFixture, public testing::WithParamInterface<ConnectionType> {
+ protected:
+  BoardsOnServer() {
+    links.connectionType = GetParam();
+    static int next = 0;
+    links.userId = "b0a2d000" + std::to_string(::getpid()) + "b" + std::to_string(++next) + "-" +
+                   std::string(json::enumName(GetParam()).value_or("?"));
+    control.post("player", {{"userId", links.userId}, {"username", "سارا رضایی"}});
+    UserData::SaveUserId(links.userId);
+    UserData::SaveUsername("سارا رضایی");
+    MenuDataHolder::data.clear();
+    LeaderBoardsPanel::activeTournaments.clear();
+    LeaderBoardsPanel::AddTemplate(engine::Resources::current());
+    menutest::AddStandInPanel(LeaderboardPageNames::LeagueBoard);
+    // The server's dates are today's: so is the clock.
+    t.clock().setUtc(std::chrono::time_point_cast<engine::UtcTime::duration>(std::chrono::system_clock::now()));
+    bootTransports(GetParam(), control.port());
+  }
+  // Fault rules are the player's own (its id is unique): tests running at
+  // the same time on the server keep theirs.
+  ~BoardsOnServer() override { stopTransports(); }
+
+  std::size_t transports() const { return GetParam() == ConnectionType::RestAndSocket ? 2u : 1u; }
+  std::size_t received(const std::string& event, const std::string& endpoint) {
+    return control.received(links.userId, event, endpoint);
+  }
+  void fault(const std::string& event, const std::string& endpoint, const json::Tree& response) {
+    for (const auto& [transport, name] : {std::pair{"socket", event}, std::pair{"rest", endpoint}}) {
+      control.post("faults", {{"transport", transport}, {"name", name}, {"action", "status"}, {"statusCode", 200},
+                              {"response", response}, {"userId", links.userId}});
+    }
+  }
+  LeaderBoardsPanel& open() {
+    LeaderBoardsPanel& page = push<LeaderBoardsPanel>(LeaderBoardsPanel::TemplateName);
+    EXPECT_TRUE(settle([&] { return !page.Loading(); }, 8000)) << "the page leaves its loading state";
+    drain(300);  // the other transport's answers, when both are on
+    return page;
+  }
+
+  network::test::DevserverControl control{TW_DEVSERVER_STATE_DIR};
+};
+
+TEST_P(BoardsOnServer, FillsTheLiveBannersAndAsksForTheRecordOncePerTransport) {
+  LeaderBoardsPanel& page = open();
+  EXPECT_EQ(LeaderBoardsPanel::activeTournaments.size(), 4u);
+  EXPECT_EQ(page.mainEventBanner->UserScoreCache(), 140);
+  EXPECT_EQ(page.mainEventBanner->TournamentId(), 4004) << "the main banner carries the difficulty-free tournament";
+  // The local server sets its ends from its own clock, a little apart in the two transports' replies.
+  const auto shownEnd = *page.mainEventBanner->FinishTime();
+  const auto freeEnd = LeaderBoardsPanel::activeTournaments.at(GameMode::PVP_DIFFICULTY_FREE).EndDate;
+  EXPECT_LT(std::chrono::abs(shownEnd - freeEnd), std::chrono::seconds(2));
+  EXPECT_EQ(page.physicalEventBanner->TournamentId(), 2002);
+  EXPECT_EQ(page.physicalEventBanner->season->plainText(), "مسابقه بزرگ جایزه‌دار");
+  EXPECT_FALSE(page.finishedSection->activeSelf()) << "no finished tournament yet";
+  EXPECT_EQ(UserData::GetUserTournament()->UserId, links.userId);
+  EXPECT_TRUE(settle([&] { return received("GetUserTournament", "get_user_tournament") == transports(); }));
+  drain(300);
+  EXPECT_EQ(received("GetActiveTournament", "get_active_tournament"), transports());
+  EXPECT_EQ(received("GetUserTournament", "get_user_tournament"), transports());
+}
+
+TEST_P(BoardsOnServer, FiveQuickOpeningsSendOneRecordRequestPerTransport) {
+  // The running tournaments come late: every opening is made before a reply.
+  for (const char* transport : {"socket", "rest"}) {
+    control.post("faults", {{"transport", transport}, {"name", "*"}, {"action", "late"}, {"ms", 400},
+                            {"userId", links.userId}});
+  }
+  for (int i = 0; i < 4; ++i) {
+    stack->push(LeaderBoardsPanel::TemplateName);
+    t.step(0);
+    stack->pop();
+    t.step(0);
+  }
+  open();
+  EXPECT_TRUE(settle([&] { return received("GetUserTournament", "get_user_tournament") >= transports(); }));
+  drain(300);
+  EXPECT_EQ(received("GetUserTournament", "get_user_tournament"), transports());
+}
+
+TEST_P(BoardsOnServer, WithoutADifficultyFreeTournamentTheRecordIsStillAskedAndTheBannersFilled) {
+  fault("GetActiveTournament", "get_active_tournament", json::Tree::object());
+  LeaderBoardsPanel& page = open();
+  EXPECT_FALSE(page.Loading());
+  EXPECT_TRUE(settle([&] { return received("GetUserTournament", "get_user_tournament") == transports(); }));
+  EXPECT_EQ(page.mainEventBanner->UserScoreCache(), 140);
+}
+
+TEST_P(BoardsOnServer, AReplyWithoutARecordKeepsTheStoredOne) {
+  ::UserTournament stored;
+  stored.UserId = "stored";
+  stored.ActiveTournament = std::vector<UserActiveTournamentData>{{1, 900, League::GOLD, 3, GameMode::PVP_TURN_BASE}};
+  UserData::SetUserTournamentData(stored);
+  fault("GetUserTournament", "get_user_tournament", json::Tree::object({{"leagueScoreArena", json::Tree::object()}}));
+  LeaderBoardsPanel& page = open();
+  EXPECT_EQ(UserData::GetUserTournament()->UserId, "stored");
+  EXPECT_EQ(page.mainEventBanner->UserScoreCache(), 900) << "the banners show the stored record";
+}
+
+TEST_P(BoardsOnServer, BannerTapsLeaveTheirEntriesAndPushTheirPage) {
+  const json::Tree finished = control.post(
+      "tournaments/finish", {{"userId", links.userId}, {"gameMode", 1}, {"score", 1650}, {"rank", 2},
+                             {"prizes", json::Tree::array({json::Tree::object({{"Type", 0}, {"Value", 700}})})}});
+  const int id = finished["finished"]["tournamentId"].get<int>();
+  LeaderBoardsPanel& page = open();
+  ASSERT_TRUE(page.finishedSection->activeSelf());
+  const auto problems = screencheck::check(
+      t.engine(), page.gameObject(),
+      {.picture = (std::filesystem::path(::testing::TempDir()) / "leaderboards-page.png").string()});
+  EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
+  EXPECT_TRUE(page.previousEventBanner->gameObject().activeSelf());
+  EXPECT_FALSE(page.previousRealRewardEventBanner->gameObject().activeSelf());
+
+  page.previousEventBanner->OnTap();
+  t.step(0);
+  ASSERT_EQ(stack->top()->templateName(), LeaderboardPageNames::FinishedResults);
+  EXPECT_EQ(stack->top()->getComponent<LeaderboardFinishedPanel>()->GameMode(), GameMode::PVP_TURN_BASE);
+  EXPECT_FALSE(MenuDataHolder::Contains("prevTournament")) << "the results page took tournament " << id;
+  stack->pop();
+  t.step(0);
+
+  // A score of 140 (1000 or less) opens the platinum board and leaves no tournament id.
+  page.mainEventBanner->OnTap();
+  t.step(0);
+  EXPECT_FALSE(MenuDataHolder::Contains("tournament"));
+  EXPECT_TRUE(MenuDataHolder::Contains("diamondLeague"));
+  EXPECT_EQ(stack->top()->templateName(), LeaderboardPageNames::LeagueBoard);
+}
+
+// The results page of a finished tournament, opened as its banner does.
+class FinishedOnServer : public BoardsOnServer {
+ protected:
+  // Finishes a mode-1 tournament with the player at `rank` and opens its results.
+  LeaderboardFinishedPanel& openFinished(int rank, const json::Tree& topUsersRewards = json::Tree()) {
+    json::Tree request = {{"userId", links.userId}, {"gameMode", 1},     {"score", 1650},
+                          {"rank", rank},           {"topUsers", 10},    {"prizes", prizes()}};
+    if (!topUsersRewards.is_null()) request["topUsersRewards"] = topUsersRewards;
+    const int id = control.post("tournaments/finish", request)["finished"]["tournamentId"].get<int>();
+    MenuDataHolder::AddObject("prevTournament", id);
+    MenuDataHolder::AddObject("gameMode", GameMode::PVP_TURN_BASE);
+    LeaderboardFinishedPanel& page = push<LeaderboardFinishedPanel>(LeaderboardPageNames::FinishedResults);
+    EXPECT_TRUE(settle([&] { return !page.Loading(); }, 8000));
+    drain(300);
+    return page;
+  }
+  static json::Tree prizes() {
+    return json::Tree::array({json::Tree::object({{"Type", 0}, {"Value", 700}}), json::Tree::object({{"Type", 1}, {"Value", 2}})});
+  }
+  int coins() { return control.account(links.userId)["coin"].get<int>(); }
+};
+
+TEST_P(FinishedOnServer, OneTapSendsOneClaimAndOpensOneReveal) {
+  LeaderboardFinishedPanel& page = openFinished(5);
+  EXPECT_EQ(page.podium[0].nameText->plainText(), "آرش احمدی");
+  EXPECT_TRUE(page.playerCard->gameObject().activeSelf());
+  EXPECT_EQ(page.playerCard->RankText->gameObject().activeSelf(), false) << "the own card shows no place number";
+  EXPECT_EQ(page.playerCard->RankHandler->ShownScore(), 1650);
+  const auto problems = screencheck::check(
+      t.engine(), page.gameObject(),
+      {.picture = (std::filesystem::path(::testing::TempDir()) / "finished-results.png").string()});
+  EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
+  const int before = coins();
+
+  page.ClaimReward();
+  page.ClaimReward();  // a second tap while the claim is out
+  EXPECT_FALSE(page.claimButton->interactable());
+  ASSERT_TRUE(settle([&] { return page.RevealShown(); }));
+  ASSERT_TRUE(settle([&] { return received("ClaimPrevTournamentRewards", "claim_prev_tournament_rewards") == transports(); }));
+  drain(300);
+  EXPECT_EQ(received("ClaimPrevTournamentRewards", "claim_prev_tournament_rewards"), transports())
+      << "one claim on each transport";
+  EXPECT_EQ(page.ClaimedRewards().size(), 2u);
+  EXPECT_EQ(page.claimedRewardsText->plainText(), "700 سکه\n2 کلید");
+  EXPECT_EQ(coins(), before + 700) << "granted once";
+  screencheck::check(t.engine(), page.gameObject(),
+                     {.picture = (std::filesystem::path(::testing::TempDir()) / "finished-reveal.png").string()});
+  EXPECT_TRUE(settle([&] { return UserData::GetUserShop() && UserData::GetUserShop()->coin == before + 700; }))
+      << "the wallet is fetched again after the claim";
+}
+
+TEST_P(FinishedOnServer, ARefusedClaimOpensNoRevealAndFreesTheButton) {
+  LeaderboardFinishedPanel& page = openFinished(5);
+  for (const auto& [transport, name] :
+       {std::pair{"socket", "ClaimPrevTournamentRewards"}, std::pair{"rest", "claim_prev_tournament_rewards"}}) {
+    control.post("faults", {{"transport", transport}, {"name", name}, {"action", "status"}, {"statusCode", 500},
+                            {"response", json::Tree::object({{"claimedRewards", prizes()}})}, {"userId", links.userId}});
+  }
+  page.ClaimReward();
+  ASSERT_TRUE(settle([&] { return page.claimButton->interactable(); }));
+  drain(300);
+  EXPECT_FALSE(page.RevealShown()) << "a reply that is not 200 opens no reveal, whatever it carries";
+}
+
+TEST_P(FinishedOnServer, AllPhysicalPrizesAndAPlaceOnThePodiumAskFirst) {
+  const json::Tree physical = json::Tree::array({json::Tree::object({{"Type", 5}, {"Value", "گوشی همراه"}}),
+                                                 json::Tree::object({{"Type", 5}, {"Value", "هدفون"}}),
+                                                 json::Tree::object({{"Type", 5}, {"Value", "کارت هدیه"}})});
+  buildNotificationSystem(nullptr, loadNotificationSystemData());
+  LeaderboardFinishedPanel& page = openFinished(2, physical);
+  EXPECT_EQ(page.podium[0].prizeText->plainText(), "گوشی همراه");
+  page.ClaimReward();
+  t.step(0);
+  const auto& active = NotificationSystem::ActiveNotificationObjects();
+  const auto notice = active.find(LeaderboardFinishedPanel::PhysicalRewardNotification);
+  ASSERT_NE(notice, active.end());
+  drain(300);
+  EXPECT_EQ(received("ClaimPrevTournamentRewards", "claim_prev_tournament_rewards"), 0u) << "nothing before OK";
+  notice->second->okButton->onClick();
+  ASSERT_TRUE(settle([&] { return page.RevealShown(); }));
+  EXPECT_TRUE(settle([&] { return received("ClaimPrevTournamentRewards", "claim_prev_tournament_rewards") == transports(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, FinishedOnServer,
+                         testing::Values(ConnectionType::Socket, ConnectionType::Rest, ConnectionType::RestAndSocket),
+                         [](const auto& info) { return std::string(json::enumName(info.param).value_or("?")); });
+
+INSTANTIATE_TEST_SUITE_P(Transports, BoardsOnServer,
+                         testing::Values(ConnectionType::Socket, ConnectionType::Rest, ConnectionType::RestAndSocket),
+                         [](const auto& info) { return std::string(json::enumName(info.param).value_or("?")); });
+
+}  // namespace
