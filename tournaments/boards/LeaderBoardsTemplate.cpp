@@ -12,6 +12,7 @@
 #include "menu/pages/PageWidgets.h"
 #include "tournaments/boards/LeaderBoardsPanel.h"
 #include "tournaments/boards/LeaderboardFinishedPanel.h"
+#include "tournaments/boards/LeaderBoardDetailPanel.h"
 #include "tournaments/boards/LeaderboardPageNames.h"
 
 namespace {
@@ -102,6 +103,7 @@ engine::PanelPusher& pusher(GameObject& root, const char* name, const char* pane
 
 void LeaderBoardsPanel::AddTemplate(engine::Resources& resources) {
   LeaderboardFinishedPanel::AddTemplates(resources);
+  LeaderBoardDetailPanel::AddTemplates(resources);
   resources.add(TemplateName, [](GameObject* parent) -> GameObject& {
     engine::Engine::LifecycleBatch batch(engine::Engine::current());
     Page shell = PageRoot(TemplateName, parent, "رتبه‌ها");
