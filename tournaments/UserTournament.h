@@ -111,3 +111,21 @@ struct UserTournament {
       json::member("activeTournament", &UserTournament::ActiveTournament),
       json::member("knockoutTournament", &UserTournament::KnockoutTournament));
 };
+
+// The first running entry of `mode` in the record, or none (absent list or entry).
+inline const UserActiveTournamentData* ActiveEntryOf(const UserTournament& record, ::GameMode mode) {
+  if (!record.ActiveTournament) return nullptr;
+  for (const auto& entry : *record.ActiveTournament) {
+    if (entry.GameMode == mode) return &entry;
+  }
+  return nullptr;
+}
+
+// The first finished entry of `mode` in the record, or none.
+inline const UserPrevTournamentData* PreviousEntryOf(const UserTournament& record, ::GameMode mode) {
+  if (!record.PrevTournament) return nullptr;
+  for (const auto& entry : *record.PrevTournament) {
+    if (entry.GameMode == mode) return &entry;
+  }
+  return nullptr;
+}

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
 #include "tournaments/CountDownTimer.h"
+#include "tournaments/LeaderboardTimer.h"
 
 namespace {
 
@@ -91,4 +92,14 @@ TEST(CountDownTimerWords, OneToThirtyOneOnly) {
   EXPECT_EQ(CountDownTimer::ExtractStringFromNumber(19), "نوزده");
   EXPECT_EQ(CountDownTimer::ExtractStringFromNumber(31), "سی و یک");
   for (int outside : {0, 32, 40, -1}) EXPECT_FALSE(CountDownTimer::ExtractStringFromNumber(outside)) << outside;
+}
+
+TEST(LeaderboardTimerText, HiddenOnlyWhenNeitherADayNorAnHourIsLeft) {
+  const std::pair<double, const char*> cases[] = {
+      {2 * 86400 + 30, "2 روز تا پایان"},  // two days and no hours still show
+      {2 * 86400 + 5 * 3600, "2 روز و 5 ساعت تا پایان"},
+      {5 * 3600 + 10, "5 ساعت تا پایان"},
+  };
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(LeaderboardTimer::RemainderText(seconds), text) << seconds;
+  for (double hidden : {3599.0, 0.0, -86400.0}) EXPECT_FALSE(LeaderboardTimer::RemainderText(hidden)) << hidden;
 }

@@ -13,12 +13,12 @@
 #include "engine/core/GameObject.h"
 #include "menu/MenuDataHolder.h"
 #include "network/ServerAndData/UserData.h"
-#include "tests/menu/support/StandInPanel.h"
 #include "tests/menu/verification/VerificationFixture.h"
 #include "tests/network/support/DevserverControl.h"
 #include "tests/support/ScreenLegibility.h"
 #include "core/notifications/NotificationSystem.h"
 #include "core/notifications/NotificationSystemTemplate.h"
+#include "tournaments/boards/LeaderBoardDetailPanel.h"
 #include "tournaments/boards/LeaderBoardsPanel.h"
 #include "tournaments/boards/LeaderboardFinishedPanel.h"
 #include "tournaments/boards/LeaderboardPageNames.h"
@@ -44,7 +44,6 @@ class BoardsOnServer : public network::test::VerificationFixture, public testing
     MenuDataHolder::data.clear();
     LeaderBoardsPanel::activeTournaments.clear();
     LeaderBoardsPanel::AddTemplate(engine::Resources::current());
-    menutest::AddStandInPanel(LeaderboardPageNames::LeagueBoard);
     // The server's dates are today's: so is the clock.
     t.clock().setUtc(std::chrono::time_point_cast<engine::UtcTime::duration>(std::chrono::system_clock::now()));
     bootTransports(GetParam(), control.port());
@@ -155,8 +154,46 @@ TEST_P(BoardsOnServer, BannerTapsLeaveTheirEntriesAndPushTheirPage) {
   page.mainEventBanner->OnTap();
   t.step(0);
   EXPECT_FALSE(MenuDataHolder::Contains("tournament"));
-  EXPECT_TRUE(MenuDataHolder::Contains("diamondLeague"));
-  EXPECT_EQ(stack->top()->templateName(), LeaderboardPageNames::LeagueBoard);
+  ASSERT_EQ(stack->top()->templateName(), LeaderboardPageNames::LeagueBoard);
+  EXPECT_TRUE(stack->top()->getComponent<LeaderBoardDetailPanel>()->IsPlatinumLeague());
+}
+
+TEST_P(BoardsOnServer, TheLeagueBoardListsThePlayersWithTheOwnRowPinnedAndItsCard) {
+  MenuDataHolder::AddObject("tournament", 1001);
+  LeaderBoardDetailPanel& board = push<LeaderBoardDetailPanel>(LeaderboardPageNames::LeagueBoard);
+  ASSERT_TRUE(settle([&] { return !board.Rows().empty(); }, 8000));
+  drain(300);
+  ASSERT_EQ(board.Rows().size(), 30u);
+  EXPECT_EQ(board.Rows()[0].UserName, "آرش احمدی");
+  EXPECT_EQ(board.PlayerRank(), 12) << "the place is the list position";
+  ASSERT_TRUE(board.userCard->gameObject().activeSelf());
+  EXPECT_EQ(board.userCard->Data().Rank, 12);
+  EXPECT_EQ(board.userCard->Data().Cup, 140);
+  EXPECT_TRUE(board.pinnedCopies->botCard->gameObject().activeSelf()) << "the own row is below the window";
+  // Rows beyond the window's edges and under the pinned copy are hidden by
+  // design: the picture is for looking at, its list of hidden labels is not checked.
+  screencheck::check(t.engine(), board.gameObject(),
+                     {.picture = (std::filesystem::path(::testing::TempDir()) / "league-board.png").string()});
+}
+
+TEST_P(BoardsOnServer, ThePlatinumBoardTakesTheStoredCoinPrizesAndHidesTheCardOfAnotherLeague) {
+  struct Case {
+    const char* stored;
+    bool read;
+  };
+  for (const Case& c : {Case{"500--300--100", true}, Case{"500--x--100", false}, Case{"500--300", false}}) {
+    save->set(LeaderBoardsPanel::TournamentCoinRewardsKey, std::string(c.stored));
+    MenuDataHolder::AddObject("diamondLeague", true);
+    LeaderBoardDetailPanel& board = push<LeaderBoardDetailPanel>(LeaderboardPageNames::LeagueBoard);
+    EXPECT_EQ(board.CoinRewards().has_value(), c.read) << c.stored;
+    EXPECT_FALSE(save->hasKey(LeaderBoardsPanel::TournamentCoinRewardsKey)) << "taken once";
+    ASSERT_TRUE(settle([&] { return !board.Rows().empty(); }, 8000));
+    EXPECT_TRUE(board.IsPlatinumLeague());
+    EXPECT_EQ(board.Rows().size(), 10u);
+    EXPECT_FALSE(board.userCard->gameObject().activeSelf()) << "a bronze player has no card on the platinum board";
+    stack->pop();
+    t.step(0);
+  }
 }
 
 // The results page of a finished tournament, opened as its banner does.

@@ -34,21 +34,12 @@ using ServerAndData::UserData;
 
 engine::Ref<LeaderBoardsPanel> instance_;
 
-// The first running entry of `mode`, if any.
 const UserActiveTournamentData* activeEntry(const std::optional<UserTournament>& record, ::GameMode mode) {
-  if (!record || !record->ActiveTournament) return nullptr;
-  for (const auto& entry : *record->ActiveTournament) {
-    if (entry.GameMode == mode) return &entry;
-  }
-  return nullptr;
+  return record ? ActiveEntryOf(*record, mode) : nullptr;
 }
 
 const UserPrevTournamentData* previousEntry(const std::optional<UserTournament>& record, ::GameMode mode) {
-  if (!record || !record->PrevTournament) return nullptr;
-  for (const auto& entry : *record->PrevTournament) {
-    if (entry.GameMode == mode) return &entry;
-  }
-  return nullptr;
+  return record ? PreviousEntryOf(*record, mode) : nullptr;
 }
 
 const ::Tournament* running(::GameMode mode) {

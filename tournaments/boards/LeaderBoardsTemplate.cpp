@@ -12,6 +12,7 @@
 #include "menu/pages/PageWidgets.h"
 #include "tournaments/boards/LeaderBoardsPanel.h"
 #include "tournaments/boards/LeaderboardFinishedPanel.h"
+#include "tournaments/boards/LeaderBoardDetailPanel.h"
 #include "tournaments/boards/LeaderboardPageNames.h"
 
 namespace {
@@ -20,24 +21,24 @@ using engine::GameObject;
 using namespace Menu::Pages;
 namespace ui = engine::ui;
 
-struct BannerSpec {
+struct BannerLayout {
   const char* name;
   ::GameMode mode;
   bool live;
   LeaderBoardBanner::Tap tap;
 };
 
-LeaderBoardBanner& buildBanner(GameObject& parent, const BannerSpec& spec, engine::Vec2 centre, engine::Vec2 size) {
-  ui::Image& card = Card(parent, spec.name, centre, size);
+LeaderBoardBanner& buildBanner(GameObject& parent, const BannerLayout& layout, engine::Vec2 centre, engine::Vec2 size) {
+  ui::Image& card = Card(parent, layout.name, centre, size);
   card.setRaycastTarget(true);
   GameObject& root = card.gameObject();
   auto& banner = root.addComponent<LeaderBoardBanner>();
   banner.banner = &card;
   banner.activeBannerSprite = banner.inactiveBannerSprite = *card.sprite();
   banner.button = &root.addComponent<ui::Button>();
-  banner.gameMode = spec.mode;
-  banner.isLive = spec.live;
-  banner.tap = spec.tap;
+  banner.gameMode = layout.mode;
+  banner.isLive = layout.live;
+  banner.tap = layout.tap;
   const float top = size.y / 2;
   // Right to left: the names on the right, the score in the middle, the
   // countdown on the left.
@@ -47,18 +48,18 @@ LeaderBoardBanner& buildBanner(GameObject& parent, const BannerSpec& spec, engin
   GameObject& score = GameObject::create("Score", &root);
   Place(score, {-20, 0}, {200, size.y - 20});
   auto& rank = score.addComponent<RankHandler>();
-  rank.gameMode = spec.mode;
+  rank.gameMode = layout.mode;
   rank.rankText = &Label(score, "ScoreText", "0", {-40, 0}, {120, 70}, 44);
   rank.LeagueCupImage = &ui::createImage(score, "LeagueCup");
   Place(rank.LeagueCupImage->gameObject(), {60, 0}, {80, 80});
-  if (spec.mode == ::GameMode::PVP_DIFFICULTY_FREE) {
+  if (layout.mode == ::GameMode::PVP_DIFFICULTY_FREE) {
     auto& plain = GameObject::create("DifficultyScore", &root);
     Place(plain, {-20, 0}, {200, 80});
     auto& handler = plain.addComponent<PVPDifficultyRankHandler>();
     handler.scoreText = &Label(plain, "ScoreText", "0", {0, 0}, {200, 80}, 44);
     banner.difficultyStatsHandler = &handler;
     score.setActive(false);
-  } else if (spec.mode == ::GameMode::PVP_TURN_BASE_KNOCKOUT_CUP) {
+  } else if (layout.mode == ::GameMode::PVP_TURN_BASE_KNOCKOUT_CUP) {
     // Played rounds on the right, the win streak on the left, each captioned.
     auto& stats = GameObject::create("KnockoutStats", &root);
     Place(stats, {-20, 0}, {220, size.y - 20});
@@ -73,7 +74,7 @@ LeaderBoardBanner& buildBanner(GameObject& parent, const BannerSpec& spec, engin
     banner.rankHandler = &rank;
   }
 
-  if (spec.live) {
+  if (layout.live) {
     GameObject& visual = GameObject::create("TimerVisual", &root);
     Place(visual, {-size.x / 2 + 170, 0}, {300, size.y - 30});
     auto& timer = visual.addComponent<CountDownTimer>();
@@ -102,6 +103,7 @@ engine::PanelPusher& pusher(GameObject& root, const char* name, const char* pane
 
 void LeaderBoardsPanel::AddTemplate(engine::Resources& resources) {
   LeaderboardFinishedPanel::AddTemplates(resources);
+  LeaderBoardDetailPanel::AddTemplates(resources);
   resources.add(TemplateName, [](GameObject* parent) -> GameObject& {
     engine::Engine::LifecycleBatch batch(engine::Engine::current());
     Page shell = PageRoot(TemplateName, parent, "رتبه‌ها");

@@ -44,14 +44,6 @@ std::optional<RewardList> readRewards(const json::Tree* tree) {
   return kept;
 }
 
-int scoreIn(const UserTournament& record, ::GameMode mode) {
-  if (!record.ActiveTournament) return 0;
-  for (const auto& entry : *record.ActiveTournament) {
-    if (entry.GameMode == mode) return entry.Score;
-  }
-  return 0;
-}
-
 }  // namespace
 
 LeaderboardFinishedPanel* LeaderboardFinishedPanel::Instance() { return instance_.get(); }
@@ -166,13 +158,7 @@ void LeaderboardFinishedPanel::HandleUserTournament(const std::string& response)
   const json::Tree* member = tree && tree->is_object() ? content::memberIgnoringCase(*tree, "userTournament") : nullptr;
   auto record = member ? json::fromTree<::UserTournament>(*member, UserData::UserReadSettings())
                        : json::Result<::UserTournament>(json::Error{"", "no \"userTournament\""});
-  const UserPrevTournamentData* entry = nullptr;
-  if (record && record->PrevTournament) {
-    for (const auto& prev : *record->PrevTournament) {
-      if (prev.GameMode == gameMode) entry = &prev;
-      if (entry) break;
-    }
-  }
+  const UserPrevTournamentData* entry = record ? PreviousEntryOf(*record, gameMode) : nullptr;
   if (!entry) {
     engine::Log::error("The player's record has no finished tournament of mode {}", static_cast<int>(gameMode));
     if (loading) loading->setActive(false);
@@ -227,7 +213,10 @@ void LeaderboardFinishedPanel::FillPage() {
     const LeagueStanding& standing = top3Users[place];
     if (slot.root) slot.root->setActive(true);
     if (slot.nameText) slot.nameText->setText(standing.userData.username);
-    if (slot.scoreText) slot.scoreText->setText(std::to_string(scoreIn(standing.userTournamentData, gameMode)));
+    if (slot.scoreText) {
+      const UserActiveTournamentData* entry = ActiveEntryOf(standing.userTournamentData, gameMode);
+      slot.scoreText->setText(std::to_string(entry ? entry->Score : 0));
+    }
     if (slot.prizeText) {
       const bool hasPrize = topUserRewards && place < topUserRewards->size();
       slot.prizeText->setText(hasPrize ? Describe(*(*topUserRewards)[place]) : "");
