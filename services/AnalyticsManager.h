@@ -10,6 +10,8 @@
 class AnalyticsManager : public Packages::Singleton::MonoSingleton<AnalyticsManager> {
  public:
   static void SendAnalyticEvent(const std::string& eventName, const std::string& parameterName, int parameterValue);
+  static void SendAnalyticEvent(const std::string& eventName, const std::string& parameterName,
+                                const std::string& parameterValue);
   static void SendSingleAnalyticEvent(const std::string& eventName, const std::string& parameterName,
                                       int parameterValue);
   static void SendSingleAnalyticEvent(const std::string& eventName);

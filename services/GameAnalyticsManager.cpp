@@ -29,6 +29,7 @@ namespace {
 const char* label(GAResourceFlowType flow) { return flow == GAResourceFlowType::Source ? "Source" : "Sink"; }
 const char* label(ResourceEventItemType type) {
   switch (type) {
+    case ResourceEventItemType::InGameItem_Powers: return "InGameItem_Powers";
     case ResourceEventItemType::Rename: return "Rename";
     case ResourceEventItemType::GameModeFee: return "GameModeFee";
     case ResourceEventItemType::GameEndResults: return "GameEndResults";
@@ -36,7 +37,24 @@ const char* label(ResourceEventItemType type) {
   return "Unknown";
 }
 const char* label(ResourceEventCurrency currency) {
-  return currency == ResourceEventCurrency::Coin ? "Coin" : "RankPoint";
+  switch (currency) {
+    case ResourceEventCurrency::Coin: return "Coin";
+    case ResourceEventCurrency::Key: return "Key";
+    case ResourceEventCurrency::RankPoint: return "RankPoint";
+    case ResourceEventCurrency::PowerRemoveA: return "PowerRemoveA";
+    case ResourceEventCurrency::PowerRemoveB: return "PowerRemoveB";
+    case ResourceEventCurrency::PowerRemoveC: return "PowerRemoveC";
+    case ResourceEventCurrency::PowerTimeA: return "PowerTimeA";
+    case ResourceEventCurrency::PowerTimeB: return "PowerTimeB";
+    case ResourceEventCurrency::PowerTimeC: return "PowerTimeC";
+    case ResourceEventCurrency::PowerLifeA: return "PowerLifeA";
+    case ResourceEventCurrency::PowerLifeB: return "PowerLifeB";
+    case ResourceEventCurrency::PowerLifeC: return "PowerLifeC";
+    case ResourceEventCurrency::PowerHideA: return "PowerHideA";
+    case ResourceEventCurrency::PowerHideB: return "PowerHideB";
+    case ResourceEventCurrency::PowerHideC: return "PowerHideC";
+  }
+  return "Unknown";
 }
 
 }  // namespace

@@ -7,8 +7,26 @@
 #include <string>
 
 enum class GAResourceFlowType { Source = 1, Sink = 2 };
-enum class ResourceEventItemType { Rename = 14, GameModeFee = 16, GameEndResults = 17 };
-enum class ResourceEventCurrency { Coin = 0, RankPoint = 2 };
+enum class ResourceEventItemType { InGameItem_Powers = 3, Rename = 14, GameModeFee = 16, GameEndResults = 17 };
+// The power-up currencies are 4 + 3 x ability + rarity (A, B, C for COMMON,
+// RARE, LEGENDARY).
+enum class ResourceEventCurrency {
+  Coin = 0,
+  Key = 1,
+  RankPoint = 2,
+  PowerRemoveA = 4,
+  PowerRemoveB = 5,
+  PowerRemoveC = 6,
+  PowerTimeA = 7,
+  PowerTimeB = 8,
+  PowerTimeC = 9,
+  PowerLifeA = 10,
+  PowerLifeB = 11,
+  PowerLifeC = 12,
+  PowerHideA = 13,
+  PowerHideB = 14,
+  PowerHideC = 15,
+};
 
 class GameAnalyticsManager : public Packages::Singleton::MonoSingleton<GameAnalyticsManager> {
  public:
