@@ -91,13 +91,13 @@ void PowerUpDeckController::ResetCooldownsAndDisableUntilNextRound() {
 
 void PowerUpDeckController::ApplyLatestServerState() {
   round_ = TurnNumberSource ? TurnNumberSource() : round_;
-  if (state_) {
+  if (state_ && state_->UsedPowers) {
     for (const auto& ref : cards) {
       PowerUpCardView* card = ref.get();
       if (!card) continue;
       card->usedCount = 0;
       card->lastUsedTurn = 0;
-      for (const auto& use : state_->UsedPowers) {
+      for (const auto& use : *state_->UsedPowers) {
         if (!use || use->Ability() != card->config.ability) continue;
         ++card->usedCount;
         card->lastUsedTurn = std::max(card->lastUsedTurn, use->TurnNumber());
@@ -110,7 +110,7 @@ void PowerUpDeckController::ApplyLatestServerState() {
 void PowerUpDeckController::ResetUsed() {
   round_ = 0;
   ownUsesRaised_ = 0;
-  opponentUsesRaised_.clear();
+  ShownPowerUpsByIndex.clear();
   state_.reset();
   for (const auto& ref : cards) {
     PowerUpCardView* card = ref.get();
@@ -150,9 +150,9 @@ void PowerUpDeckController::ownUseReply(const std::optional<std::string>& respon
   if (!state) return;
   state_ = *state;
   // With both transports the same reply comes twice; its use is shown once.
-  if (state->UsedPowers.size() > ownUsesRaised_) {
-    ownUsesRaised_ = state->UsedPowers.size();
-    PowerUpApplier::RaiseUsed(state->UsedPowers.back(), false);
+  if (state->UsedPowers && state->UsedPowers->size() > ownUsesRaised_) {
+    ownUsesRaised_ = state->UsedPowers->size();
+    PowerUpApplier::RaiseUsed(state->UsedPowers->back(), false);
   }
   PowerUpApplier::RaiseModified(*state);
 }
@@ -169,18 +169,11 @@ void PowerUpDeckController::opponentUses(const std::optional<std::string>& respo
   if (!response || response->empty()) return;
   auto uses = ReadUsedPowerUps(*response);
   if (!uses) return;
-  // The poll repeats the whole list: a use is new when this list holds more
-  // copies of it than were raised so far.
-  std::map<std::string, int> counts;
-  for (const auto& use : *uses) {
-    const std::string key = UsedPowerUpKey(*use);
-    const int seen = ++counts[key];
-    int& raised = opponentUsesRaised_[key];
-    if (seen > raised) {
-      raised = seen;
-      PowerUpApplier::RaiseUsed(use, true);
-    }
-  }
+  // The server sends the opponent's whole list each time: only its newest
+  // entry is considered, announced once per position.
+  if (uses->empty()) return;
+  const int position = static_cast<int>(uses->size()) - 1;
+  if (ShownPowerUpsByIndex.insert(position).second) PowerUpApplier::RaiseUsed(uses->back(), true);
 }
 
 void PowerUpDeckController::OnUsePowerUp(const SocketIO3Response& reply) { ownUseReply(reply.Response); }

@@ -18,6 +18,7 @@
 #include "powerups/PowerUpCardView.h"
 
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ class PowerUpDeckController : public Packages::Singleton::MonoSingleton<PowerUpD
 
   // The match's current turn number (the match screen installs it).
   static inline int (*TurnNumberSource)() = nullptr;
+  // Positions in the opponent's use list already announced; one set for the
+  // whole process, emptied only by ResetUsed.
+  static inline std::set<int> ShownPowerUpsByIndex;
 
   std::vector<engine::Ref<PowerUpCardView>> cards;
   engine::Ref<engine::GameObject> board;
@@ -77,5 +81,4 @@ class PowerUpDeckController : public Packages::Singleton::MonoSingleton<PowerUpD
   bool locked_ = false;
   std::optional<LiveUserPowerUp> state_;
   std::size_t ownUsesRaised_ = 0;
-  std::map<std::string, int> opponentUsesRaised_;
 };

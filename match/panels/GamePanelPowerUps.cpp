@@ -185,15 +185,16 @@ void GamePanel::OnLiveUserPowerUpModified(const LiveUserPowerUp& state) {
 }
 
 void GamePanel::ApplyKeyLimiterEffects(const LiveUserPowerUp& state) {
-  if (!keyboard) return;
-  for (const auto& use : state.UsedPowers) {
+  if (!keyboard || !state.UsedPowers) return;
+  for (const auto& use : *state.UsedPowers) {
     if (!use || use->Ability() != PowerUpAbility::KEY_LIMITER) continue;
     if (auto letters = use->EffectAsCharacters()) keyboard->MakeKeysNonIntractable(*letters);
   }
 }
 
 void GamePanel::ApplyHiddenSubmitEffects(const LiveUserPowerUp& state) {
-  for (const auto& use : state.UsedPowers) {
+  if (!state.UsedPowers) return;
+  for (const auto& use : *state.UsedPowers) {
     if (!use || use->Ability() != PowerUpAbility::HIDE_WORD || use->TurnNumber() >= currentTurnCache) continue;
     // The player's rows take the odd or even turns: turn t is row (t + 1) / 2 - 1.
     const int row = (use->TurnNumber() + 1) / 2 - 1;
@@ -203,9 +204,9 @@ void GamePanel::ApplyHiddenSubmitEffects(const LiveUserPowerUp& state) {
 }
 
 void GamePanel::cloudsAfterNewestWord(VirtualKeyboard& row) {
-  if (!liveUserPowerUp) return;
+  if (!liveUserPowerUp || !liveUserPowerUp->UsedPowers) return;
   const IUsedPowerUp* lastHidden = nullptr;
-  for (const auto& use : liveUserPowerUp->UsedPowers) {
+  for (const auto& use : *liveUserPowerUp->UsedPowers) {
     if (use && use->Ability() == PowerUpAbility::HIDE_WORD) lastHidden = use.get();
   }
   if (lastHidden && lastHidden->TurnNumber() + 1 == currentTurnCache) row.EnableCloudEffect(false);

@@ -50,7 +50,7 @@ struct DeckFixture : ::testing::Test {
       turns.push_back(u ? u->TurnNumber() : -1);
     });
     modified = PowerUpApplier::LiveUserPowerUpModified().add([this](const LiveUserPowerUp& s) {
-      states.push_back(s.UsedPowers.size());
+      states.push_back(s.UsedPowers ? s.UsedPowers->size() : 0);
     });
   }
   ~DeckFixture() override {
@@ -97,27 +97,26 @@ TEST_F(DeckFixture, EachOpponentUseIsRaisedOnceHoweverOftenItIsReported) {
   SocketIOHandler::OpponentUsedPowerUp()(SocketIO3Response{200, "OpponentUsedPowerUp", first});
   RestHandler::GetOpponentUsedPowerUps()(RestResponse(200, "get_opponent_used_power_ups", first));
   RestHandler::GetOpponentUsedPowerUps()(RestResponse(200, "get_opponent_used_power_ups", first));
-  // The same power-up used again in the same turn is a new use.
+  // Only the newest entry of a list is considered.
   const std::string twice = "[" + use(2, 2) + "," + use(2, 2) + "," + use(0, 4, R"(["ک"])") + "]";
   RestHandler::GetOpponentUsedPowerUps()(RestResponse(200, "get_opponent_used_power_ups", twice));
   RestHandler::GetOpponentUsedPowerUps()(RestResponse(200, "get_opponent_used_power_ups", twice));
   RestHandler::GetOpponentUsedPowerUps()(RestResponse(200, "get_opponent_used_power_ups", "[]"));
   RestHandler::GetOpponentUsedPowerUps()(RestResponse(200, "get_opponent_used_power_ups", "{bad"));
-  ASSERT_EQ(uses.size(), 3u);
+  ASSERT_EQ(uses.size(), 2u);
   EXPECT_EQ(uses[0], std::pair(PowerUpAbility::HEAL, true));
-  EXPECT_EQ(uses[1], std::pair(PowerUpAbility::HEAL, true));
-  EXPECT_EQ(uses[2], std::pair(PowerUpAbility::KEY_LIMITER, true));
+  EXPECT_EQ(uses[1], std::pair(PowerUpAbility::KEY_LIMITER, true));
   EXPECT_TRUE(states.empty());
 
   // A new match starts without the last one's uses.
   deck->ResetUsed();
   RestHandler::GetOpponentUsedPowerUps()(RestResponse(200, "get_opponent_used_power_ups", first));
-  EXPECT_EQ(uses.size(), 4u);
+  EXPECT_EQ(uses.size(), 3u);
 }
 
 TEST_F(DeckFixture, EveryPowerUpStateIsRaisedAndKeptForTheDeck) {
   SocketIOHandler::GetUserPowerUp()(SocketIO3Response{200, "GetUserPowerUp", state({use(0, 1, R"(["ک"])")})});
-  RestHandler::GetUserPowerUp()(RestResponse(200, "get_user_power_up", state({use(0, 1, R"(["ک"])"), use(0, 3)})));
+  RestHandler::GetUserPowerUp()(RestResponse(200, "get_user_power_up", state({use(0, 1, R"(["ک"])"), use(0, 3, R"(["ب"])")})));
   RestHandler::GetUserPowerUp()(RestResponse(200, "get_user_power_up", "not json"));
   EXPECT_EQ(states, (std::vector<std::size_t>{1, 2}));
   EXPECT_TRUE(uses.empty());
