@@ -16,6 +16,7 @@
 #include "network/Rest/API/EndPointName.h"
 #include "network/Socket/IO/EventName.h"
 #include "powerups/PowerUpEventName.h"
+#include "powerups/PowerUpShopItem.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameAnalyticsManager.h"
 #include "shop/Affordability.h"
@@ -38,12 +39,6 @@ engine::Ref<InGameShop>& firstShop() {
 std::string rewardTypeName(const Modules::Shop::Models::ShopItem& item) {
   if (!item.Reward) return "";
   return std::string(json::enumName(item.Reward->RewardType()).value_or(""));
-}
-
-std::optional<PowerUpValue> powerUpOf(const Modules::Shop::Models::ShopItem& item) {
-  if (!item.Reward || item.Reward->RewardType() != RewardType::POWERUP) return std::nullopt;
-  if (const auto* value = std::get_if<PowerUpValue>(&item.Reward->Value())) return *value;
-  return std::nullopt;
 }
 
 void design(const std::string& level3, const std::string& level4, const std::string& level5 = {},
@@ -105,7 +100,7 @@ void InGameShop::BuyWithResource(const ShopItem& item, Action callback, Action f
     return;
   }
   LatestPowerUpToBuy.reset();
-  if (!powerUpOf(item) || !item.Price) {
+  if (!PowerUpValueOf(item) || !item.Price) {
     engine::Log::error("In-match purchase of {} refused: it is no priced power-up item", item.Id);
     if (failCallback) failCallback();
     return;
@@ -156,7 +151,7 @@ void InGameShop::HandlePurchaseShopItem(const CallReply& reply) {
 }
 
 void InGameShop::Succeed(const ShopItem& item, const Action& callback, const Action& failCallback) {
-  const auto value = powerUpOf(item);
+  const auto value = PowerUpValueOf(item);
   AnalyticsManager::SendAnalyticEvent("PowerUpPurchaseInGame", "PowerUp",
                                       std::string(json::enumName(value->Ability).value_or("")));
   if (callback) {
@@ -176,7 +171,7 @@ void InGameShop::Fail(const std::string& why, const Action& failCallback) {
     show("shopBuyFailed", [](const std::function<void()>& close) { close(); }, nullptr, std::nullopt);
   }
   if (LatestPowerUpToBuy) {
-    if (const auto value = powerUpOf(*LatestPowerUpToBuy)) {
+    if (const auto value = PowerUpValueOf(*LatestPowerUpToBuy)) {
       design(std::string(json::enumName(value->Ability).value_or("")) + "-" +
                  std::string(json::enumName(value->Rarity).value_or("")),
              "Failed", GameModeLevel(Managers::GameManager::ActiveGameMode));
@@ -186,7 +181,7 @@ void InGameShop::Fail(const std::string& why, const Action& failCallback) {
 }
 
 void InGameShop::TrackPurchased(const ShopItem& item) {
-  const auto value = powerUpOf(item);
+  const auto value = PowerUpValueOf(item);
   auto* analytics = GameAnalyticsManager::Instance();
   if (!value || !analytics) return;
   try {

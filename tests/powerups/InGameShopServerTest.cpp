@@ -15,7 +15,10 @@
 #include "network/Rest/API/RestHandler.h"
 #include "network/ServerAndData/UserData.h"
 #include "network/Socket/IO/SocketIOHandler.h"
+#include "powerups/InGamePowerUpCard.h"
 #include "powerups/InGameShop.h"
+#include "powerups/PowerUpHandler.h"
+#include "powerups/PowerUpMatchState.h"
 #include "tests/network/support/DevserverControl.h"
 #include "tests/network/support/NetworkTest.h"
 #include "tests/powerups/support/PowerUpItems.h"
@@ -68,17 +71,18 @@ class InGameShopOnServer : public network::test::NetworkTest {
     rule["count"] = 1;
     control.post("faults", rule);
   }
-  // The purchase requests the server received: "transport body" each.
-  std::vector<std::string> purchases() {
+  // The requests of one operation the server received: "transport body" each.
+  std::vector<std::string> received(const char* event, const char* endpoint) {
     std::vector<std::string> out;
     const json::Tree reply = control.post("operations", {{"userId", links.userId}});
     for (const auto& op : reply["operations"]) {
-      if (op["name"] == "PurchaseShopItem" || op["name"] == "purchase_shop_item") {
-        out.push_back(op["transport"].get<std::string>() + " " + op["body"].get<std::string>());
+      if (op["name"] == event || op["name"] == endpoint) {
+        out.push_back(op["transport"].get<std::string>() + " " + (op["body"].is_string() ? op["body"].get<std::string>() : ""));
       }
     }
     return out;
   }
+  std::vector<std::string> purchases() { return received("PurchaseShopItem", "purchase_shop_item"); }
   std::vector<std::string> rareHealOnEachTransport() const {
     std::vector<std::string> out;
     if (type_ != ConnectionType::Rest) out.push_back(std::string("socket ") + kRareHealBody);
@@ -182,6 +186,41 @@ TEST_F(InGameShopOnServer, ASecondPurchaseWhileOneWaitsFailsAtOnceAndIsNotSent) 
   EXPECT_EQ(secondSucceeded, 0);
   EXPECT_EQ(sorted(purchases()), sorted(rareHealOnEachTransport()));
   EXPECT_EQ(control.account(links.userId)["coin"], 300);
+}
+
+TEST_F(InGameShopOnServer, APerAbilityCardLoadsOnceBuysWhatItLacksAndUsesIt) {
+  start(ConnectionType::RestAndSocket, 500);
+  PowerUpMatchState::PlayerHealth = [] { return std::optional<int>(1); };
+  PowerUpHandler* handler = nullptr;
+  InGamePowerUp* heal = nullptr;
+  {
+    engine::Engine::LifecycleBatch batch(t.engine());
+    auto& root = engine::GameObject::create("PerAbilityCards");
+    handler = &root.addComponent<PowerUpHandler>();
+    for (auto ability : {PowerUpAbility::KEY_LIMITER, PowerUpAbility::SUBMIT_TIME_INCREASE, PowerUpAbility::HEAL,
+                         PowerUpAbility::HIDE_WORD}) {
+      InGamePowerUp& card = BuildInGamePowerUpCard(root, ability);
+      handler->powerUpViews.emplace_back(ability, card);
+      if (ability == PowerUpAbility::HEAL) heal = &card;
+    }
+  }
+  ASSERT_TRUE(settle([&] { return heal->price->text() == "100" && heal->Interactable(); }));
+  // The poll keeps bringing power-up states: no catalogue request follows them.
+  const std::string state = R"({"userId":"me","ownedPowerUps":{},"liveOwnedPowerUps":{},"usedPowers":[]})";
+  for (int i = 0; i < 5; ++i) RestHandler::GetUserPowerUp()(RestResponse(200, "get_user_power_up", state));
+  drain(200);
+  EXPECT_EQ(received("GetShopItems", "get_shop_items").size(), 2u) << "one catalogue request per transport";
+  EXPECT_EQ(received("GetUserPowerUp", "get_user_power_up").size(), 2u);
+
+  heal->powerUpButton->onClick();
+  const std::vector<std::string> useOnEach{R"(socket {"ability":2,"rarity":0})", R"(rest {"ability":2,"rarity":0})"};
+  ASSERT_TRUE(settle([&] { return received("UsePowerUp", "use_power_up").size() >= 2; }));
+  drain(200);
+  EXPECT_EQ(sorted(received("UsePowerUp", "use_power_up")), sorted(useOnEach));
+  EXPECT_EQ(purchases().size(), 2u);
+  EXPECT_EQ(control.account(links.userId)["coin"], 400);
+  EXPECT_EQ(handler->PowerUpUses(PowerUpAbility::HEAL), 1);
+  PowerUpMatchState::PlayerHealth = nullptr;
 }
 
 }  // namespace

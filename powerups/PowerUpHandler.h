@@ -1,0 +1,95 @@
+#pragma once
+// The controller of the per-ability in-match cards (scene singleton): each
+// time it is enabled it asks for the player's power-up state, then for the
+// shop's catalogue, and for the wallet; with both it sets each card up for
+// the uses the server counted, and it sends the use request of a card.
+//
+// Catalogue requests go out with power-up state replies until the first
+// catalogue reply arrives, at most one at a time. A catalogue that comes
+// before any power-up state is kept until the first state arrives. The
+// wallet's follow-ups are attached once each, however often they are asked
+// for.
+//
+// The match screen does not drive these cards (it drives the deck); the
+// turn switches (DisableAllCards, EnableAllCards, ResetUsed) are offered to
+// whatever does.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/MonoSingleton.h"
+#include "engine/events/Connection.h"
+#include "network/Common/ServerCall.h"
+#include "powerups/InGamePowerUp.h"
+#include "powerups/LiveUserPowerUp.h"
+#include "shop/ShopItem.h"
+
+class PowerUpHandler : public Packages::Singleton::MonoSingleton<PowerUpHandler> {
+ public:
+  using ShopItem = Modules::Shop::Models::ShopItem;
+
+  // Every card's cooldown, in seconds.
+  static constexpr float kCooldownSeconds = 2.0f;
+
+  // Editor data: one card per ability, in the layout's order.
+  std::vector<std::pair<PowerUpAbility, engine::Ref<InGamePowerUp>>> powerUpViews;
+  engine::Ref<engine::GameObject> board;
+
+  void UsePowerUp(const ShopItem& item);
+  void DisableAllCards();
+  // Every card on again, except HEAL while the player is at full health.
+  void EnableAllCards();
+  void ResetUsed();
+  // The first card of that ability; none (logged) when there is no such card.
+  engine::GameObject* GetPowerUp(PowerUpAbility type) const;
+  engine::GameObject* Board() const { return board.get(); }
+
+  // Subscribes again and asks for the wallet, which then asks for the
+  // power-up state after each wallet reply.
+  static void ContentChanged();
+  // Asks for the wallet; `callback` (named by `key`, attached once) runs
+  // after this and every later wallet reply the controller handles.
+  static void GetUserShopData(const std::string& key = {}, std::function<void()> callback = {});
+
+  const std::optional<LiveUserPowerUp>& LiveState() const { return liveUserPowerUp_; }
+  const std::vector<ShopItem>& ShopItemsCached() const { return shopItemsCached_; }
+  int PowerUpUses(PowerUpAbility ability) const;
+
+  // The POWER items of an ability, in catalogue order.
+  static std::vector<ShopItem> ExtractShopItemsForAbility(const std::vector<ShopItem>& shopItems,
+                                                          PowerUpAbility ability);
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+
+ private:
+  void InitializePowerUpUses();
+  void RegisterEvents();
+  void UnregisterEvents();
+  void RegisterStateEvents(bool on);
+  void RegisterCatalogueEvents(bool on);
+  void LoadPowerUps();
+  void GetShopPowerUps();
+  void HandleUserPowerUp(const std::optional<std::string>& response);
+  void HandleShopItems(const std::optional<std::string>& response);
+  void HandleUserShop(const std::optional<std::string>& response);
+  void UpdatePowerUpCards(const std::vector<ShopItem>& shopItems);
+  void SetAllCardsOnCoolDown(PowerUpAbility ability);
+  void SetWalletSubscribed(bool on);
+
+  std::vector<std::pair<std::string, std::function<void()>>> getUserShopCallback_;
+  std::map<PowerUpAbility, int> powerUpUses_;
+  std::optional<LiveUserPowerUp> liveUserPowerUp_;
+  std::vector<ShopItem> shopItemsCached_;
+  bool catalogueRead_ = false;
+  std::shared_ptr<Modules::Network::Common::ServerCall> catalogueCall_;
+  std::vector<engine::Connection> stateEvents_;
+  std::vector<engine::Connection> catalogueEvents_;
+  std::vector<engine::Connection> walletEvents_;
+};
