@@ -3,30 +3,14 @@
 #include <algorithm>
 
 #include "core/SaveFileUtility.h"
-#include "engine/storage/SaveFile.h"
 #include "core/managers/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "json/Json.h"
-#include "network/Rest/API/EndPointName.h"
-#include "network/Rest/API/RestHandler.h"
-#include "network/ServerAndData/UserData.h"
-#include "network/Socket/IO/EventName.h"
-#include "network/Socket/IO/SocketIOHandler.h"
-#include "network/content/Rewards.h"
-#include "network/converters/RewardConverter.h"
-#include "network/converters/TreeLookup.h"
+#include "engine/storage/SaveFile.h"
 #include "powerups/PowerUpMatchState.h"
-#include "powerups/PowerUpShopItem.h"
 #include "powerups/PowerUpNetworkFacade.h"
+#include "powerups/PowerUpShopItem.h"
 
-using Modules::Network::Common::ServerCall;
-using Modules::Network::Rest::API::EndPointName;
-using Modules::Network::Rest::API::RestHandler;
-using Modules::Network::Rest::API::RestResponse;
-using Modules::Network::Socket::IO::EventName;
-using Modules::Network::Socket::IO::SocketIO3Response;
-using Modules::Network::Socket::IO::SocketIOHandler;
 using Modules::Shop::Enums::ShopItemCategory;
 
 namespace {
@@ -34,44 +18,19 @@ namespace {
 constexpr const char* kLoadPowerUps = "LoadPowerUps";
 constexpr const char* kUsedPowerUpKey = "UserUsedPowerUp";
 
-json::ReadSettings rewardSettings() { return json::ReadSettings{{std::make_shared<RewardConverter>()}, true}; }
-
-void sendRead(EventName event, EndPointName endpoint) {
-  ServerCall::Create(event, endpoint, ServerCall::Method::Get)->Send();
-}
-
-// Connects `handle` to both transports' slots of one reply.
-template <class SocketSlot, class RestSlot, class Handle>
-void connectBoth(std::vector<engine::Connection>& out, SocketSlot& socket, RestSlot& rest, Handle handle) {
-  out.push_back(socket.add([handle](const SocketIO3Response& reply) { handle(reply.Response); }));
-  out.push_back(rest.add([handle](const RestResponse& reply) { handle(reply.Response()); }));
-}
-
-void disconnectAll(std::vector<engine::Connection>& connections) {
-  for (auto& c : connections) c.disconnect();
-  connections.clear();
-}
-
 }  // namespace
 
 void PowerUpHandler::onEnable() {
-  // Each enabling starts from the server's state again.
-  liveUserPowerUp_.reset();
   InitializePowerUpUses();
-  RegisterEvents();
-  LoadPowerUps();
+  StartLoad(true);
   GetUserShopData();
 }
 
-void PowerUpHandler::onDisable() {
-  UnregisterEvents();
-  if (catalogueCall_) catalogueCall_->Cancel();
-  catalogueCall_.reset();
-}
+void PowerUpHandler::onDisable() { load_.Stop(); }
 
 void PowerUpHandler::onDestroy() {
-  UnregisterEvents();
-  SetWalletSubscribed(false);
+  load_.Stop();
+  wallet_.Stop();
   MonoSingleton::onDestroy();
 }
 
@@ -88,80 +47,16 @@ int PowerUpHandler::PowerUpUses(PowerUpAbility ability) const {
   return found == powerUpUses_.end() ? 0 : found->second;
 }
 
-void PowerUpHandler::RegisterStateEvents(bool on) {
-  disconnectAll(stateEvents_);
-  if (!on) return;
+void PowerUpHandler::StartLoad(bool askForState) {
   engine::Ref<PowerUpHandler> self(*this);
-  connectBoth(stateEvents_, SocketIOHandler::GetUserPowerUp(), RestHandler::GetUserPowerUp(),
-              [self](const std::optional<std::string>& response) {
-                if (self) self->HandleUserPowerUp(response);
-              });
-}
-
-void PowerUpHandler::RegisterCatalogueEvents(bool on) {
-  disconnectAll(catalogueEvents_);
-  if (!on) return;
-  engine::Ref<PowerUpHandler> self(*this);
-  connectBoth(catalogueEvents_, SocketIOHandler::GetShopItems(), RestHandler::GetShopItems(),
-              [self](const std::optional<std::string>& response) {
-                if (self) self->HandleShopItems(response);
-              });
-}
-
-void PowerUpHandler::RegisterEvents() {
-  RegisterStateEvents(true);
-  RegisterCatalogueEvents(true);
-  catalogueRead_ = false;
-}
-
-void PowerUpHandler::UnregisterEvents() {
-  RegisterStateEvents(false);
-  RegisterCatalogueEvents(false);
-}
-
-void PowerUpHandler::LoadPowerUps() { sendRead(EventName::GetUserPowerUp, EndPointName::get_user_power_up); }
-
-void PowerUpHandler::GetShopPowerUps() {
-  // One catalogue request at a time: the poll's power-up states do not pile
-  // requests up while one is on its way.
-  if (catalogueRead_ || (catalogueCall_ && !catalogueCall_->Ended())) return;
-  catalogueCall_ = ServerCall::Create(EventName::GetShopItems, EndPointName::get_shop_items, ServerCall::Method::Get);
-  catalogueCall_->OnDecided([](const Modules::Network::Common::CallReply&) {}).Send();
-}
-
-void PowerUpHandler::HandleUserPowerUp(const std::optional<std::string>& response) {
-  if (!response) return;
-  auto state = LiveUserPowerUp::Read(*response);
-  if (!state) return;
-  liveUserPowerUp_ = std::move(*state);
-  if (catalogueRead_) {
-    // The catalogue came first: the cards are set up with this state.
-    RegisterStateEvents(false);
-    UpdatePowerUpCards(shopItemsCached_);
-    return;
-  }
-  GetShopPowerUps();
-}
-
-void PowerUpHandler::HandleShopItems(const std::optional<std::string>& response) {
-  if (!response) return;
-  const auto tree = json::parse(*response);
-  const json::Tree* items = tree && tree->is_object() ? content::memberIgnoringCase(*tree, "shopItems") : nullptr;
-  if (!items) {
-    engine::Log::error("The shop catalogue reply has no \"shopItems\"");
-    return;
-  }
-  auto list = json::fromTree<std::vector<ShopItem>>(*items, rewardSettings());
-  if (!list) {
-    engine::Log::error("The shop catalogue could not be read: {}", list.error().describe());
-    return;
-  }
-  shopItemsCached_ = std::move(*list);
-  catalogueRead_ = true;
-  RegisterCatalogueEvents(false);
-  if (!liveUserPowerUp_) return;  // set up once the first power-up state arrives
-  RegisterStateEvents(false);
-  UpdatePowerUpCards(shopItemsCached_);
+  load_.Start(
+      [self](const LiveUserPowerUp& state, const std::vector<ShopItem>& shopItems) {
+        if (!self) return;
+        self->liveUserPowerUp_ = state;
+        self->shopItemsCached_ = shopItems;
+        self->UpdatePowerUpCards(shopItems);
+      },
+      askForState);
 }
 
 std::vector<PowerUpHandler::ShopItem> PowerUpHandler::ExtractShopItemsForAbility(const std::vector<ShopItem>& shopItems,
@@ -265,50 +160,10 @@ engine::GameObject* PowerUpHandler::GetPowerUp(PowerUpAbility type) const {
 void PowerUpHandler::ContentChanged() {
   PowerUpHandler* self = Instance();
   if (!self) return;
-  self->RegisterEvents();
-  GetUserShopData(kLoadPowerUps, [] {
-    if (auto* handler = Instance()) handler->LoadPowerUps();
-  });
-}
-
-void PowerUpHandler::SetWalletSubscribed(bool on) {
-  if (!on) {
-    disconnectAll(walletEvents_);
-    return;
-  }
-  if (!walletEvents_.empty()) return;
-  engine::Ref<PowerUpHandler> self(*this);
-  connectBoth(walletEvents_, SocketIOHandler::GetUserShop(), RestHandler::GetUserShop(),
-              [self](const std::optional<std::string>& response) {
-                if (self) self->HandleUserShop(response);
-              });
+  self->StartLoad(false);
+  GetUserShopData(kLoadPowerUps, [] { PowerUpCatalogueLoad::AskForState(); });
 }
 
 void PowerUpHandler::GetUserShopData(const std::string& key, std::function<void()> callback) {
-  PowerUpHandler* self = Instance();
-  if (!self) return;
-  if (callback) {
-    auto& chain = self->getUserShopCallback_;
-    const bool attached =
-        std::any_of(chain.begin(), chain.end(), [&](const auto& entry) { return !key.empty() && entry.first == key; });
-    if (!attached) chain.emplace_back(key, std::move(callback));
-  }
-  self->SetWalletSubscribed(true);
-  sendRead(EventName::GetUserShop, EndPointName::get_user_shop);
-}
-
-void PowerUpHandler::HandleUserShop(const std::optional<std::string>& response) {
-  // One-shot: the first wallet reply is this request's.
-  SetWalletSubscribed(false);
-  if (!response) return;
-  auto shop = json::read<::UserShop>(*response, rewardSettings());
-  if (!shop) {
-    engine::Log::error("The wallet reply is not a wallet: {}", shop.error().describe());
-    return;
-  }
-  ServerAndData::UserData::SetUserShop(*shop);
-  const auto chain = getUserShopCallback_;
-  for (const auto& [key, callback] : chain) {
-    if (callback) callback();
-  }
+  if (PowerUpHandler* self = Instance()) self->wallet_.Ask(key, std::move(callback));
 }

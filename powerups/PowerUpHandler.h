@@ -4,11 +4,8 @@
 // shop's catalogue, and for the wallet; with both it sets each card up for
 // the uses the server counted, and it sends the use request of a card.
 //
-// Catalogue requests go out with power-up state replies until the first
-// catalogue reply arrives, at most one at a time. A catalogue that comes
-// before any power-up state is kept until the first state arrives. The
-// wallet's follow-ups are attached once each, however often they are asked
-// for.
+// The state and the catalogue are loaded as PowerUpCatalogueLoad says; the
+// wallet as WalletRequest says (its follow-ups attached once each).
 //
 // The match screen does not drive these cards (it drives the deck); the
 // turn switches (DisableAllCards, EnableAllCards, ResetUsed) are offered to
@@ -22,10 +19,10 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
-#include "engine/events/Connection.h"
-#include "network/Common/ServerCall.h"
 #include "powerups/InGamePowerUp.h"
 #include "powerups/LiveUserPowerUp.h"
+#include "powerups/PowerUpCatalogueLoad.h"
+#include "powerups/WalletRequest.h"
 #include "shop/ShopItem.h"
 
 class PowerUpHandler : public Packages::Singleton::MonoSingleton<PowerUpHandler> {
@@ -70,26 +67,13 @@ class PowerUpHandler : public Packages::Singleton::MonoSingleton<PowerUpHandler>
 
  private:
   void InitializePowerUpUses();
-  void RegisterEvents();
-  void UnregisterEvents();
-  void RegisterStateEvents(bool on);
-  void RegisterCatalogueEvents(bool on);
-  void LoadPowerUps();
-  void GetShopPowerUps();
-  void HandleUserPowerUp(const std::optional<std::string>& response);
-  void HandleShopItems(const std::optional<std::string>& response);
-  void HandleUserShop(const std::optional<std::string>& response);
+  void StartLoad(bool askForState);
   void UpdatePowerUpCards(const std::vector<ShopItem>& shopItems);
   void SetAllCardsOnCoolDown(PowerUpAbility ability);
-  void SetWalletSubscribed(bool on);
 
-  std::vector<std::pair<std::string, std::function<void()>>> getUserShopCallback_;
+  WalletRequest wallet_;
+  PowerUpCatalogueLoad load_;
   std::map<PowerUpAbility, int> powerUpUses_;
   std::optional<LiveUserPowerUp> liveUserPowerUp_;
   std::vector<ShopItem> shopItemsCached_;
-  bool catalogueRead_ = false;
-  std::shared_ptr<Modules::Network::Common::ServerCall> catalogueCall_;
-  std::vector<engine::Connection> stateEvents_;
-  std::vector<engine::Connection> catalogueEvents_;
-  std::vector<engine::Connection> walletEvents_;
 };
