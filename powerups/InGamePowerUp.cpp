@@ -55,6 +55,7 @@ void InGamePowerUp::onDisable() {
 void InGamePowerUp::onCloned(const engine::CloneMap& map) {
   powerUpButton = map.resolve(powerUpButton);
   powerUpBackgroundImage = map.resolve(powerUpBackgroundImage);
+  powerUpImage = map.resolve(powerUpImage);
   powerUpDisableImage = map.resolve(powerUpDisableImage);
   powerUpQuantityText = map.resolve(powerUpQuantityText);
   priceHolder = map.resolve(priceHolder);
@@ -149,7 +150,7 @@ void InGamePowerUp::SetItemStatus() {
   auto* label = price.get();
   if (!label || !powerUpItem_ || !powerUpItem_->Price) return;
   const bool affordable = Modules::Shop::CanAfford(*powerUpItem_->Price);
-  label->setColor(affordable ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1});
+  label->setColor(affordable ? kAffordablePriceColour : kShortPriceColour);
 }
 
 void InGamePowerUp::SetupButtonStatus() {

@@ -29,11 +29,17 @@ class InGamePowerUp : public engine::Behaviour {
   using ShopItem = Modules::Shop::Models::ShopItem;
 
   static constexpr const char* kClickSound = "Sfx - Click";
+  // The price's colours: white when the wallet pays it, red (light enough
+  // to read on the dark price badge) when it falls short.
+  static constexpr engine::Color kAffordablePriceColour{1, 1, 1, 1};
+  static constexpr engine::Color kShortPriceColour{1, 0.42f, 0.42f, 1};
   static constexpr int kFullHealth = 2;
 
   // Editor data: the card's view.
   engine::Ref<engine::ui::Button> powerUpButton;
   engine::Ref<engine::ui::Image> powerUpBackgroundImage;
+  // The power-up's picture.
+  engine::Ref<engine::ui::Image> powerUpImage;
   // The dimming overlay of a switched-off card; may be left unset.
   engine::Ref<engine::ui::Image> powerUpDisableImage;
   // The owned count; its parent object is the quantity badge.

@@ -22,13 +22,6 @@ ui::Sprite sprite(std::string name, float width, float height) {
   return ui::Sprite{std::move(name), "PowerUps", {0, 0, width, height}, {0.5f, 0.5f}, {}};
 }
 
-GameObject& place(GameObject& parent, std::string name, engine::Vec2 position, engine::Vec2 size) {
-  GameObject& object = GameObject::create(std::move(name), &parent);
-  object.transform().setAnchoredPosition(position);
-  object.transform().setSize(size);
-  return object;
-}
-
 const char* abilityName(PowerUpAbility ability) {
   switch (ability) {
     case PowerUpAbility::KEY_LIMITER: return "KeyLimiter";
@@ -51,6 +44,10 @@ ui::Image& image(GameObject& parent, std::string name, const ui::Sprite& look, e
 
 }  // namespace
 
+engine::ui::Sprite PowerUpIconSprite(PowerUpAbility ability) {
+  return sprite(std::string("Icon-") + abilityName(ability), 72, 72);
+}
+
 InGamePowerUp& BuildInGamePowerUpCard(GameObject& parent, PowerUpAbility ability) {
   ui::Button& button = ui::createButton(parent, std::string("PowerUp-") + abilityName(ability));
   button.transform().setSize({kWidth, kHeight});
@@ -58,7 +55,7 @@ InGamePowerUp& BuildInGamePowerUpCard(GameObject& parent, PowerUpAbility ability
   background.setSprite(sprite("PowerUpCard", kWidth, kHeight));
   GameObject& card = button.gameObject();
 
-  image(card, "Icon", sprite(std::string("Icon-") + abilityName(ability), 72, 72), {0, 4}, {72, 72});
+  ui::Image& icon = image(card, "Icon", PowerUpIconSprite(ability), {0, 4}, {72, 72});
 
   ui::Image& cooldown = image(card, "Cooldown", sprite("PowerUpCooldownMask", kWidth, kHeight), {0, 0},
                               {kWidth, kHeight});
@@ -77,10 +74,14 @@ InGamePowerUp& BuildInGamePowerUpCard(GameObject& parent, PowerUpAbility ability
   quantity.transform().stretch();
   quantity.setFontSize(26);
   quantity.setAlignment(ui::TextAlignment::Center);
+  quantity.setColor({0x2B / 255.f, 0x1A / 255.f, 0x14 / 255.f, 1});
   badge.gameObject().setActive(false);
 
-  // The price under the card: the amount and the currency's picture.
-  GameObject& holder = place(card, "PriceHolder", {0, -72}, {148, 44});
+  // The price on a dark badge under the card: the amount and the
+  // currency's picture.
+  ui::Image& badgeBack = image(card, "PriceHolder", ui::Sprite{"Toast", "Common", {0, 0, 148, 48}, {0.5f, 0.5f}, {}},
+                               {0, -82}, {148, 48});
+  GameObject& holder = badgeBack.gameObject();
   ui::Text& price = ui::createText(holder, "Price");
   price.transform().setAnchoredPosition({-20, 0});
   price.transform().setSize({96, 44});
@@ -98,6 +99,7 @@ InGamePowerUp& BuildInGamePowerUpCard(GameObject& parent, PowerUpAbility ability
   view.powerUp = ability;
   view.powerUpButton = button;
   view.powerUpBackgroundImage = background;
+  view.powerUpImage = icon;
   view.powerUpDisableImage = overlay;
   view.powerUpQuantityText = quantity;
   view.priceHolder = &holder;

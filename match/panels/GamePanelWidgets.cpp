@@ -17,6 +17,7 @@
 #include "match/powerups/AnimatedPowerUpUse.h"
 #include "match/powerups/PowerUpTitleAnimator.h"
 #include "powerups/PowerUpDeckController.h"
+#include "powerups/PowerUpModal.h"
 #include "match/tiles/ReplayRowWidgets.h"
 #include "match/timer/TimerWidgets.h"
 #include "match/widgets/SmallEffectWidgets.h"
@@ -417,6 +418,8 @@ void Panels::GamePanel::AddTemplate(engine::Resources& resources) {
       emoji.openButton->gameObject().setName("Emoji-BTN");
       panel.tutorialExtraObjects.emplace_back(&emoji.openButton->gameObject());
     }
+    // The power-up list and its button, over the screen's own parts.
+    PowerUpModal::AddToMatchScreen(root);
     // The information page covers everything when it is open.
     if (auto* page = panel.InfoPage.get()) page->setAsLastSibling();
     return root;

@@ -18,7 +18,9 @@
 #include "match/widgets/SmallEffectWidgets.h"
 #include "core/managers/GameManager.h"
 #include "core/widgets/TabChanger.h"
+#include "powerups/InGamePowerUpCard.h"
 #include "powerups/PowerUpCardView.h"
+#include "shop/ShopCurrency.h"
 
 #include <vector>
 
@@ -138,6 +140,17 @@ void SpriteNames::collectComponents(const engine::GameObject& object, const std:
       add(tab->disabledTab, where);
     }
     if (const auto* powerUp = as<PowerUpCardView>(c)) add(powerUp->config.iconSprite, where);
+    if (const auto* card = as<InGamePowerUp>(c)) {
+      if (card->disabledSprite) add(*card->disabledSprite, where);
+      for (const auto& [rarity, s] : card->inGameCardSprites) add(s, where);
+      for (auto ability : {PowerUpAbility::KEY_LIMITER, PowerUpAbility::SUBMIT_TIME_INCREASE, PowerUpAbility::HEAL,
+                           PowerUpAbility::HIDE_WORD}) {
+        add(PowerUpIconSprite(ability), where + " (listed abilities)");
+      }
+    }
+    if (const auto* currency = as<Modules::Shop::ShopCurrency>(c)) {
+      for (const auto& [kind, s] : currency->currencySprites) add(s, where);
+    }
     if (auto* rank = dynamic_cast<RankHandler*>(component.get())) addLeagueCups(*rank, where);
     if (const auto* animation = as<AnimationLoader>(c)) {
       for (const auto& frame : animation->sprites()) add(frame, where);

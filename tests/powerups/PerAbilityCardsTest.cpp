@@ -22,6 +22,7 @@
 #include "powerups/PowerUpHandler.h"
 #include "powerups/PowerUpMatchState.h"
 #include "tests/powerups/support/PowerUpItems.h"
+#include "tests/powerups/support/PowerUpReplies.h"
 
 namespace {
 
@@ -51,26 +52,7 @@ std::vector<Modules::Shop::Models::ShopItem> catalogue() {
   return items;
 }
 
-std::string catalogueText() {
-  std::string items;
-  for (A ability : kAbilities) {
-    for (int rarity = 0; rarity < 3; ++rarity) {
-      const bool keys = ability == A::HIDE_WORD;
-      const int a = static_cast<int>(ability);
-      items += std::string(items.empty() ? "" : ",") + R"({"Id":"power-)" + std::to_string(a) + "-" +
-               std::to_string(rarity) + R"(","Category":6,"MarketPlace":0,"Price":{"Currency":)" + (keys ? "1" : "0") +
-               R"(,"Value":")" + std::to_string(keys ? rarity + 1 : 100 * (rarity + 1)) +
-               R"("},"Discount":0,"ResetDate":null,"Reward":{"Type":4,"Value":{"Ability":)" + std::to_string(a) +
-               R"(,"Rarity":)" + std::to_string(rarity) + "}}}";
-    }
-  }
-  return R"({"shopItems":[)" + items + R"(,{"Id":"key-pack","Category":3,"Price":{"Currency":0,"Value":"400"},"Reward":{"Type":1,"Value":5}}]})";
-}
-
-std::string use(A ability, int turn) {
-  return R"({"ability":)" + std::to_string(static_cast<int>(ability)) + R"(,"rarity":0,"turnNumber":)" +
-         std::to_string(turn) + R"(,"effect":1})";
-}
+std::string use(A ability, int turn) { return poweruptest::usedPowerUp(static_cast<int>(ability), turn); }
 
 // A power-up state: the owned counts ({ability: {rarity: n}}) and the uses.
 std::string state(const std::map<A, std::map<R, int>>& owned, const std::vector<std::string>& uses) {
@@ -119,7 +101,7 @@ struct CardsFixture : ::testing::Test {
   }
 
   void stateReply(const std::string& text) { SocketIOHandler::GetUserPowerUp()(SocketIO3Response{200, "GetUserPowerUp", text}); }
-  void deliverCatalogue() { RestHandler::GetShopItems()(RestResponse(200, "get_shop_items", catalogueText())); }
+  void deliverCatalogue() { RestHandler::GetShopItems()(RestResponse(200, "get_shop_items", poweruptest::catalogueReply())); }
   InGamePowerUp& card(A ability) { return *cards.at(ability); }
   std::string priceText(A ability) { return card(ability).price->text(); }
   bool priceShown(A ability) { return card(ability).priceHolder->activeSelf(); }
@@ -200,8 +182,7 @@ TEST_F(CardsFixture, PricesAreRedOnlyWhenTheWalletIsShortAndAStorePriceIsNone) {
     heal.SetupCard(0, {}, {poweruptest::powerUpItem("h", A::HEAL, R::COMMON, CurrencyType::COIN, c.value)}, 2.0f, false);
     t.step();
     EXPECT_EQ(priceText(A::HEAL), c.shown);
-    const engine::Color colour = heal.price->color();
-    EXPECT_EQ(colour.g == 0 && colour.b == 0, c.red);
+    EXPECT_EQ(heal.price->color(), c.red ? InGamePowerUp::kShortPriceColour : InGamePowerUp::kAffordablePriceColour);
   }
 }
 
