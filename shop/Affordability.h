@@ -8,10 +8,14 @@
 
 #include "shop/ShopEnums.h"
 
+struct UserShop;
+
 namespace Modules::Shop {
 
 // The wallet's coins or keys; none without a stored wallet and for SKU.
 std::optional<int> BalanceIn(Enums::CurrencyType currency);
+// The same from a given wallet.
+std::optional<int> BalanceIn(const ::UserShop& shop, Enums::CurrencyType currency);
 
 // The toast that names the missing currency: "سکه کافی ندارید!" for coins,
 // "کلید کافی ندارید!" for keys.

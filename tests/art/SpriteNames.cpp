@@ -137,7 +137,14 @@ void SpriteNames::collectComponents(const engine::GameObject& object, const std:
       add(tab->enabledTab, where);
       add(tab->disabledTab, where);
     }
-    if (const auto* powerUp = as<PowerUpCardView>(c)) add(powerUp->config.iconSprite, where);
+    if (const auto* powerUp = as<PowerUpCardView>(c)) {
+      for (const auto* s : {&powerUp->config.iconSprite, &powerUp->config.backgroundSprite, &powerUp->config.cardSprite,
+                            &powerUp->config.disabledSprite, &powerUp->disabledBackgroundSprite,
+                            &powerUp->cooldownBackgroundSprite, &powerUp->notUsedCounterSprite,
+                            &powerUp->usedCounterSprite}) {
+        add(*s, where);
+      }
+    }
     if (auto* rank = dynamic_cast<RankHandler*>(component.get())) addLeagueCups(*rank, where);
     if (const auto* animation = as<AnimationLoader>(c)) {
       for (const auto& frame : animation->sprites()) add(frame, where);
