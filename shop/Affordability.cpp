@@ -8,11 +8,15 @@ namespace Modules::Shop {
 std::optional<int> BalanceIn(Enums::CurrencyType currency) {
   const auto& shop = ServerAndData::UserData::GetUserShop();
   if (!shop) return std::nullopt;
+  return BalanceIn(*shop, currency);
+}
+
+std::optional<int> BalanceIn(const ::UserShop& shop, Enums::CurrencyType currency) {
   switch (currency) {
     case Enums::CurrencyType::COIN:
-      return shop->coin;
+      return shop.coin;
     case Enums::CurrencyType::KEY:
-      return shop->key;
+      return shop.key;
     case Enums::CurrencyType::SKU:
       break;
   }

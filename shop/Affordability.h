@@ -9,10 +9,14 @@
 #include "shop/Price.h"
 #include "shop/ShopEnums.h"
 
+struct UserShop;
+
 namespace Modules::Shop {
 
 // The wallet's coins or keys; none without a stored wallet and for SKU.
 std::optional<int> BalanceIn(Enums::CurrencyType currency);
+// The same from a given wallet.
+std::optional<int> BalanceIn(const ::UserShop& shop, Enums::CurrencyType currency);
 
 // A COIN or KEY price's amount: its Value read as a decimal integer of 0 or
 // more. None for SKU prices and for a Value that is no such number (a store

@@ -56,6 +56,12 @@ class ControlApi {
         const { userId, emojiId } = parseJson(body);
         return { cast: app.games.castByOpponent(userId, emojiId) };
       },
+      // The bot uses a power-up in its turn: {"userId" (the player), "ability"
+      // (number or name), "rarity", "effect" (optional: the server decides)}.
+      'POST games/opponent-power-up': (body) => {
+        const { userId, ...use } = parseJson(body);
+        return { use: app.games.powerUps.useByOpponent(userId, use) };
+      },
       'POST games/expire-turn': (body) => ({ game: app.games.describe(app.games.expireTurn(parseJson(body).userId)) }),
       // A player still searching (a test that ended mid-search) stops waiting,
       // so that no later player is paired with it.

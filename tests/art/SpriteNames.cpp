@@ -139,7 +139,14 @@ void SpriteNames::collectComponents(const engine::GameObject& object, const std:
       add(tab->enabledTab, where);
       add(tab->disabledTab, where);
     }
-    if (const auto* powerUp = as<PowerUpCardView>(c)) add(powerUp->config.iconSprite, where);
+    if (const auto* powerUp = as<PowerUpCardView>(c)) {
+      for (const auto* s : {&powerUp->config.iconSprite, &powerUp->config.backgroundSprite, &powerUp->config.cardSprite,
+                            &powerUp->config.disabledSprite, &powerUp->disabledBackgroundSprite,
+                            &powerUp->cooldownBackgroundSprite, &powerUp->notUsedCounterSprite,
+                            &powerUp->usedCounterSprite}) {
+        add(*s, where);
+      }
+    }
     if (const auto* card = as<InGamePowerUp>(c)) {
       if (card->disabledSprite) add(*card->disabledSprite, where);
       for (const auto& [rarity, s] : card->inGameCardSprites) add(s, where);
