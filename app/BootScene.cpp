@@ -43,6 +43,7 @@
 #include "platform/catalogue/HttpCatalogueFetcher.h"
 #include "platform/http/ClientModule.h"
 #include "shop/MarketplaceManager.h"
+#include "tournaments/TournamentHelpPanel.h"
 #include "tutorials/Highlighter.h"
 #include "tutorials/TutorialMasterManager.h"
 
@@ -158,6 +159,7 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   addModalTemplates(resources);
   addWebViewTemplate(resources);
   Highlighter::AddTemplate(resources);
+  TournamentHelpPanel::AddTemplate(resources);
   for (const char* name : kPlaceholderTemplates) addPlaceholder(resources, name);
   addPlaceholder(resources, settings.AddressableInitializer.saveStoreManagerKey);
   addPlaceholder(resources, settings.AddressableInitializer.logViewerKey);

@@ -27,6 +27,9 @@
 #include "items/CosmeticBuilder.h"
 #include "tutorials/GamePlayTutorialManagers.h"
 #include "tutorials/TutorialMasterManager.h"
+#include "tournaments/GameModeTicketHandler.h"
+#include "tournaments/KnockoutCupEndGameResult.h"
+#include "tournaments/KnockoutCupSettingsData.h"
 
 using ServerAndData::UserData;
 using namespace MainMenuReplies;
@@ -64,6 +67,8 @@ void MainMenuPanel::onEnable() {
       FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::Home));
     }
     ContinueSecondTutorial();
+    // A knockout ticket paid in the store whose validation reply never came.
+    KnockoutPendingProofs::ResendAll();
     if (auto* back = BackButtonHandler::Instance()) back->ClearBackActions();
     if (auto* footer = FooterButtonsController::Instance()) footer->EnableFooter();
     stopRoutine(userCard_);
@@ -194,9 +199,10 @@ void MainMenuPanel::HandleWinStreakResponse(const std::string& json) { onWinStre
 
 void MainMenuPanel::UpdateMainMenuCoins(const ::UserShop&) {
   if (coins && UserData::GetUserShop()) coins->Value(UserData::GetUserShop()->coin);
-  // The knockout ticket buttons are drawn from the knockout settings once
-  // that subsystem exists; without settings they are left alone, never in a
-  // loading state.
+  // The ticket prices are coloured by what the wallet can pay.
+  if (knockoutCupController) {
+    knockoutCupController->UpdateTicketButtons(KnockoutCupSettingsData::KnockoutCupSettingsDataRecord());
+  }
 }
 
 void MainMenuPanel::ContinueSecondTutorial() {

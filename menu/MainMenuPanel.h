@@ -53,6 +53,7 @@ struct CallReply;
 }
 
 class GameModeSelector;
+class KnockoutCupController;
 class InfoBuilder;
 class LevelSelectionPanelProvider;
 
@@ -99,6 +100,7 @@ class MainMenuPanel : public engine::Behaviour {
   engine::Ref<engine::ui::Button> phoneVerificationBtn;
   engine::Ref<engine::GameObject> phoneVerificationParticle;
   engine::Ref<engine::PanelPusher> phoneRegistrationPanel;
+  engine::Ref<KnockoutCupController> knockoutCupController;
   std::string readyToClaim = "PhoneButtonClaim";
   std::string notVerify = "PhoneButtonVerify";
   std::vector<engine::Ref<engine::GameObject>> localizationItems;

@@ -80,9 +80,15 @@ void MainMenuPanel::MatchMakeRequest() {
   GameManager::ChangeActiveGameMode(mode);
 
   if (NeedToSeeGameModeInfo(mode)) {
-    TournamentHelpPanel::ShowPanelAsTutorial(mode, [self] {
+    auto again = [self] {
       if (self) self->MatchMakeRequest();
-    });
+    };
+    if (auto* help = TournamentHelpPanel::Instance()) {
+      help->ShowPanelAsTutorial(mode, again);
+    } else {
+      TournamentHelpPanel::InfoHasBeenSeen(mode);
+      again();
+    }
     return;
   }
   if (_shouldShowLevelSelectionPanel && ThirdTutorialPassed()) {

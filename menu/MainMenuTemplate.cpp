@@ -7,6 +7,9 @@
 // and play parts come from their own layout builders; the menu finds their
 // components among its children.
 
+#include "menu/MenuDataHolder.h"
+#include "tournaments/KnockoutMenuLayout.h"
+#include "tournaments/GameModeTicketHandler.h"
 #include "core/connection/NumberCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/panels/Panel.h"
@@ -166,6 +169,8 @@ void MainMenuPanel::AddTemplate(engine::Resources& resources) {
     BuildPhoneButton(root, panel);
 
     AddModeSelectLayout(root);
+    panel.knockoutCupController = &KnockoutMenuLayout::AddMenuHandlers(
+        root, [](const std::string& productId, float price) { MenuDataHolder::AddObject(productId, price); });
     AddPlayLayout(root);
     panel.gameModeSelector = root.getComponentInChildren<GameModeSelector>(true);
     // The template is built in one lifecycle batch: the provider hands the

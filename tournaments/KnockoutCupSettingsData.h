@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/events/Event.h"
@@ -52,6 +53,14 @@ class KnockoutCupSettingsData {
   // Holds `record` (or none), writes its text to the preferences, saves them
   // at once and raises OnKnockoutDataUpdate.
   static void SetKnockoutCupSettingsDataRecord(std::optional<::KnockoutCupSettingsDataRecord> record);
+
+  // The settings of a get_knockout_data reply: its member "knockoutData";
+  // none when that is absent or null, and none (logged) when it cannot be
+  // read. The ticket list is also taken from a member named like the field,
+  // "KnockoutAvaiableTickets", in any letter case.
+  static std::optional<::KnockoutCupSettingsDataRecord> ReadReply(std::string_view response);
+  // The first ticket of `type` with a price; null when there is none.
+  static const KnockoutTicket* FindTicket(const ::KnockoutCupSettingsDataRecord& record, KnockoutTicketType type);
 
   // Forgets the record held in memory (the stored copy stays); for tests.
   static void ForgetHeldRecord() { held_.reset(); }

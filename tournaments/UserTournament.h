@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "json/Converter.h"
 #include "json/Record.h"
 #include "network/content/RewardList.h"
 #include "network/converters/RewardConverter.h"
@@ -28,6 +29,18 @@ struct KnockoutCupMatchStats {
                                                     json::member("totalPlayedTurns", &KnockoutCupMatchStats::TotalPlayedTurns));
 };
 
+// A knockout record's game mode is always the knockout cup's: whatever the
+// wire or a stored copy holds, it reads as PVP_TURN_BASE_KNOCKOUT_CUP.
+class KnockoutGameModeConverter final : public json::ConverterFor<::GameMode> {
+ public:
+  void read(const json::Tree&, ::GameMode& value, const json::Reader&) const override {
+    value = ::GameMode::PVP_TURN_BASE_KNOCKOUT_CUP;
+  }
+  void write(const ::GameMode& value, json::Tree& out, const json::Writer&) const override {
+    out = static_cast<int>(value);
+  }
+};
+
 struct UserKnockoutCupData {
   int TournamentId = 0;
   int Score = 0;
@@ -45,7 +58,7 @@ struct UserKnockoutCupData {
   static constexpr auto jsonMembers = json::members(
       json::member("tournamentId", &UserKnockoutCupData::TournamentId),
       json::member("score", &UserKnockoutCupData::Score), json::member("rank", &UserKnockoutCupData::Rank),
-      json::member("gameMode", &UserKnockoutCupData::GameMode),
+      json::member("gameMode", &UserKnockoutCupData::GameMode, json::convertWith<KnockoutGameModeConverter>),
       json::member("hasActiveTicket", &UserKnockoutCupData::HasActiveTicket),
       json::member("activeTicketType", &UserKnockoutCupData::ActiveTicketType),
       json::member("losses", &UserKnockoutCupData::Losses),

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 
 namespace {
 
@@ -26,7 +27,16 @@ void AnimatedCheckBox::onCloned(const engine::CloneMap& map) {
   checkmarkCanvasGroup = map.resolve(checkmarkCanvasGroup);
 }
 
+void AnimatedCheckBox::ShowMarkAtOnce() {
+  checkmarkCall_.kill();
+  if (checkmarkCanvasGroup) {
+    engine::tween::killAll(*checkmarkCanvasGroup);
+    checkmarkCanvasGroup->setAlpha(1);
+  }
+}
+
 void AnimatedCheckBox::Lock() {
+  ShowMarkAtOnce();
   state = AnimatedCheckBoxState::Locked;
   show(locked.get(), true);
   show(checkmark.get(), false);
@@ -34,6 +44,7 @@ void AnimatedCheckBox::Lock() {
 }
 
 void AnimatedCheckBox::Check() {
+  ShowMarkAtOnce();
   state = AnimatedCheckBoxState::Checked;
   show(locked.get(), false);
   show(checkmark.get(), true);
@@ -41,19 +52,23 @@ void AnimatedCheckBox::Check() {
 }
 
 void AnimatedCheckBox::CheckWithAnimation() {
-  if (checkmarkCanvasGroup) checkmarkCanvasGroup->setAlpha(0);
   Check();
-  checkmarkCall_.kill();
+  if (checkmarkCanvasGroup) checkmarkCanvasGroup->setAlpha(0);
   checkmarkCall_ = engine::tween::delayedCall(
                        CheckmarkDelay,
                        [this] {
                          if (animator) animator->play("Checkmark");
+                         // The mark comes in even where no animation moves it.
+                         if (checkmarkCanvasGroup) {
+                           engine::ui::fade(*checkmarkCanvasGroup, 1, MarkFadeSeconds).setUnscaled();
+                         }
                        },
                        /*unscaled=*/true)
                        .setTarget(this);
 }
 
 void AnimatedCheckBox::Uncheck() {
+  ShowMarkAtOnce();
   state = AnimatedCheckBoxState::Unchecked;
   show(locked.get(), false);
   show(checkmark.get(), false);

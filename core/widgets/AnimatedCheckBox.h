@@ -15,6 +15,8 @@ enum class AnimatedCheckBoxState { Locked = 0, Unchecked = 1, Checked = 2 };
 class AnimatedCheckBox : public engine::Behaviour {
  public:
   static constexpr double CheckmarkDelay = 5.6;
+  // How long the delayed mark takes to come in.
+  static constexpr double MarkFadeSeconds = 0.3;
 
   AnimatedCheckBox() = default;
   AnimatedCheckBox(const AnimatedCheckBox& other);
@@ -38,5 +40,7 @@ class AnimatedCheckBox : public engine::Behaviour {
   void onCloned(const engine::CloneMap& map) override;
 
  private:
+  // Ends a pending delayed mark: the mark is fully opaque again.
+  void ShowMarkAtOnce();
   engine::tween::Tween checkmarkCall_;
 };

@@ -7,6 +7,7 @@ const { isObject } = require('./environment');
 const { envelope, result } = require('./envelope');
 const catalogue = require('./operations/catalogue');
 const menuSettings = require('./menu-settings');
+const knockout = require('./operations/knockout');
 
 const CONTROL_PREFIX = '/control/';
 const BODY_LIMIT = 64 * 1024 * 1024;
@@ -102,6 +103,7 @@ class ControlApi {
         app.faults.clear();
         return { ok: true };
       },
+      'POST knockout': (body) => ({ knockout: knockout.control(app.accounts, parseJson(body)) }),
       'POST push': (body) => this.push(parseJson(body)),
       'POST raw': (body) => this.raw(parseJson(body)),
       'POST disconnect': (body) => this.disconnect(parseJson(body)),

@@ -7,7 +7,11 @@
 const crypto = require('node:crypto');
 const { words: WORD_LIST } = require('../data/words.json');
 const { user: userForReward, coinReward } = require('./operations/catalogue');
+<<<<<<< HEAD
 const { PowerUps } = require('./power-ups');
+=======
+const knockout = require('./operations/knockout');
+>>>>>>> cup
 
 const WORD_LENGTH = 4;
 const ROWS_PER_PLAYER = 6;
@@ -324,8 +328,8 @@ class Games {
       gameId: game.gameId,
       losers: losers.map((u) => entry(u, false)),
       winners: winners.map((u) => entry(u, true)),
-      knockOutLosers: [],
-      KnockOutWinners: [],
+      knockOutLosers: knockout.resultEntries(game, losers, false),
+      KnockOutWinners: knockout.resultEntries(game, winners, true),
       mainWord: [...game.hidden],
       gameMode: game.mode,
     };

@@ -54,23 +54,6 @@ EndGameCoinReward& coinReward(GameObject& area) {
   return reward;
 }
 
-KnockoutCupEndGameResult& knockoutView(GameObject& root) {
-  GameObject& go = placed(root, "KnockoutCupEndGameResult", {0, -380}, {800, 220});
-  auto& view = go.addComponent<KnockoutCupEndGameResult>();
-  GameObject& lose = placed(go, "LoseStatus", {0, 0}, {800, 220});
-  lose.addComponent<ui::Image>().setSprite(sprite("KnockoutLose"));
-  GameObject& win = placed(go, "WinStatus", {0, 0}, {800, 220});
-  win.addComponent<ui::Image>().setSprite(sprite("KnockoutWin"));
-  view.losesStatusHandler = &lose;
-  view.winsStatusHandler = &win;
-  view.winStreakText = &label(go, "WinStreak", {200, 20}, {200, 70}, 44);
-  view.winStreakChangeText = &label(go, "WinStreakChange", {200, -50}, {200, 50}, 30);
-  view.playedTurnsText = &label(go, "PlayedTurns", {-200, 20}, {200, 70}, 44);
-  view.playedTurnsChangeText = &label(go, "PlayedTurnsChange", {-200, -50}, {200, 50}, 30);
-  go.setActive(false);
-  return view;
-}
-
 RewardedAdButton& adButton(GameObject& root, EndGameModalPanel& panel) {
   ui::Button& button = ui::createButton(root, "RewardedAdButton");
   button.gameObject().transform().setAnchoredPosition({0, -450});
@@ -124,7 +107,7 @@ GameObject& build(GameObject* parent) {
   reward.setActive(false);
   panel.EndGameReward = &reward;
 
-  panel.knockoutCupEndGameResult = &knockoutView(root);
+  panel.knockoutCupEndGameResult = &KnockoutCupEndGameResult::Build(root, {0, -330});
   panel.rewardedAdButton = &adButton(root, panel);
 
   ui::Button& ok = ui::createButton(root, "OkButton", "تایید");

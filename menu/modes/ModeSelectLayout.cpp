@@ -5,6 +5,7 @@
 // it with the win-streak badge and the tournament pillar beside them. The
 // menu keeps the top for the player card and the bottom for the play
 // button and the tab bar.
+#include "tournaments/KnockoutMenuLayout.h"
 #include <string>
 #include <utility>
 
@@ -260,5 +261,7 @@ void AddModeSelectLayout(GameObject& menuRoot) {
   selector.knockoutBarParent->setActive(false);
   selector.ticketButtonParent = &placed(area, "KnockoutTicketHolder", {0, -610}, {560, 200});
   selector.ticketButtonParent->setActive(false);
+  KnockoutMenuLayout::AddTicketButtons(*selector.ticketButtonParent);
+  KnockoutMenuLayout::AddLossBar(*selector.knockoutBarParent);
   decorations(area);
 }

@@ -196,8 +196,9 @@ TEST_F(EndGameModalPanelTest, EachOutcomeShowsItsCardsCoinsAndKnockoutView) {
     }
     EXPECT_EQ(panel->knockoutCupEndGameResult->gameObject().activeSelf(), c.knockoutShown);
     if (c.knockoutShown) {
-      EXPECT_TRUE(panel->knockoutCupEndGameResult->winsStatusHandler->activeSelf());
-      EXPECT_EQ(panel->knockoutCupEndGameResult->winStreakText->text(), "3");
+      EXPECT_TRUE(panel->knockoutCupEndGameResult->winsStatusHandler->gameObject().activeSelf());
+      // The old streak first; the win view counts it up to the new one.
+      EXPECT_EQ(panel->knockoutCupEndGameResult->winsStatusHandler->winCrownsCount->text(), "2");
     }
     const auto* sprite = panel->resultImage->sprite() ? &*panel->resultImage->sprite() : nullptr;
     EXPECT_EQ(sprite ? sprite->name : "", c.sprite);

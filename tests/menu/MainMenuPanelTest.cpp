@@ -39,6 +39,7 @@
 #include "platform/android/Device.h"
 #include "platform/android/RecordingDevice.h"
 #include "tournaments/TournamentHelpPanel.h"
+#include "engine/ui/testing/UiTesting.h"
 #include "items/CosmeticBuilder.h"
 #include "items/InfoBuilder.h"
 #include "tutorials/GamePlayTutorialManagers.h"
@@ -349,21 +350,27 @@ TEST_F(MainMenuPanelTest, TheRequestedModesFeeIsComparedInItsOwnCurrency) {
   }
 }
 
-TEST_F(MainMenuPanelTest, TheFirstPlayOfAModeShowsItsHelpOnceAndThenAsks) {
-  menu_->HandleMatchMakeEntranceFee(fees(R"({"4":{"VERY_EASY":{"Currency":0,"Value":"0"}}})"));
-  GameManager::ActiveGameMode = GameMode::PVP_TURN_BASE_REAL_REWARD;
+TEST_F(MainMenuPanelTest, TheFirstPlayOfAModeShowsItsHelpAndClosingItAsks) {
+  TournamentHelpPanel::AddTemplate(engine::Resources::current());
+  menu_->HandleMatchMakeEntranceFee(fees(R"({"1":{"VERY_EASY":{"Currency":0,"Value":"0"}}})"));
+  GameManager::ActiveGameMode = GameMode::PVP_TURN_BASE;
   wallet(0, 0);
   const int before = GameManager::MatchMakeRequestCount();
-  EXPECT_TRUE(MainMenuPanel::NeedToSeeGameModeInfo(GameMode::PVP_TURN_BASE_REAL_REWARD));
+  EXPECT_TRUE(MainMenuPanel::NeedToSeeGameModeInfo(GameMode::PVP_TURN_BASE));
   menu_->MatchMakeRequest();
-  EXPECT_TRUE(TournamentHelpPanel::InfoHasShownAlready(GameMode::PVP_TURN_BASE_REAL_REWARD));
+  TournamentHelpPanel* help = TournamentHelpPanel::Instance();
+  ASSERT_TRUE(help->IsShowing());
+  EXPECT_TRUE(TournamentHelpPanel::InfoHasShownAlready(GameMode::PVP_TURN_BASE));
+  EXPECT_EQ(GameManager::MatchMakeRequestCount(), before);
+  t.runFor(2.1);
+  auto* view = help->gameModePanels.at(GameMode::PVP_TURN_BASE)->getComponent<TournamentInfoHandlerView>();
+  ASSERT_TRUE(engine::ui::testing::click(t, *view->closeButton));
+  EXPECT_FALSE(help->IsShowing());
   EXPECT_EQ(GameManager::MatchMakeRequestCount(), before + 1);
+  // The next match starts without the help.
   menu_->MatchMakeRequest();
+  EXPECT_FALSE(help->IsShowing());
   EXPECT_EQ(GameManager::MatchMakeRequestCount(), before + 2);
-  EXPECT_EQ(log_.count(engine::LogLevel::Info) > 0, true);
-  int helps = 0;
-  for (const auto& entry : log_.entries()) helps += entry.message.rfind("Help of game mode", 0) == 0;
-  EXPECT_EQ(helps, 1);
 }
 
 TEST_F(MainMenuPanelTest, TheMatchMakingAnswerOfBothTransportsDecidesOnce) {

@@ -14,7 +14,7 @@
 // A module may instead be a function of the server's context ({accounts})
 // returning that object, for operations that keep state ({accounts, games}).
 
-const MODULES = [require('./connection'), require('./account'), require('./match'), require('./pages'), require('./shop')];
+const MODULES = [require('./connection'), require('./account'), require('./match'), require('./pages'), require('./shop'), require('./knockout').createKnockoutOperations];
 
 function buildTable(modules = MODULES, context = {}) {
   const rest = new Map();

@@ -49,6 +49,28 @@ TEST(AnimatedCheckBox, TheAnimatedCheckMarkComesInRealTimeEvenWhilePaused) {
   EXPECT_EQ(raised.back(), "unchecked");
 }
 
+TEST(AnimatedCheckBox, TheDelayedMarkComesInWithoutAnAnimationAndAPlainCheckShowsItAtOnce) {
+  engine::testing::TestEngine t;
+  auto& canvas = ui::Canvas::createRoot("Canvas");
+  auto& box = canvas.gameObject().addComponent<AnimatedCheckBox>();
+  box.checkmark = &ui::createImage(canvas.gameObject(), "Checkmark");
+  box.checkmarkCanvasGroup = &box.checkmark->gameObject().addComponent<ui::CanvasGroup>();
+  box.CheckWithAnimation();
+  EXPECT_EQ(box.checkmarkCanvasGroup->alpha(), 0);
+  t.runFor(AnimatedCheckBox::CheckmarkDelay + AnimatedCheckBox::MarkFadeSeconds + 0.1);
+  EXPECT_EQ(box.checkmarkCanvasGroup->alpha(), 1);
+
+  // Checked again before the delay ends (a results view shown anew): the
+  // plain check shows its mark at once and the pending one is dropped.
+  box.CheckWithAnimation();
+  t.runFor(1);
+  box.Check();
+  EXPECT_EQ(box.checkmarkCanvasGroup->alpha(), 1);
+  box.Uncheck();
+  box.Check();
+  EXPECT_EQ(box.checkmarkCanvasGroup->alpha(), 1);
+}
+
 TEST(TabChanger, SwitchesPagesAndWrapsAroundToTheNeighbourTab) {
   engine::testing::TestEngine t;
   auto& canvas = ui::Canvas::createRoot("Canvas");
