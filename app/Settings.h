@@ -16,6 +16,7 @@
 #include "app/EnumNameConverter.h"
 #include "core/boot/BootTypes.h"
 #include "json/Record.h"
+#include "shop/StoreBillingConfig.h"
 
 #include <filesystem>
 #include <string>
@@ -73,8 +74,13 @@ struct AddressableInitializerSettings {
 struct MarketplaceSettings {
   // The game's page in the store, opened by the update prompts.
   std::string appPageUrl = "https://tarnwick.example/store";
+  // The billing settings of each store adapter.
+  StoreBillingConfig CafeBazaar;
+  StoreBillingConfig MyKet;
 
-  static constexpr auto jsonMembers = json::members(json::member("appPageUrl", &MarketplaceSettings::appPageUrl));
+  static constexpr auto jsonMembers = json::members(json::member("appPageUrl", &MarketplaceSettings::appPageUrl),
+                                                    json::member("CafeBazaar", &MarketplaceSettings::CafeBazaar),
+                                                    json::member("MyKet", &MarketplaceSettings::MyKet));
 };
 
 struct ReportBugSettings {
