@@ -7,11 +7,8 @@
 const crypto = require('node:crypto');
 const { words: WORD_LIST } = require('../data/words.json');
 const { user: userForReward, coinReward } = require('./operations/catalogue');
-<<<<<<< HEAD
 const { PowerUps } = require('./power-ups');
-=======
 const knockout = require('./operations/knockout');
->>>>>>> cup
 
 const WORD_LENGTH = 4;
 const ROWS_PER_PLAYER = 6;
