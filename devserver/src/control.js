@@ -8,6 +8,7 @@ const { envelope, result } = require('./envelope');
 const catalogue = require('./operations/catalogue');
 const menuSettings = require('./menu-settings');
 const knockout = require('./operations/knockout');
+const shop = require('./operations/shop');
 
 const CONTROL_PREFIX = '/control/';
 const BODY_LIMIT = 64 * 1024 * 1024;
@@ -104,6 +105,7 @@ class ControlApi {
         return { ok: true };
       },
       'POST knockout': (body) => ({ knockout: knockout.control(app.accounts, parseJson(body)) }),
+      'POST store': (body) => ({ store: shop.control(app.accounts, parseJson(body, {})) }),
       'POST push': (body) => this.push(parseJson(body)),
       'POST raw': (body) => this.raw(parseJson(body)),
       'POST disconnect': (body) => this.disconnect(parseJson(body)),

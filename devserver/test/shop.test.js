@@ -100,3 +100,36 @@ test('purchase_shop_item', async (t) => {
     assert.deepEqual(second[0].data.ownedPowerUps, { 2: { rarities: { 0: 2 } } });
   });
 });
+
+test('a store-priced pack is granted on the fake store proof, once per token', async (t) => {
+  const s = await startServer();
+  t.after(() => s.close());
+  const userId = await newPlayer(s);
+  const { data } = await rest(s, 'get_shop_items', { userId });
+  const pack = data.shopItems.find((item) => item.Id === 'coin-pack-small');
+  assert.equal(pack.Price.Currency, 2);
+  assert.match(pack.Price.Value, /^[^-_]+-\d+$/, 'a store product id "name-price"');
+  const before = await wallet(s, userId);
+  const placeholder = '0f0e0d0c-0000-4000-8000-000000000001';
+  const token = `fakestore-${placeholder}`;
+  const proof = (extra = {}) =>
+    buy('coin-pack-small', {
+      MarketPlace: 1,
+      PurchaseTokenPlaceHolder: placeholder,
+      PurchaseToken: token,
+      PurchaseData: JSON.stringify({ productId: pack.Price.Value, purchaseToken: token }),
+      DataSignature: 'fakesignature',
+      ...extra,
+    });
+  const forged = await rest(s, 'purchase_shop_item', { userId, method: 'POST', body: proof({ PurchaseToken: 'fakestore-other' }) });
+  assert.equal(forged.statusCode, 403);
+  for (let i = 0; i < 2; i++) {
+    const paid = await rest(s, 'purchase_shop_item', { userId, method: 'POST', body: proof() });
+    assert.equal(paid.statusCode, 200);
+    assert.equal(paid.data.sku, pack.Price.Value);
+    assert.equal(paid.data.userShop.coin, before.coin + 500);
+  }
+  const { body } = await s.control('POST', 'store', {});
+  assert.deepEqual(body.store.grants, { [token]: 2 });
+  assert.deepEqual(await wallet(s, userId), { coin: before.coin + 500, key: before.key });
+});

@@ -70,8 +70,8 @@ function powerUpItems() {
 
 function shopItems() {
   return [
-    shopItem('coin-pack-small', 4, { Currency: CURRENCY.SKU, Value: 'tarnwick_coin_500' }, coinReward(500)),
-    shopItem('coin-pack-large', 4, { Currency: CURRENCY.SKU, Value: 'tarnwick_coin_3000' }, coinReward(3000), { Discount: 15 }),
+    shopItem('coin-pack-small', 4, { Currency: CURRENCY.SKU, Value: 'coinsmall-49000' }, coinReward(500)),
+    shopItem('coin-pack-large', 4, { Currency: CURRENCY.SKU, Value: 'coinlarge-249000' }, coinReward(3000), { Discount: 15 }),
     shopItem('key-pack', 3, { Currency: CURRENCY.COIN, Value: '400' }, keyReward(5)),
     shopItem('chest-rare', 2, { Currency: CURRENCY.KEY, Value: '3' }, chestReward(1)),
     shopItem('chest-legendary', 2, { Currency: CURRENCY.KEY, Value: '8' }, chestReward(2)),
