@@ -28,6 +28,7 @@
 #include "tutorials/GamePlayTutorialManagers.h"
 #include "tutorials/TutorialMasterManager.h"
 #include "tournaments/GameModeTicketHandler.h"
+#include "shop/PendingStorePurchases.h"
 #include "tournaments/KnockoutCupEndGameResult.h"
 #include "tournaments/KnockoutCupSettingsData.h"
 
@@ -67,8 +68,9 @@ void MainMenuPanel::onEnable() {
       FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::Home));
     }
     ContinueSecondTutorial();
-    // A knockout ticket paid in the store whose validation reply never came.
+    // Store purchases paid in the store whose validation reply never came.
     KnockoutPendingProofs::ResendAll();
+    Modules::Shop::PendingStorePurchases::ResendShopPurchases();
     if (auto* back = BackButtonHandler::Instance()) back->ClearBackActions();
     if (auto* footer = FooterButtonsController::Instance()) footer->EnableFooter();
     stopRoutine(userCard_);

@@ -1,7 +1,8 @@
 // A store purchase against the local game server (the CTest fixture
 // shop_devserver) with both transports: the store's flow starts once, and
 // only for a purchase the server opened; the store's proof reaches the
-// buyer, and its token is never logged in full.
+// buyer, and its token is never logged in full; a proof whose validation
+// reply never came is sent again after a restart and granted once.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,9 +12,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "core/SaveFileUtility.h"
 #include "engine/core/Log.h"
+#include "engine/storage/SaveFile.h"
+#include "json/Json.h"
+#include "network/ServerAndData/UserData.h"
 #include "platform/stores/FakeBillingPlugin.h"
 #include "shop/CafeBazaar.h"
+#include "shop/PendingStorePurchases.h"
 #include "tests/network/support/DevserverControl.h"
 #include "tests/network/support/NetworkTest.h"
 
@@ -132,6 +138,63 @@ TEST_F(StorePurchaseOnServer, ACancelledPurchaseFailsWithTheStoresMessageAndTheT
   store->PurchaseProduct("keys-900", "keys1", "");
   ASSERT_TRUE(settle([&] { return !failures.empty(); }));
   EXPECT_EQ(failures, std::vector<std::string>{"the product is owned already"});
+}
+
+// What the shop sends for a paid store purchase of `itemId`.
+std::string ProofBody(const std::string& itemId, const PurchaseProductSucceedData& proof) {
+  json::Tree body = json::Tree::object();
+  body["PurchaseTokenPlaceHolder"] = Marketplace::PurchaseTokenPlaceHolder.value_or(std::string());
+  body["ShopItemId"] = itemId;
+  body["MarketPlace"] = 1;
+  body["PurchaseToken"] = proof.purchaseToken;
+  body["PurchaseData"] = proof.purchaseData;
+  body["DataSignature"] = proof.dataSignature;
+  return json::dump(body);
+}
+
+TEST_F(StorePurchaseOnServer, AProofLostToARestartIsSentAgainAtTheMenuShowAndGrantedOnce) {
+  engine::testing::ScratchFolder data;
+  auto firstRun = std::make_unique<engine::SaveFile>(data.path());
+  SaveFileUtility::SetFile(firstRun.get());
+  const auto serverCoins = [&] {
+    const json::Tree reply = control.get("accounts");
+    for (const auto& account : reply["accounts"]) {
+      if (account["userId"] == links.userId) return account["coin"].get<int>();
+    }
+    return -1;
+  };
+  const int coinsBefore = serverCoins();
+
+  // Paid in the store; the process ends before the proof reaches the server.
+  store->PurchaseProduct("coinsmall-49000", "coin-pack-small", "");
+  ASSERT_TRUE(settle([&] { return ended(); }));
+  ASSERT_EQ(proofs.size(), 1u);
+  const std::string body = ProofBody("coin-pack-small", proofs[0]);
+  Modules::Shop::PendingStorePurchases::Keep(body);
+  // A knockout ticket's proof kept beside it is left to the tournaments.
+  const std::string ticketProof = R"({"TicketType":2,"PurchaseTokenPlaceHolder":"t","PurchaseToken":"fakestore-t"})";
+  Modules::Shop::PendingStorePurchases::Keep(ticketProof);
+  SaveFileUtility::SetFile(nullptr);
+  firstRun.reset();
+
+  // The next run reads the same data folder; the menu is shown twice before
+  // the replies land.
+  engine::SaveFile secondRun(data.path());
+  SaveFileUtility::SetFile(&secondRun);
+  Modules::Shop::PendingStorePurchases::ResendShopPurchases();
+  Modules::Shop::PendingStorePurchases::ResendShopPurchases();
+  ASSERT_TRUE(settle([&] {
+    return Modules::Shop::PendingStorePurchases::All() == std::vector<std::string>{ticketProof};
+  }));
+  drain(300);
+  const json::Tree grants = control.post("store", json::Tree::object())["store"]["grants"];
+  ASSERT_TRUE(grants.contains(proofs[0].purchaseToken));
+  // Each transport of both menu shows named it; it was granted once.
+  EXPECT_GE(grants[proofs[0].purchaseToken].get<int>(), 2);
+  EXPECT_EQ(serverCoins(), coinsBefore + 500);
+  ASSERT_TRUE(ServerAndData::UserData::GetUserShop().has_value());
+  EXPECT_EQ(ServerAndData::UserData::GetUserShop()->coin, coinsBefore + 500);
+  SaveFileUtility::SetFile(nullptr);
 }
 
 }  // namespace
