@@ -133,3 +133,14 @@ test('a store-priced pack is granted on the fake store proof, once per token', a
   assert.deepEqual(body.store.grants, { [token]: 2 });
   assert.deepEqual(await wallet(s, userId), { coin: before.coin + 500, key: before.key });
 });
+
+test('zarin_pal_sku_details lists every store-priced item in Rials', async (t) => {
+  const s = await startServer();
+  t.after(() => s.close());
+  const userId = await newPlayer(s);
+  const { statusCode, data } = await rest(s, 'zarin_pal_sku_details', { userId });
+  assert.equal(statusCode, 200);
+  assert.deepEqual(data.Result['coin-pack-small'].SKU, 'coinsmall-49000');
+  assert.equal(data.Result['coin-pack-small'].Price, 490000);
+  assert.equal(Object.keys(data.Result).length, 2);
+});

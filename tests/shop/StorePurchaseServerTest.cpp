@@ -2,7 +2,8 @@
 // shop_devserver) with both transports: the store's flow starts once, and
 // only for a purchase the server opened; the store's proof reaches the
 // buyer, and its token is never logged in full; a proof whose validation
-// reply never came is sent again after a restart and granted once.
+// reply never came is sent again after a restart and granted once; the
+// ZarinPal payment page is opened and believed only on its payment hosts.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,13 +14,17 @@
 
 #include "engine/core/GameObject.h"
 #include "core/SaveFileUtility.h"
+#include "core/webview/WebViewManager.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SaveFile.h"
 #include "json/Json.h"
 #include "network/ServerAndData/UserData.h"
 #include "platform/stores/FakeBillingPlugin.h"
+#include "platform/webview/FakeWebView.h"
+#include "platform/webview/WebView.h"
 #include "shop/CafeBazaar.h"
 #include "shop/PendingStorePurchases.h"
+#include "shop/ZarinPal.h"
 #include "tests/network/support/DevserverControl.h"
 #include "tests/network/support/NetworkTest.h"
 
@@ -195,6 +200,121 @@ TEST_F(StorePurchaseOnServer, AProofLostToARestartIsSentAgainAtTheMenuShowAndGra
   ASSERT_TRUE(ServerAndData::UserData::GetUserShop().has_value());
   EXPECT_EQ(ServerAndData::UserData::GetUserShop()->coin, coinsBefore + 500);
   SaveFileUtility::SetFile(nullptr);
+}
+
+// The ZarinPal gateway: the server's initiate_purchase reply (set through
+// the fault controls) names the payment page, which the fake web view plays.
+class ZarinPalOnServer : public network::test::NetworkTest {
+ protected:
+  ZarinPalOnServer() {
+    static int next = 0;
+    links.userId = "2a21a000" + std::to_string(::getpid()) + "z" + std::to_string(++next);
+    links.connectionType = ConnectionType::RestAndSocket;
+    control.post("player", {{"userId", links.userId}});
+    bootTransports(ConnectionType::RestAndSocket, control.port());
+    views = &engine::GameObject::create("WebViewManager").addComponent<Modules::WebViewManager>();
+    store = &engine::GameObject::create("ZarinPal").addComponent<ZarinPal>();
+    ZarinPalConfig config;
+    config.paymentHosts = {"pay.tarnwick.example"};
+    store->Init(&config);
+    t.step();
+    store->PurchaseProductSucceed = [this](const PurchaseProductSucceedData& proof) { proofs.push_back(proof); };
+    store->PurchaseProductFailed = [this](const std::string& message) { failures.push_back(message); };
+  }
+  ~ZarinPalOnServer() override {
+    control.post("faults/clear", json::Tree::object());
+    stopTransports();
+  }
+
+  // The server opens the purchase with `address` as its reply.
+  void opensWith(const std::string& address) {
+    for (const auto& [transport, name] : {std::pair{"socket", "InitiatePurchase"}, std::pair{"rest", "initiate_purchase"}}) {
+      control.post("faults", {{"transport", transport},
+                              {"name", name},
+                              {"userId", links.userId},
+                              {"count", 1},
+                              {"action", "status"},
+                              {"statusCode", 200},
+                              {"response", address}});
+    }
+  }
+  platform::webview::FakeWebView& page() {
+    return dynamic_cast<platform::webview::FakeWebView&>(views->webView()->backend());
+  }
+  bool pageOpened(const std::string& address) {
+    const auto& loads = page().loads;
+    return !loads.empty() && !loads.back().html && loads.back().content == address;
+  }
+  bool ended() { return !proofs.empty() || !failures.empty(); }
+
+  DevserverControl control{TW_DEVSERVER_STATE_DIR};
+  Modules::WebViewManager* views = nullptr;
+  ZarinPal* store = nullptr;
+  std::vector<PurchaseProductSucceedData> proofs;
+  std::vector<std::string> failures;
+};
+
+constexpr const char* PaymentPage = "https://pay.tarnwick.example/pg/StartPay/A00012345";
+
+TEST_F(ZarinPalOnServer, ThePaymentPagesOwnMessageDecidesAndALaterCloseDoesNothing) {
+  opensWith(PaymentPage);
+  store->PurchaseProduct("coinsmall-49000", "coin-pack-small", "");
+  ASSERT_TRUE(settle([&] { return pageOpened(PaymentPage); }));
+  page().pageLoaded(PaymentPage);
+  page().postMessage(R"({"key":"paymentDone","data":{"Status":"OK"}})");
+  ASSERT_EQ(proofs.size(), 1u);
+  EXPECT_EQ(proofs[0].productId, "coinsmall-49000");
+  EXPECT_EQ(proofs[0].purchaseToken, "A00012345");
+  EXPECT_EQ(proofs[0].purchaseData, "");
+  // Another page closed later finds no purchase to complete.
+  views->OpenUrl(PaymentPage);
+  page().pageLoaded(PaymentPage);
+  page().postMessage(R"({"key":"paymentDone","data":{"Status":"OK"}})");
+  views->CloseWebView(std::nullopt);
+  EXPECT_EQ(proofs.size(), 1u);
+  EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(ZarinPalOnServer, AnAddressOrAResultFromElsewhereFails) {
+  struct Case {
+    const char* name;
+    const char* address;
+    const char* shownPage;  // none: the address is refused before any page
+    const char* message;    // none: the player closes the view
+    const char* failure;
+  };
+  const std::vector<Case> cases{
+      {"an http address", "http://pay.tarnwick.example/pg/StartPay/A1", nullptr, nullptr,
+       "the payment address is not allowed"},
+      {"a foreign host", "https://evil.example/pg/StartPay/A1", nullptr, nullptr, "the payment address is not allowed"},
+      {"a result sent by another page", PaymentPage, "https://evil.example/done", R"({"key":"paymentDone","data":{"Status":"OK"}})",
+       "status: "},
+      {"the gateway's refusal", PaymentPage, PaymentPage, R"({"key":"paymentDone","data":{"Status":"NOK"}})", "status: NOK"},
+      {"the player closes the view", PaymentPage, PaymentPage, nullptr, "status: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    proofs.clear();
+    failures.clear();
+    opensWith(c.address);
+    store->PurchaseProduct("coinsmall-49000", "coin-pack-small", "");
+    if (!c.shownPage) {
+      ASSERT_TRUE(settle([&] { return ended(); }));
+      EXPECT_FALSE(pageOpened(c.address));
+    } else {
+      ASSERT_TRUE(settle([&] { return pageOpened(c.address); }));
+      page().pageLoaded(c.shownPage);
+      if (c.message) {
+        page().postMessage(c.message);
+      } else {
+        views->CloseWebView(std::nullopt);
+      }
+    }
+    EXPECT_TRUE(proofs.empty());
+    EXPECT_EQ(failures, std::vector<std::string>{c.failure});
+    drain(300);  // the twin reply lands before the next case
+    EXPECT_FALSE(store->PurchaseInProgress());
+  }
 }
 
 }  // namespace

@@ -120,6 +120,18 @@ function createShopOperations({ accounts }) {
     return result({ ShopItemId: itemId, coin: player.coin, key: player.key, ownedPowerUps: structuredClone(ownedPowerUps(player)) });
   }
 
+  // The ZarinPal gateway's product list: every store-priced item by its
+  // store product id, priced in Rials (ten times the Toman price).
+  both('ZarinPalSkuDetails', 'zarin_pal_sku_details', 'GET', () => {
+    const Result = {};
+    for (const item of catalogue.shopItems()) {
+      if (item.Price.Currency !== catalogue.CURRENCY.SKU) continue;
+      const toman = Number.parseInt(item.Price.Value.split('-')[1], 10);
+      Result[item.Id] = { SKU: item.Price.Value, Price: toman * 10, Title: `"بسته ${item.Id}"`, Description: 'سکه برای بازی' };
+    }
+    return result({ Result });
+  });
+
   both('PurchaseShopItem', 'purchase_shop_item', 'POST', ({ player, body, socket: ioSocket }) => {
     const transport = ioSocket ? 'socket' : 'rest';
     const last = player.lastPurchase;
