@@ -225,10 +225,12 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   auto& marketplace = engine::GameObject::create("Marketplace");
   auto& store = marketplace.addComponent<CafeBazaar>();
   store.appPageUrl = settings.Marketplace.appPageUrl;
-  // No Android store on this machine: the stand-in pays every purchase with
-  // a token that the local game server's store simulator recognises.
+  // No Android store on this machine: the stand-in prices every product by
+  // its id and pays every purchase with a token that the local game
+  // server's store simulator recognises.
   auto billing = std::make_unique<platform::stores::FakeBillingPlugin>();
   billing->tokenSeed = [] { return Marketplace::PurchaseTokenPlaceHolder.value_or(std::string()); };
+  billing->pricesFromProductIds = true;
   store.plugin = std::move(billing);
   store.Init(&settings.Marketplace.CafeBazaar,
              settings.ClientVersionHandler.buildEnvironment == BuildEnvironment::Dev);

@@ -77,10 +77,12 @@ struct MarketplaceSettings {
   // The billing settings of each store adapter.
   StoreBillingConfig CafeBazaar;
   StoreBillingConfig MyKet;
+  ZarinPalConfig ZarinPal;
 
   static constexpr auto jsonMembers = json::members(json::member("appPageUrl", &MarketplaceSettings::appPageUrl),
                                                     json::member("CafeBazaar", &MarketplaceSettings::CafeBazaar),
-                                                    json::member("MyKet", &MarketplaceSettings::MyKet));
+                                                    json::member("MyKet", &MarketplaceSettings::MyKet),
+                                                    json::member("ZarinPal", &MarketplaceSettings::ZarinPal));
 };
 
 struct ReportBugSettings {

@@ -1,8 +1,9 @@
 #pragma once
-// An Android store's billing settings, read from the settings file's
-// "Marketplace" section.
+// The store adapters' settings, read from the settings file's "Marketplace"
+// section.
 
 #include <string>
+#include <vector>
 
 #include "json/Record.h"
 
@@ -17,3 +18,15 @@ struct StoreBillingConfig {
 };
 using CafeBazaarConfig = StoreBillingConfig;
 using MyKetConfig = StoreBillingConfig;
+
+// The ZarinPal gateway's settings.
+struct ZarinPalConfig {
+  std::string key;
+  std::string priceType = "Toman";
+  // The hosts that may serve the payment page (https only).
+  std::vector<std::string> paymentHosts;
+
+  static constexpr auto jsonMembers =
+      json::members(json::member("key", &ZarinPalConfig::key), json::member("priceType", &ZarinPalConfig::priceType),
+                    json::member("paymentHosts", &ZarinPalConfig::paymentHosts));
+};

@@ -15,21 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "json/Record.h"
 #include "json/Tree.h"
 #include "shop/Marketplace.h"
+#include "shop/StoreBillingConfig.h"
 #include "shop/ZarinpalServerQueryProvider.h"
-
-struct ZarinPalConfig {
-  std::string key;
-  std::string priceType = "Toman";
-  // The hosts that may serve the payment page (https only).
-  std::vector<std::string> paymentHosts;
-
-  static constexpr auto jsonMembers =
-      json::members(json::member("key", &ZarinPalConfig::key), json::member("priceType", &ZarinPalConfig::priceType),
-                    json::member("paymentHosts", &ZarinPalConfig::paymentHosts));
-};
 
 class ZarinPal : public Marketplace {
  public:

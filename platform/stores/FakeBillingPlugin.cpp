@@ -1,6 +1,7 @@
 #include "platform/stores/FakeBillingPlugin.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace platform::stores {
@@ -14,6 +15,24 @@ void answer(const Callback& callback, Args&&... args) {
 
 // The JSON text of a string (the fake's ids hold no characters to escape
 // beyond these).
+// "name-amount" priced at its amount in Tomans, written as Rials with
+// thousands separators; none for another form of id.
+std::optional<std::string> rialsOf(const std::string& productId) {
+  const auto dash = productId.find('-');
+  if (dash == std::string::npos || dash + 1 == productId.size()) return std::nullopt;
+  const std::string amount = productId.substr(dash + 1);
+  for (char c : amount) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  std::string digits = amount + "0";
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped + " ریال";
+}
+
 std::string quoted(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
@@ -41,7 +60,11 @@ void FakeBillingPlugin::querySkuDetails(const std::vector<std::string>& productI
   }
   std::vector<ProductInfo> infos;
   for (const std::string& id : productIds) {
-    if (const auto it = prices.find(id); it != prices.end()) infos.push_back({id, it->second});
+    if (const auto it = prices.find(id); it != prices.end()) {
+      infos.push_back({id, it->second});
+    } else if (const auto rials = pricesFromProductIds ? rialsOf(id) : std::nullopt) {
+      infos.push_back({id, *rials});
+    }
   }
   answer(callbacks_.skuDetailsSucceeded, infos);
 }

@@ -31,8 +31,11 @@ class FakeBillingPlugin : public BillingPlugin {
   // Settings, read at each call.
   bool supported = true;
   Outcome nextOutcome = Outcome::Paid;
-  // Prices by product id; a product without one is left out of the answer.
+  // Prices by product id; a product without one is left out of the answer,
+  // unless pricesFromProductIds: then a product id "name-amount" is priced
+  // at its amount in Tomans, written in Rials ("490,000 ریال").
   std::map<std::string, std::string> prices;
+  bool pricesFromProductIds = false;
   bool skuDetailsFail = false;
   std::function<std::string()> tokenSeed;
 

@@ -123,11 +123,24 @@ TEST_F(StoreAdapterTest, StorePricesAreReadInEachStoresUnit) {
     bazaar.adapter->Destroy();
     t.step();
   }
-  Store<MyKet> myket(true);
-  const auto details = pricesOf(*myket.adapter);
-  ASSERT_EQ(details.size(), 2u);
+  {
+    Store<MyKet> myket(true);
+    const auto details = pricesOf(*myket.adapter);
+    ASSERT_EQ(details.size(), 2u);
+    EXPECT_EQ(details[0].price, 1490000.0f);
+    EXPECT_EQ(details[1].price, 900.0f);
+    myket.adapter->Destroy();
+    t.step();
+  }
+  // The desktop's stand-in prices an id by its amount, in Rials.
+  Store<CafeBazaar> desktop(true);
+  desktop.plugin->prices.clear();
+  desktop.plugin->pricesFromProductIds = true;
+  const auto details = pricesOf(*desktop.adapter);
+  ASSERT_EQ(details.size(), 3u);
   EXPECT_EQ(details[0].price, 1490000.0f);
   EXPECT_EQ(details[1].price, 900.0f);
+  EXPECT_EQ(details[2].price, 1.0f);
 }
 
 }  // namespace
