@@ -2,7 +2,8 @@
 // shop_devserver) with both transports: the store's flow starts once, and
 // only for a purchase the server opened; the store's proof reaches the
 // buyer, and its token is never logged in full; a proof whose validation
-// reply never came is sent again after a restart and granted once; the
+// reply never came (a coin pack's, an Emergency ticket's) is sent again
+// after a restart and granted once; the
 // ZarinPal payment page is opened and believed only on its payment hosts.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -25,6 +26,8 @@
 #include "shop/CafeBazaar.h"
 #include "shop/PendingStorePurchases.h"
 #include "shop/ZarinPal.h"
+#include "tournaments/KnockoutCupEndGameResult.h"
+#include "tournaments/KnockoutTicketPurchase.h"
 #include "tests/network/support/DevserverControl.h"
 #include "tests/network/support/NetworkTest.h"
 
@@ -170,35 +173,49 @@ TEST_F(StorePurchaseOnServer, AProofLostToARestartIsSentAgainAtTheMenuShowAndGra
   };
   const int coinsBefore = serverCoins();
 
-  // Paid in the store; the process ends before the proof reaches the server.
+  // An Emergency ticket is on offer: a Silver run out of losses.
+  control.post("knockout", {{"userId", links.userId},
+                            {"state", {{"activeTicketType", 0}, {"hasActiveTicket", false}, {"losses", 2},
+                                       {"maxLossTolerance", 2}}}});
+
+  // A coin pack and an Emergency ticket paid in the store; the process ends
+  // before either proof reaches the server.
   store->PurchaseProduct("coinsmall-49000", "coin-pack-small", "");
   ASSERT_TRUE(settle([&] { return ended(); }));
   ASSERT_EQ(proofs.size(), 1u);
-  const std::string body = ProofBody("coin-pack-small", proofs[0]);
-  Modules::Shop::PendingStorePurchases::Keep(body);
-  // A knockout ticket's proof kept beside it is left to the tournaments.
-  const std::string ticketProof = R"({"TicketType":2,"PurchaseTokenPlaceHolder":"t","PurchaseToken":"fakestore-t"})";
-  Modules::Shop::PendingStorePurchases::Keep(ticketProof);
+  const std::string packProof = ProofBody("coin-pack-small", proofs[0]);
+  Modules::Shop::PendingStorePurchases::Keep(packProof);
+  store->PurchaseProduct("tarnwick_knockout_emergency-29000", KnockoutTicketType::Emergency);
+  ASSERT_TRUE(settle([&] { return proofs.size() == 2; }));
+  const std::string ticketProof = KnockoutTicketPurchase::EmergencyTicketBody(&proofs[1]);
+  KnockoutPendingProofs::Keep(ticketProof);
+  EXPECT_EQ(Modules::Shop::PendingStorePurchases::All(), (std::vector<std::string>{packProof, ticketProof}));
   SaveFileUtility::SetFile(nullptr);
   firstRun.reset();
 
   // The next run reads the same data folder; the menu is shown twice before
-  // the replies land.
+  // the replies land, and sends each kept proof where it belongs.
   engine::SaveFile secondRun(data.path());
   SaveFileUtility::SetFile(&secondRun);
-  Modules::Shop::PendingStorePurchases::ResendShopPurchases();
-  Modules::Shop::PendingStorePurchases::ResendShopPurchases();
-  ASSERT_TRUE(settle([&] {
-    return Modules::Shop::PendingStorePurchases::All() == std::vector<std::string>{ticketProof};
-  }));
+  for (int show = 0; show < 2; ++show) {
+    KnockoutPendingProofs::ResendAll();
+    Modules::Shop::PendingStorePurchases::ResendShopPurchases();
+  }
+  ASSERT_TRUE(settle([&] { return Modules::Shop::PendingStorePurchases::All().empty(); }));
   drain(300);
-  const json::Tree grants = control.post("store", json::Tree::object())["store"]["grants"];
-  ASSERT_TRUE(grants.contains(proofs[0].purchaseToken));
+  const json::Tree packGrants = control.post("store", json::Tree::object())["store"]["grants"];
+  ASSERT_TRUE(packGrants.contains(proofs[0].purchaseToken));
   // Each transport of both menu shows named it; it was granted once.
-  EXPECT_GE(grants[proofs[0].purchaseToken].get<int>(), 2);
+  EXPECT_GE(packGrants[proofs[0].purchaseToken].get<int>(), 2);
   EXPECT_EQ(serverCoins(), coinsBefore + 500);
   ASSERT_TRUE(ServerAndData::UserData::GetUserShop().has_value());
   EXPECT_EQ(ServerAndData::UserData::GetUserShop()->coin, coinsBefore + 500);
+  const json::Tree cup = control.post("knockout", {{"userId", links.userId}})["knockout"];
+  ASSERT_TRUE(cup["grants"].contains(proofs[1].purchaseToken));
+  EXPECT_GE(cup["grants"][proofs[1].purchaseToken].get<int>(), 2);
+  EXPECT_EQ(cup["state"]["hasActiveTicket"], true);
+  // Granted once: the allowance grew by the ticket's once.
+  EXPECT_EQ(cup["state"]["maxLossTolerance"], 3);
   SaveFileUtility::SetFile(nullptr);
 }
 
