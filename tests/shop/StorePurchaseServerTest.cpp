@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,21 @@ TEST_F(ZarinPalOnServer, ThePaymentPagesOwnMessageDecidesAndALaterCloseDoesNothi
   views->CloseWebView(std::nullopt);
   EXPECT_EQ(proofs.size(), 1u);
   EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(ZarinPalOnServer, AnErrorInTheBuyersCallbackIsLoggedAndFailsNothing) {
+  store->PurchaseProductSucceed = [](const PurchaseProductSucceedData&) {
+    throw std::runtime_error("the buyer's own fault");
+  };
+  opensWith(PaymentPage);
+  store->PurchaseProduct("coinsmall-49000", "coin-pack-small", "");
+  ASSERT_TRUE(settle([&] { return pageOpened(PaymentPage); }));
+  engine::LogCapture log;
+  page().pageLoaded(PaymentPage);
+  page().postMessage(R"({"key":"paymentDone","data":{"Status":"OK"}})");
+  EXPECT_TRUE(failures.empty());
+  EXPECT_TRUE(log.contains("the buyer's own fault", engine::LogLevel::Error));
+  EXPECT_FALSE(store->PurchaseInProgress());
 }
 
 TEST_F(ZarinPalOnServer, AnAddressOrAResultFromElsewhereFails) {
