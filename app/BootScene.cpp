@@ -55,6 +55,8 @@
 #include "services/ads/AdiveryManager.h"
 #include "services/ads/TapsellManager.h"
 #include "services/push/NotificationController.h"
+#include "platform/stores/FakeBillingPlugin.h"
+#include "shop/CafeBazaar.h"
 #include "shop/MarketplaceManager.h"
 #include "tournaments/TournamentHelpPanel.h"
 #include "tournaments/boards/TopUserHelpPanel.h"
@@ -279,7 +281,17 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   buildNotificationSystem(&overlay, loadNotificationSystemData());
 
   auto& marketplace = engine::GameObject::create("Marketplace");
-  marketplace.addComponent<CafeBazaar>().appPageUrl = settings.Marketplace.appPageUrl;
+  auto& store = marketplace.addComponent<CafeBazaar>();
+  store.appPageUrl = settings.Marketplace.appPageUrl;
+  // No Android store on this machine: the stand-in prices every product by
+  // its id and pays every purchase with a token that the local game
+  // server's store simulator recognises.
+  auto billing = std::make_unique<platform::stores::FakeBillingPlugin>();
+  billing->tokenSeed = [] { return Marketplace::PurchaseTokenPlaceHolder.value_or(std::string()); };
+  billing->pricesFromProductIds = true;
+  store.plugin = std::move(billing);
+  store.Init(&settings.Marketplace.CafeBazaar,
+             settings.ClientVersionHandler.buildEnvironment == BuildEnvironment::Dev);
   marketplace.addComponent<MarketplaceManager>();
   engine::GameObject::create("TutorialMasterManager").addComponent<TutorialMasterManager>().preferences =
       services.preferences;

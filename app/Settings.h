@@ -19,6 +19,7 @@
 #include "platform/ads/AdServices.h"
 #include "services/ads/AdPlacement.h"
 #include "services/analytics/AnalyticType.h"
+#include "shop/StoreBillingConfig.h"
 
 #include <filesystem>
 #include <map>
@@ -78,8 +79,15 @@ struct AddressableInitializerSettings {
 struct MarketplaceSettings {
   // The game's page in the store, opened by the update prompts.
   std::string appPageUrl = "https://tarnwick.example/store";
+  // The billing settings of each store adapter.
+  StoreBillingConfig CafeBazaar;
+  StoreBillingConfig MyKet;
+  ZarinPalConfig ZarinPal;
 
-  static constexpr auto jsonMembers = json::members(json::member("appPageUrl", &MarketplaceSettings::appPageUrl));
+  static constexpr auto jsonMembers = json::members(json::member("appPageUrl", &MarketplaceSettings::appPageUrl),
+                                                    json::member("CafeBazaar", &MarketplaceSettings::CafeBazaar),
+                                                    json::member("MyKet", &MarketplaceSettings::MyKet),
+                                                    json::member("ZarinPal", &MarketplaceSettings::ZarinPal));
 };
 
 struct ReportBugSettings {

@@ -33,6 +33,7 @@
 #include "tutorials/GamePlayTutorialManagers.h"
 #include "tutorials/TutorialMasterManager.h"
 #include "tournaments/GameModeTicketHandler.h"
+#include "shop/PendingStorePurchases.h"
 #include "tournaments/KnockoutCupEndGameResult.h"
 #include "tournaments/KnockoutCupSettingsData.h"
 
@@ -91,8 +92,9 @@ void MainMenuPanel::onEnable() {
     }
     ContinueSecondTutorial();
     UpdateRewardsBar();
-    // A knockout ticket paid in the store whose validation reply never came.
+    // Purchases paid in the store whose validation reply never came.
     KnockoutPendingProofs::ResendAll();
+    Modules::Shop::PendingStorePurchases::ResendShopPurchases();
     if (auto* back = BackButtonHandler::Instance()) back->ClearBackActions();
     if (auto* footer = FooterButtonsController::Instance()) footer->EnableFooter();
     stopRoutine(userCard_);

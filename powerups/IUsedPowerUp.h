@@ -7,7 +7,7 @@
 // client reads.
 //
 // Uses travel as a JSON array of {"ability", "rarity", "turnNumber",
-// "effect"} (member names in any letter case); ReadUsedPowerUps reads one.
+// "effect"} (member names in any letter case), read by UsedPowerUpConverter.
 
 #include <memory>
 #include <optional>
@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "json/Converter.h"
 #include "json/Tree.h"
 #include "powerups/PowerUpTypes.h"
 
@@ -67,14 +68,26 @@ class HideWord final : public UsedPowerUpOf<PowerUpAbility::HIDE_WORD> {
   using UsedPowerUpOf::UsedPowerUpOf;
 };
 
-// One use from its JSON object; nothing (with a logged warning) for a value
-// that is not an object, or whose ability or rarity names no member.
-UsedPowerUpPtr ReadUsedPowerUp(const json::Tree& use);
-// Every readable use of a JSON array, in order; entries that cannot be read
-// are skipped with a warning. Nothing for a value that is not an array.
-std::optional<std::vector<UsedPowerUpPtr>> ReadUsedPowerUpList(const json::Tree& uses);
-// The same from the array's JSON text; nothing (logged) for text that is not one.
-std::optional<std::vector<UsedPowerUpPtr>> ReadUsedPowerUps(std::string_view text);
+using UsedPowerUpList = std::vector<UsedPowerUpPtr>;
 
-// Identifies a use for telling a new report from a repeated one.
-std::string UsedPowerUpKey(const IUsedPowerUp& use);
+// The JSON reader's converter for uses, bound to LiveUserPowerUp's
+// "usedPowers" and used for the opponent's bare list. Every entry needs
+// "ability", "rarity", "turnNumber" and an "effect" of its ability's kind (a
+// list of texts for the key limiter, a whole number otherwise); anything
+// else fails the whole read. An ability that names no member (such as 7) is
+// no error: the list leaves that entry out and the single form reads as
+// none. The client never writes uses, so writing fails.
+class UsedPowerUpConverter final
+    : public json::ConverterFor<UsedPowerUpPtr, UsedPowerUpList, std::shared_ptr<UsedPowerUpList>> {
+ public:
+  void read(const json::Tree& tree, UsedPowerUpPtr& value, const json::Reader& reader) const override;
+  void read(const json::Tree& tree, UsedPowerUpList& value, const json::Reader& reader) const override;
+  // JSON null is no list (a state without uses yet), which differs from [].
+  void read(const json::Tree& tree, std::shared_ptr<UsedPowerUpList>& value, const json::Reader& reader) const override;
+};
+
+// The uses of a JSON array; nothing (with a logged error) when the converter
+// rejects it.
+std::optional<UsedPowerUpList> ReadUsedPowerUpList(const json::Tree& uses);
+// The same from the array's JSON text; nothing (logged) for text that is not one.
+std::optional<UsedPowerUpList> ReadUsedPowerUps(std::string_view text);

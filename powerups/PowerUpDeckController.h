@@ -1,81 +1,129 @@
 #pragma once
 // The in-match card deck (scene singleton): one card per power-up, the
-// round counter, and the deck's side of the server's power-up replies.
+// prices of their next uses, the player's coins and keys, the round counter,
+// and the deck's side of the server's power-up replies.
 //
-// It listens (while it exists) to the replies of use_power_up, of
-// get_user_power_up and to the opponent's reported uses, and raises them on
-// PowerUpApplier: a reply to the player's own use raises its newest use
-// (once per use, though both transports deliver it) and then the state;
-// each newly reported opponent use is raised once, however often the poll
-// repeats it; every power-up state raises LiveUserPowerUpModified.
+// Shown, it asks for the POWER shop items, the player's power-up state and
+// the wallet, and listens to their replies and to the opponent's uses;
+// hidden, it stops listening and gives up a use still waiting for its reply.
+// Prices appear once both the shop items and the wallet have arrived.
 //
-// Cards can be pressed only while the deck is unlocked, outside their
-// cooldown and not sold out.
-#include "core/MonoSingleton.h"
-#include "network/Rest/API/RestResponse.h"
-#include "network/Socket/IO/SocketIO3Response.h"
-#include "powerups/LiveUserPowerUp.h"
-#include "powerups/PowerUpCardView.h"
-
+// A tap on an affordable card sends one use (never a second before the
+// first is decided). Only the decided reply of that use (A1: the first
+// success of either transport) completes it, and only a 200 with a state
+// holding the use announces it, starts the cooldowns and counts the card;
+// anything else frees the cards. Every power-up state raises
+// LiveUserPowerUpModified; the newest entry of each opponent list is
+// announced once per position.
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "core/MonoSingleton.h"
+#include "engine/core/Routine.h"
+#include "engine/events/Connection.h"
+#include "network/Common/ServerCall.h"
+#include "network/Rest/API/RestResponse.h"
+#include "network/Socket/IO/SocketIO3Response.h"
+#include "network/dto/UserShop.h"
+#include "powerups/LiveUserPowerUp.h"
+#include "powerups/PowerUpCardView.h"
+#include "shop/ShopItem.h"
 
 class PowerUpDeckController : public Packages::Singleton::MonoSingleton<PowerUpDeckController> {
  public:
   using RestResponse = Modules::Network::Rest::API::RestResponse;
   using SocketIO3Response = Modules::Network::Socket::IO::SocketIO3Response;
+  using CallReply = Modules::Network::Common::CallReply;
+  using ShopItem = Modules::Shop::Models::ShopItem;
 
-  // The match's current turn number (the match screen installs it).
-  static inline int (*TurnNumberSource)() = nullptr;
+  // Positions in the opponent's use list already announced; one set for the
+  // whole process, emptied only by ResetUsed.
+  static inline std::set<int> ShownPowerUpsByIndex;
 
+  // The cards in screen order.
   std::vector<engine::Ref<PowerUpCardView>> cards;
+  float globalCooldownSeconds = 2;
+  // The cooldown of a card just used, by ability, in place of the global one.
+  std::map<PowerUpAbility, float> specialCooldowns;
   engine::Ref<engine::GameObject> board;
 
+  // The match screen's turn steps.
   void NextRound();
   void EnableAllCards();
   void DisableAllCards();
   void ResetCooldownsAndDisableUntilNextRound();
+  // The round becomes the screen's turn number; once a state with a use
+  // list is held, each card takes its use count and the turn of its last use.
   void ApplyLatestServerState();
   void ResetUsed();
-  // The scene object of the first card of that ability; throws
-  // std::out_of_range ("no matching element") when the deck has none.
-  engine::GameObject& GetPowerUp(PowerUpAbility ability) const;
-  // Asks the server to use a power-up: socket "UsePowerUp" and POST
-  // use_power_up with {"ability", "rarity"}.
-  void UsePowerUp(PowerUpAbility ability, PowerUpRarity rarity);
-
+  // The scene object of the first card of that ability; none (logged) when
+  // the deck has no such card.
+  engine::GameObject* GetPowerUp(PowerUpAbility ability) const;
   // Shows or hides the deck and its board.
   void SetVisible(bool visible);
 
-  int Round() const { return round_; }
-  bool Locked() const { return locked_; }
-  const std::optional<LiveUserPowerUp>& LatestState() const { return state_; }
+  void TryUpdateCardPrices();
+  void RefreshInteractables();
+  // The item that prices the card's next use: its ability's POWER items by
+  // rarity (COMMON first, the server's order kept within one), the one at
+  // the card's use count, the last once every rarity was used.
+  std::optional<ShopItem> ItemForNextUse(const PowerUpCardView& card) const;
 
-  // Reply handlers.
-  void OnUsePowerUp(const SocketIO3Response& reply);
-  void OnUsePowerUp(const RestResponse& reply);
+  int Round() const { return currentRound_; }
+  bool Locked() const { return uiLocked_; }
+  PowerUpCardView* SelectedCard() const { return selectedCard_.get(); }
+  const std::optional<LiveUserPowerUp>& LatestState() const { return liveUserPowerUp_; }
+
+  // Reply handlers, one per transport, each handing the text on.
+  void OnShopItems(const SocketIO3Response& reply);
+  void OnShopItems(const RestResponse& reply);
+  void OnUserShop(const SocketIO3Response& reply);
+  void OnUserShop(const RestResponse& reply);
   void OnUserPowerUp(const SocketIO3Response& reply);
   void OnUserPowerUp(const RestResponse& reply);
   void OnOpponentUsedPowerUp(const SocketIO3Response& reply);
   void OnOpponentUsedPowerUps(const RestResponse& reply);
 
+  void HandleShop(const std::string& json);
+  void HandleUserShop(const std::string& json);
+  void HandleUserPowerUp(const std::string& json);
+  void HandleOpponentUsedPowerUp(const std::string& json);
+  // The decided reply of the pending use.
+  void HandleUse(const CallReply& reply);
+  void OnCardClicked(PowerUpCardView& card);
+
  protected:
-  void awake() override;
-  void onDestroy() override;
+  void onEnable() override;
+  void onDisable() override;
 
  private:
   void setSubscribed(bool on);
-  void refreshCards();
-  void ownUseReply(const std::optional<std::string>& response);
-  void stateReply(const std::optional<std::string>& response);
-  void opponentUses(const std::optional<std::string>& response);
+  void requestUserShop();
+  void updateCardPrice(PowerUpCardView& card);
+  bool canAfford(const ShopItem& item) const;
+  void beginGlobalCooldown();
+  // A card whose cooldown ended: pressable when the deck is unlocked and
+  // the card can be used in this round.
+  void refreshAfterCooldown(PowerUpCardView& card);
+  void applyServerStateToCards();
+  engine::Routine waitForStateAndUpdateCards();
+  void countTutorialUse(PowerUpCardView& card);
+  void dropPendingUse();
 
   bool subscribed_ = false;
-  int round_ = 0;
-  bool locked_ = false;
-  std::optional<LiveUserPowerUp> state_;
-  std::size_t ownUsesRaised_ = 0;
-  std::map<std::string, int> opponentUsesRaised_;
+  int currentRound_ = 0;
+  bool uiLocked_ = false;
+  bool shopReady_ = false;
+  bool userShopReady_ = false;
+  std::map<PowerUpAbility, std::vector<ShopItem>> shopItems_;
+  std::optional<UserShop> userShop_;
+  std::optional<LiveUserPowerUp> liveUserPowerUp_;
+  engine::Ref<PowerUpCardView> selectedCard_;
+  std::shared_ptr<Modules::Network::Common::ServerCall> pendingUse_;
+  engine::RoutineHandle serverStateWait_;
+  std::vector<engine::Connection> clicks_;
 };

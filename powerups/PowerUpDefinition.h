@@ -1,5 +1,7 @@
 #pragma once
-// A power-up card's editor definition: what the card and its use animation show.
+// A power-up card's editor definition, one per ability: what the deck card
+// shows, how often it may be used in a match and whether only once per
+// round; the use animation shows its icon and name.
 #include "engine/ui/Sprite.h"
 #include "powerups/PowerUpTypes.h"
 
@@ -8,8 +10,12 @@
 
 struct PowerUpDefinition {
   PowerUpAbility ability = PowerUpAbility::KEY_LIMITER;
-  std::string name;
+  std::optional<engine::ui::Sprite> backgroundSprite;
+  std::optional<engine::ui::Sprite> cardSprite;
+  // The card picture once every use is spent.
+  std::optional<engine::ui::Sprite> disabledSprite;
   std::optional<engine::ui::Sprite> iconSprite;
-  // The strength the card's use asks for.
-  PowerUpRarity rarity = PowerUpRarity::COMMON;
+  std::string name;
+  int maxUsages = 3;
+  bool limitToOnePerRound = false;
 };

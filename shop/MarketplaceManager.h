@@ -2,7 +2,7 @@
 // Holds the active store adapter (Cafe Bazaar).
 
 #include "core/MonoSingleton.h"
-#include "shop/Marketplace.h"
+#include "shop/CafeBazaar.h"
 
 class MarketplaceManager : public Packages::Singleton::MonoSingleton<MarketplaceManager> {
  public:

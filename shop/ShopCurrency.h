@@ -20,6 +20,8 @@ class ShopCurrency : public engine::Behaviour {
 
   // The currency's picture; no picture when the layout holds none for it.
   void SetCurrencySprite(Enums::CurrencyType currency);
+
+  void onCloned(const engine::CloneMap& map) override { image = map.resolve(image); }
 };
 
 }  // namespace Modules::Shop

@@ -18,6 +18,7 @@
 #include "shop/Affordability.h"
 #include "shop/Marketplace.h"
 #include "shop/MarketplaceManager.h"
+#include "shop/PendingStorePurchases.h"
 #include "tournaments/KnockoutTicketPurchase.h"
 
 using Modules::Network::Common::CallReply;
@@ -371,58 +372,14 @@ void KnockoutCupEndGameResult::onCloned(const engine::CloneMap& map) {
 
 namespace KnockoutPendingProofs {
 
-namespace {
-
-void Store(const std::vector<std::string>& bodies) {
-  engine::SaveFile* file = SaveFileUtility::File();
-  if (!file) {
-    engine::Log::error("No save file: a paid knockout ticket's proof is not kept");
-    return;
-  }
-  if (bodies.empty()) {
-    file->deleteKey(SaveKey);
-    return;
-  }
-  json::Tree list = json::Tree::array();
-  for (const std::string& body : bodies) list.push_back(body);
-  file->set(SaveKey, json::dump(list));
-}
-
-}  // namespace
-
-std::vector<std::string> All() {
-  engine::SaveFile* file = SaveFileUtility::File();
-  if (!file || !file->hasKey(SaveKey)) return {};
-  const std::string text = file->get<std::string>(SaveKey, std::string());
-  auto tree = json::parse(text);
-  std::vector<std::string> bodies;
-  if (!tree || !tree->is_array()) {
-    engine::Log::warning("The kept store proofs cannot be read");
-    return bodies;
-  }
-  for (const json::Tree& entry : *tree) {
-    if (entry.is_string()) bodies.push_back(entry.get<std::string>());
-  }
-  return bodies;
-}
-
-void Keep(const std::string& body) {
-  std::vector<std::string> bodies = All();
-  for (const std::string& kept : bodies) {
-    if (kept == body) return;
-  }
-  bodies.push_back(body);
-  Store(bodies);
-}
-
-void Forget(const std::string& body) {
-  std::vector<std::string> bodies = All();
-  std::erase(bodies, body);
-  Store(bodies);
-}
+// The shop keeps every store proof under one save-file key.
+std::vector<std::string> All() { return Modules::Shop::PendingStorePurchases::All(); }
+void Keep(const std::string& body) { Modules::Shop::PendingStorePurchases::Keep(body); }
+void Forget(const std::string& body) { Modules::Shop::PendingStorePurchases::Forget(body); }
 
 void ResendAll() {
   for (const std::string& body : All()) {
+    if (!Modules::Shop::PendingStorePurchases::IsKnockoutTicketProof(body)) continue;
     KnockoutTicketPurchase::Send(body, [body](const CallReply& reply) { ApplyStoreProofReply(body, reply, {}); });
   }
 }

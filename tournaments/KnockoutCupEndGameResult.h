@@ -124,7 +124,6 @@ class KnockoutCupEndGameResult : public engine::Behaviour {
 // kept in the save file under "PendingStorePurchases" (a JSON list of the
 // request bodies), so that a proof survives the results panel and a restart.
 namespace KnockoutPendingProofs {
-inline constexpr const char* SaveKey = "PendingStorePurchases";
 void Keep(const std::string& body);
 void Forget(const std::string& body);
 std::vector<std::string> All();

@@ -78,6 +78,7 @@ void WebViewManager::start() {
 }
 
 void WebViewManager::LoadLoadingHtml() {
+  _currentPageUrl.clear();
   if (_webViewObject) _webViewObject->loadHtml(LoadingHtml(), "localhost");
 }
 
@@ -101,10 +102,12 @@ void WebViewManager::ShowWebView() {
 
 void WebViewManager::CloseWebView(const std::optional<json::Tree>& data) {
   if (!_webViewObject) return;
+  _closingPageUrl = _currentPageUrl;
   LoadLoadingHtml();
   _webViewObject->setVisibility(false);
   if (engine::GameObject* root = WebViewRoot()) root->setActive(false);
   if (OnClose) OnClose(data);
+  _closingPageUrl.clear();
   if (BackButtonHandler* back = BackButtonHandler::Instance()) back->Unlock();
   engine::Log::info("WebView closed.");
 }
@@ -118,17 +121,21 @@ void WebViewManager::OnMessageReceived(const std::string& message) {
   WebViewRequest request(key->get<std::string>(), std::nullopt);
   if (const auto data = tree->find("data"); data != tree->end() && data->is_object()) request.data = *data;
   if (containsIgnoreCase(request.key, WebViewKey::CLOSE) || containsIgnoreCase(request.key, WebViewKey::PAYMENT_DONE)) {
+    _closingFromPage = true;
     CloseWebView(request.data);
+    _closingFromPage = false;
   }
 }
 
 void WebViewManager::OnPageStarted(const std::string& url) {
   _isLoaded = false;
+  _currentPageUrl = url;
   engine::Log::info("Page Load Started: {}", MaskSecrets(url));
 }
 
 void WebViewManager::OnPageLoaded(const std::string& url) {
   _isLoaded = true;
+  _currentPageUrl = url;
   engine::Log::info("Page Loaded: {}", MaskSecrets(url));
 }
 

@@ -51,6 +51,13 @@ class WebViewManager : public Packages::Singleton::MonoSingleton<WebViewManager>
   engine::GameObject* WebViewRoot() const;
   bool isLoaded() const { return _isLoaded; }
   platform::webview::WebView* webView() const { return _webViewObject.get(); }
+  // The address of the page shown last (started or loaded); empty while the
+  // built-in loading page shows.
+  const std::string& CurrentPageUrl() const { return _currentPageUrl; }
+  // While OnClose runs: whether a page message closed the view (not the
+  // close button), and the address of the page it showed then.
+  bool ClosingFromPage() const { return _closingFromPage; }
+  const std::string& ClosingPageUrl() const { return _closingPageUrl; }
 
   void OpenUrl(const std::string& url);
   void ShowWebView();
@@ -73,6 +80,9 @@ class WebViewManager : public Packages::Singleton::MonoSingleton<WebViewManager>
 
  private:
   bool _isLoaded = false;
+  std::string _currentPageUrl;
+  bool _closingFromPage = false;
+  std::string _closingPageUrl;
   engine::Ref<platform::webview::WebView> _webViewObject;
 };
 

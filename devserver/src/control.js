@@ -12,6 +12,7 @@ const { controlRewards } = require('./operations/rewards');
 const { PushGateway } = require('./operations/services');
 const knockout = require('./operations/knockout');
 const tournaments = require('./tournaments');
+const shop = require('./operations/shop');
 
 const CONTROL_PREFIX = '/control/';
 const BODY_LIMIT = 64 * 1024 * 1024;
@@ -66,6 +67,12 @@ class ControlApi {
         const { userId, emojiId } = parseJson(body);
         return { cast: app.games.castByOpponent(userId, emojiId) };
       },
+      // The bot uses a power-up in its turn: {"userId" (the player), "ability"
+      // (number or name), "rarity", "effect" (optional: the server decides)}.
+      'POST games/opponent-power-up': (body) => {
+        const { userId, ...use } = parseJson(body);
+        return { use: app.games.powerUps.useByOpponent(userId, use) };
+      },
       'POST games/expire-turn': (body) => ({ game: app.games.describe(app.games.expireTurn(parseJson(body).userId)) }),
       // A player still searching (a test that ended mid-search) stops waiting,
       // so that no later player is paired with it.
@@ -109,6 +116,7 @@ class ControlApi {
       'POST knockout': (body) => ({ knockout: knockout.control(app.accounts, parseJson(body)) }),
       // Finishes a player's tournament of one mode with the prizes and place given.
       'POST tournaments/finish': (body) => this.finishTournament(parseJson(body)),
+      'POST store': (body) => ({ store: shop.control(app.accounts, parseJson(body, {})) }),
       'POST push': (body) => this.push(parseJson(body)),
       // Push notifications through the push gateway (operations/services.js).
       'POST notifications': (body) => ({ notification: this.pushGateway.send(app.accounts, parseJson(body)) }),

@@ -7,6 +7,7 @@
 const crypto = require('node:crypto');
 const { words: WORD_LIST } = require('../data/words.json');
 const { user: userForReward, coinReward } = require('./operations/catalogue');
+const { PowerUps } = require('./power-ups');
 const knockout = require('./operations/knockout');
 
 const WORD_LENGTH = 4;
@@ -69,6 +70,7 @@ class Games {
     this.games = new Map(); // gameId -> game
     this.current = new Map(); // userId -> the player's newest game
     this.waiting = new Map(); // userId -> {mode, difficulty, timer}
+    this.powerUps = new PowerUps({ games: this });
   }
 
   // Control API: {word, botWords, turnMs, botDelayMs, matchDelayMs, graceMs, autoMatch}.
@@ -158,7 +160,8 @@ class Games {
       difficulty,
       hidden,
       turnMs: this.settings.turnMs,
-      users: users.map(({ account, bot }) => ({ account, bot, health: START_HEALTH, submittedWords: [] })),
+      // usedPowers: the power-ups each used in this match (power-ups.js).
+      users: users.map(({ account, bot }) => ({ account, bot, health: START_HEALTH, submittedWords: [], usedPowers: [] })),
       turnNumber: 1,
       turnIndex: 0, // index into users of the current-turn user
       beginDate: now,
@@ -214,6 +217,7 @@ class Games {
     clearTimeout(game.timer);
     clearTimeout(game.botTimer);
     game.busy = false;
+    game.extraMs = 0;
     game.startDate = this.now();
     game.timer = setTimeout(() => this.timeOut(game), game.turnMs + this.settings.graceMs);
     game.timer.unref?.();
@@ -258,6 +262,21 @@ class Games {
     } else {
       this.nextTurn(game);
     }
+  }
+
+  // Extra time for the running turn (a power-up's held timer): its end moves
+  // `ms` later.
+  extendTurn(game, ms) {
+    if (game.finished || game.busy) return;
+    game.extraMs += ms;
+    clearTimeout(game.timer);
+    const left = game.startDate + game.turnMs + game.extraMs + this.settings.graceMs - this.now();
+    game.timer = setTimeout(() => this.timeOut(game), Math.max(0, left));
+    game.timer.unref?.();
+  }
+
+  alphabet() {
+    return [...ALPHABET];
   }
 
   // The turn ran out without a word: the player loses a heart.
@@ -418,7 +437,13 @@ class Games {
       gameId: game.gameId,
       mode: game.mode,
       word: game.hidden.join(''),
-      players: game.users.map((u) => ({ userId: u.account.userId, bot: u.bot, health: u.health, words: u.submittedWords.map((w) => w.word.join('')) })),
+      players: game.users.map((u) => ({
+        userId: u.account.userId,
+        bot: u.bot,
+        health: u.health,
+        words: u.submittedWords.map((w) => w.word.join('')),
+        usedPowers: u.usedPowers.map((use) => ({ ...use })),
+      })),
       turnNumber: game.turnNumber,
       currentTurnUserId: game.finished ? null : game.users[game.turnIndex].account.userId,
       finished: game.finished,

@@ -10,6 +10,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/backbutton/BackButtonHandler.h"
 #include "core/managers/GameManager.h"
+#include "core/managers/GameModeLabel.h"
 #include "core/managers/MasterManager.h"
 #include "core/utils/Utils.h"
 #include "engine/core/Engine.h"
@@ -31,6 +32,7 @@
 #include "menu/MenuDataHolder.h"
 #include "network/ServerAndData/UserData.h"
 #include "powerups/PowerUpDeckController.h"
+#include "powerups/PowerUpEventName.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameAnalyticsManager.h"
 #include "tutorials/GamePlayTutorialManagers.h"
@@ -59,19 +61,7 @@ using Managers::playSound;
 using Managers::playMusic;
 
 // The analytics label of a game mode; none for the modes that send no match events.
-const char* modeLabel(GameMode mode) {
-  switch (mode) {
-    case GameMode::PVP_TURN_BASE: return "InGameReward_Normal_7days";
-    case GameMode::First_GamePlay_TUTORIAL: return "First_Tutorial";
-    case GameMode::Second_GamePlay_TUTORIAL: return "Second_Tutorial";
-    case GameMode::PVP_TURN_BASE_REAL_REWARD: return "RealReward_Normal_7days";
-    case GameMode::Third_GamePlay_Tutorial: return "Third_Tutorial";
-    case GameMode::PVP_TURN_BASE_KNOCKOUT_CUP: return "RealReward_Knockout_7days";
-    case GameMode::PVP_DIFFICULTY_FREE:
-    case GameMode::DISABLED: return nullptr;
-  }
-  return nullptr;
-}
+const char* modeLabel(GameMode mode) { return Managers::GameModeLabel(mode); }
 
 }  // namespace
 
@@ -121,26 +111,9 @@ void GamePanel::SendFTUEAnalytic(int step, const std::string& eventName, int tur
   }
 }
 
-std::string GamePanel::GetPowerUpEventName(PowerUpAbility ability) {
-  switch (ability) {
-    case PowerUpAbility::KEY_LIMITER: return "Remove";
-    case PowerUpAbility::SUBMIT_TIME_INCREASE: return "Time";
-    case PowerUpAbility::HEAL: return "Life";
-    case PowerUpAbility::HIDE_WORD: return "Hide";
-  }
-  throw std::out_of_range(fmt::format("No analytics name for the power-up ability {}", static_cast<int>(ability)));
-}
+std::string GamePanel::GetPowerUpEventName(PowerUpAbility ability) { return PowerUpEventName(ability); }
 
-std::string GamePanel::GetPowerUpEventName(const PowerUpValue& value) {
-  switch (value.Ability) {
-    case PowerUpAbility::KEY_LIMITER:
-    case PowerUpAbility::SUBMIT_TIME_INCREASE:
-    case PowerUpAbility::HEAL:
-    case PowerUpAbility::HIDE_WORD:
-      return GetPowerUpEventName(value.Ability) + "-" + std::string(json::enumName(value.Rarity).value_or(""));
-  }
-  throw std::out_of_range(fmt::format("No analytics name for the power-up {}", value.ToString()));
-}
+std::string GamePanel::GetPowerUpEventName(const PowerUpValue& value) { return PowerUpEventName(value); }
 
 void GamePanel::awake() {
   if (instance && instance != this) {

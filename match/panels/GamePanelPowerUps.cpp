@@ -11,6 +11,8 @@
 #include "match/panels/GamePanel.h"
 #include "powerups/PowerUpApplier.h"
 #include "powerups/PowerUpDeckController.h"
+#include "powerups/PowerUpMatchState.h"
+#include "network/Common/GameLinks.h"
 
 namespace Panels {
 
@@ -38,7 +40,17 @@ void GamePanel::resolvePowerUpReferences(const engine::CloneMap& map) {
 void GamePanel::subscribePowerUps() {
   if (powerUpsSubscribed_) return;
   powerUpsSubscribed_ = true;
-  PowerUpDeckController::TurnNumberSource = &GamePanel::GetTurnNumberCache;
+  PowerUpMatchState::TurnNumber = &GamePanel::GetTurnNumberCache;
+  // The screen's own player, as its turn rule reads it.
+  PowerUpMatchState::IsPlayersTurn = [] {
+    return !CurrentTurnInGameUserID.empty() &&
+           CurrentTurnInGameUserID == Modules::Network::Common::GameLinks::Get().playerId();
+  };
+  PowerUpMatchState::PlayerHealth = []() -> std::optional<int> {
+    return CurrentInGameMainUser ? std::optional(CurrentInGameMainUser->health) : std::nullopt;
+  };
+  PowerUpMatchState::GameType = [] { return CurrentGameType; };
+  PowerUpMatchState::TutorialAnalytic = &GamePanel::SendFTUEAnalytic;
   liveUserPowerUp.reset();
   // A new match: the deck starts without uses, rounds or cooldowns.
   if (auto* deck = PowerUpDeckController::Instance()) deck->ResetUsed();
@@ -52,6 +64,11 @@ void GamePanel::unsubscribePowerUps() {
   if (!powerUpsSubscribed_) return;
   powerUpsSubscribed_ = false;
   if (auto* deck = PowerUpDeckController::Instance()) deck->DisableAllCards();
+  PowerUpMatchState::TurnNumber = nullptr;
+  PowerUpMatchState::IsPlayersTurn = nullptr;
+  PowerUpMatchState::PlayerHealth = nullptr;
+  PowerUpMatchState::GameType = nullptr;
+  PowerUpMatchState::TutorialAnalytic = nullptr;
   if (deckSnapshotPending_) PowerUpApplier::LiveUserPowerUpModified().remove(this, &GamePanel::ApplyDeckSnapshot);
   deckSnapshotPending_ = false;
   PowerUpApplier::PowerUpUsed().remove(this, &GamePanel::OnPowerUpUsed);
@@ -185,15 +202,16 @@ void GamePanel::OnLiveUserPowerUpModified(const LiveUserPowerUp& state) {
 }
 
 void GamePanel::ApplyKeyLimiterEffects(const LiveUserPowerUp& state) {
-  if (!keyboard) return;
-  for (const auto& use : state.UsedPowers) {
+  if (!keyboard || !state.UsedPowers) return;
+  for (const auto& use : *state.UsedPowers) {
     if (!use || use->Ability() != PowerUpAbility::KEY_LIMITER) continue;
     if (auto letters = use->EffectAsCharacters()) keyboard->MakeKeysNonIntractable(*letters);
   }
 }
 
 void GamePanel::ApplyHiddenSubmitEffects(const LiveUserPowerUp& state) {
-  for (const auto& use : state.UsedPowers) {
+  if (!state.UsedPowers) return;
+  for (const auto& use : *state.UsedPowers) {
     if (!use || use->Ability() != PowerUpAbility::HIDE_WORD || use->TurnNumber() >= currentTurnCache) continue;
     // The player's rows take the odd or even turns: turn t is row (t + 1) / 2 - 1.
     const int row = (use->TurnNumber() + 1) / 2 - 1;
@@ -203,9 +221,9 @@ void GamePanel::ApplyHiddenSubmitEffects(const LiveUserPowerUp& state) {
 }
 
 void GamePanel::cloudsAfterNewestWord(VirtualKeyboard& row) {
-  if (!liveUserPowerUp) return;
+  if (!liveUserPowerUp || !liveUserPowerUp->UsedPowers) return;
   const IUsedPowerUp* lastHidden = nullptr;
-  for (const auto& use : liveUserPowerUp->UsedPowers) {
+  for (const auto& use : *liveUserPowerUp->UsedPowers) {
     if (use && use->Ability() == PowerUpAbility::HIDE_WORD) lastHidden = use.get();
   }
   if (lastHidden && lastHidden->TurnNumber() + 1 == currentTurnCache) row.EnableCloudEffect(false);

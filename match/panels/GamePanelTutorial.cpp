@@ -239,12 +239,7 @@ engine::GameObject* GamePanel::GetSecondGamePlayTutorialTarget(int state) const 
 engine::GameObject* GamePanel::GetThirdGamePlayTutorialTarget(int) const {
   auto* cards = deck();
   if (!cards) return nullptr;
-  try {
-    return &cards->GetPowerUp(PowerUpAbility::KEY_LIMITER);
-  } catch (const std::out_of_range& error) {
-    engine::Log::warning("The third tutorial has no key-limiter card to show: {}", error.what());
-    return nullptr;
-  }
+  return cards->GetPowerUp(PowerUpAbility::KEY_LIMITER);
 }
 
 void GamePanel::HandleFirstGamePlayTutorialStepChanged(int stepIndex) {

@@ -17,6 +17,7 @@
 #include "match/powerups/AnimatedPowerUpUse.h"
 #include "match/powerups/PowerUpTitleAnimator.h"
 #include "powerups/PowerUpDeckController.h"
+#include "powerups/PowerUpModal.h"
 #include "match/tiles/ReplayRowWidgets.h"
 #include "match/timer/TimerWidgets.h"
 #include "match/widgets/SmallEffectWidgets.h"
@@ -165,17 +166,86 @@ void powerUpDeck(Panels::GamePanel& panel, GameObject& root) {
                         {PowerUpAbility::SUBMIT_TIME_INCREASE, "SubmitTime", "زمان", -284},
                         {PowerUpAbility::HEAL, "Heal", "جان", 284},
                         {PowerUpAbility::KEY_LIMITER, "KeyLimiter", "حذف حرف", 440}};
+  auto sprite = [](std::string name, Vec2 size) {
+    return ui::Sprite{std::move(name), "PowerUps", {0, 0, size.x, size.y}, {0.5f, 0.5f}, {}};
+  };
+  constexpr Vec2 kCardSize{148, 110};
+  constexpr engine::Color kCardInk{0.23f, 0.16f, 0.13f, 1};
+  constexpr Vec2 kPipSize{14, 14};
   for (const Card& c : cards) {
-    ui::Button& button = ui::createButton(deckObject, std::string("PowerUp-") + c.name, c.label);
-    button.transform().setSize({148, 110});
-    button.targetGraphic()->setSprite(ui::Sprite{"PowerUpCard", "PowerUps", {0, 0, 148, 110}, {0.5f, 0.5f}, {}});
-    button.setSpriteState({std::nullopt, ui::Sprite{"PowerUpCard-Pressed", "PowerUps", {0, 0, 148, 110}, {0.5f, 0.5f}, {}},
-                           std::nullopt});
+    ui::Button& button = ui::createButton(deckObject, std::string("PowerUp-") + c.name);
+    button.transform().setSize(kCardSize);
+    button.targetGraphic()->setSprite(sprite("PowerUpCard", kCardSize));
+    button.setSpriteState({std::nullopt, sprite("PowerUpCard-Pressed", kCardSize), std::nullopt});
     button.transform().setAnchoredPosition({c.x, 0});
     button.setInteractable(false);
-    auto& view = button.gameObject().addComponent<PowerUpCardView>();
-    view.config = {c.ability, c.label, ui::Sprite{std::string("Icon-") + c.name, "PowerUps", {}, {}, {}}};
+    GameObject& cardObject = button.gameObject();
+    auto& view = cardObject.addComponent<PowerUpCardView>();
+    const ui::Sprite icon = sprite(std::string("Icon-") + c.name, {32, 32});
+    view.config.ability = c.ability;
+    view.config.name = c.label;
+    view.config.backgroundSprite = sprite("PowerUpCard", kCardSize);
+    view.config.cardSprite = icon;
+    view.config.disabledSprite = icon;
+    view.config.iconSprite = ui::Sprite{std::string("Icon-") + c.name, "PowerUps", {}, {}, {}};
+    view.disabledBackgroundSprite = sprite("PowerUpCard-SoldOut", kCardSize);
+    view.cooldownBackgroundSprite = sprite("PowerUpCard-Cooldown", kCardSize);
+    view.notUsedCounterSprite = sprite("PowerUpPip", kPipSize);
+    view.usedCounterSprite = sprite("PowerUpPip-Used", kPipSize);
+    view.background = dynamic_cast<ui::Image*>(button.targetGraphic());
     view.button = button;
+
+    ui::Image& picture = ui::createImage(cardObject, "Picture");
+    picture.transform().setSize({32, 32});
+    picture.transform().setAnchoredPosition({0, 22});
+    picture.setRaycastTarget(false);
+    view.cardImage = picture;
+    ui::Text& name = ui::createText(cardObject, "Name", c.label);
+    name.transform().setSize({136, 28});
+    name.transform().setAnchoredPosition({0, -8});
+    name.setFontSize(18);
+    name.setColor(kCardInk);
+    name.setAlignment(ui::TextAlignment::Center);
+    name.setRaycastTarget(false);
+    for (int i = 0; i < view.config.maxUsages; ++i) {
+      ui::Image& pip = ui::createImage(cardObject, "Pip");
+      pip.transform().setSize(kPipSize);
+      pip.transform().setAnchoredPosition({(static_cast<float>(i) - 1) * 20, 46});
+      pip.setRaycastTarget(false);
+      pip.setSprite(sprite("PowerUpPip", kPipSize));
+      view.usedCountImages.emplace_back(pip);
+    }
+    GameObject& price = place(cardObject, "Price", {0.5f, 0.5f}, {0, -38}, {92, 26});
+    ui::Image& pill = ui::createImage(price, "Back");
+    pill.transform().stretch();
+    pill.setSprite(sprite("PowerUpPrice", {92, 26}));
+    pill.setRaycastTarget(false);
+    ui::Text& priceText = ui::createText(price, "Value");
+    priceText.transform().stretch();
+    priceText.setFontSize(18);
+    priceText.setColor({1, 1, 1, 1});
+    priceText.setAlignment(ui::TextAlignment::Center);
+    priceText.setRaycastTarget(false);
+    view.priceHolder = &price;
+    view.priceText = priceText;
+    price.setActive(false);
+    ui::Text& soldOut = ui::createText(cardObject, "SoldOut", "تمام شد");
+    soldOut.transform().setSize({136, 26});
+    soldOut.transform().setAnchoredPosition({0, -38});
+    soldOut.setFontSize(18);
+    soldOut.setColor(kCardInk);
+    soldOut.setAlignment(ui::TextAlignment::Center);
+    soldOut.setRaycastTarget(false);
+    soldOut.gameObject().setActive(false);
+    view.soldOutText = &soldOut.gameObject();
+    ui::Image& mask = ui::createImage(cardObject, "CooldownMask");
+    mask.transform().stretch();
+    mask.setSprite(sprite("PowerUpCooldownMask", kCardSize));
+    mask.setType(ui::ImageType::Filled);
+    mask.setFillMethod(ui::FillMethod::Radial360);
+    mask.setRaycastTarget(false);
+    mask.gameObject().setActive(false);
+    view.cooldownMask = mask;
     deck.cards.emplace_back(view);
   }
   deck.board = &border;
@@ -417,6 +487,8 @@ void Panels::GamePanel::AddTemplate(engine::Resources& resources) {
       emoji.openButton->gameObject().setName("Emoji-BTN");
       panel.tutorialExtraObjects.emplace_back(&emoji.openButton->gameObject());
     }
+    // The power-up list and its button, over the screen's own parts.
+    PowerUpModal::AddToMatchScreen(root);
     // The information page covers everything when it is open.
     if (auto* page = panel.InfoPage.get()) page->setAsLastSibling();
     return root;

@@ -17,7 +17,8 @@ void AnimatedPowerUpUse::onCloned(const engine::CloneMap& map) {
 
 void AnimatedPowerUpUse::SetPowerUp(PowerUpAbility ability) {
   if (auto* deck = PowerUpDeckController::Instance(); deck && powerUpIcon) {
-    auto* card = deck->GetPowerUp(ability).getComponent<PowerUpCardView>();
+    engine::GameObject* cardObject = deck->GetPowerUp(ability);
+    auto* card = cardObject ? cardObject->getComponent<PowerUpCardView>() : nullptr;
     if (card) powerUpIcon->setSprite(card->config.iconSprite);
   }
   auto it = powerUpColors.find(ability);

@@ -22,13 +22,13 @@ void InGamePowerUpAnimator::playAfter(const engine::Ref<GridAnimationLoader>& pl
 }
 
 void InGamePowerUpAnimator::AnimatePowerUpIcon(PowerUpAbility powerUp, PowerUpRarity rarity, bool isOpponent) {
-  try {
-    if (auto* icon = animatedPowerUp.get()) icon->SetPowerUp(powerUp);
-    ResetAnimationState();
-    StartAnimationSequence(powerUp, rarity, isOpponent);
-  } catch (const std::exception& e) {
-    engine::Log::error("No power-up card to animate: {}", e.what());
-  }
+  // The flight shows the deck card's icon and name: without that card
+  // there is nothing to show (the deck logs it).
+  auto* deck = PowerUpDeckController::Instance();
+  if (!deck || !deck->GetPowerUp(powerUp)) return;
+  if (auto* icon = animatedPowerUp.get()) icon->SetPowerUp(powerUp);
+  ResetAnimationState();
+  StartAnimationSequence(powerUp, rarity, isOpponent);
 }
 
 void InGamePowerUpAnimator::ResetAnimationState() {
@@ -82,10 +82,9 @@ void InGamePowerUpAnimator::StartAnimationSequence(PowerUpAbility powerUp, Power
 
 void InGamePowerUpAnimator::stepA(PowerUpAbility a) {
   if (auto* deck = PowerUpDeckController::Instance(); deck && titleAnimator) {
-    try {
-      if (auto* card = deck->GetPowerUp(a).getComponent<PowerUpCardView>()) titleAnimator->AnimateTitle(card->config.name);
-    } catch (const std::exception& e) {
-      engine::Log::error("No power-up card for the title: {}", e.what());
+    engine::GameObject* cardObject = deck->GetPowerUp(a);
+    if (auto* card = cardObject ? cardObject->getComponent<PowerUpCardView>() : nullptr) {
+      titleAnimator->AnimateTitle(card->config.name);
     }
   }
   if (auto* icon = animatedPowerUp.get()) icon->StartAnimation();

@@ -24,6 +24,7 @@
 #include "match/widgets/SmallEffectWidgets.h"
 #include "core/managers/GameManager.h"
 #include "core/widgets/TabChanger.h"
+#include "powerups/InGamePowerUpCard.h"
 #include "powerups/PowerUpCardView.h"
 #include "tournaments/boards/LeaderBoardBanner.h"
 #include "tournaments/boards/LeaderBoardDetailCardPooledView.h"
@@ -147,7 +148,22 @@ void SpriteNames::collectComponents(const engine::GameObject& object, const std:
       add(tab->enabledTab, where);
       add(tab->disabledTab, where);
     }
-    if (const auto* powerUp = as<PowerUpCardView>(c)) add(powerUp->config.iconSprite, where);
+    if (const auto* powerUp = as<PowerUpCardView>(c)) {
+      for (const auto* s : {&powerUp->config.iconSprite, &powerUp->config.backgroundSprite, &powerUp->config.cardSprite,
+                            &powerUp->config.disabledSprite, &powerUp->disabledBackgroundSprite,
+                            &powerUp->cooldownBackgroundSprite, &powerUp->notUsedCounterSprite,
+                            &powerUp->usedCounterSprite}) {
+        add(*s, where);
+      }
+    }
+    if (const auto* card = as<InGamePowerUp>(c)) {
+      if (card->disabledSprite) add(*card->disabledSprite, where);
+      for (const auto& [rarity, s] : card->inGameCardSprites) add(s, where);
+      for (auto ability : {PowerUpAbility::KEY_LIMITER, PowerUpAbility::SUBMIT_TIME_INCREASE, PowerUpAbility::HEAL,
+                           PowerUpAbility::HIDE_WORD}) {
+        add(PowerUpIconSprite(ability), where + " (listed abilities)");
+      }
+    }
     if (const auto* bar = as<Modules::GameProgress::Rewards::RewardsBarPrefabHandler>(c)) {
       using namespace Modules::GameProgress::Rewards;
       for (const auto& back : bar->stepsBackImageList) add(RewardArt(back), where);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "json/Json.h"
 #include "powerups/PowerUpApplier.h"
 #include "powerups/PowerUpDeckController.h"
 
@@ -11,16 +12,24 @@ namespace {
 
 using Panels::GamePanel;
 
+// A use built directly, so that the screen's own guards see effects the
+// reader would refuse.
 UsedPowerUpPtr use(int ability, int turn, const std::string& effect = "1") {
-  auto uses = ReadUsedPowerUps(R"([{"ability":)" + std::to_string(ability) + R"(,"rarity":1,"turnNumber":)" +
-                               std::to_string(turn) + R"(,"effect":)" + effect + "}]");
-  return uses && !uses->empty() ? uses->front() : nullptr;
+  json::Tree value = *json::parse(effect);
+  const auto rarity = PowerUpRarity::RARE;
+  switch (ability) {
+    case 0: return std::make_shared<KeyLimiter>(rarity, std::move(value), turn);
+    case 1: return std::make_shared<SubmitTimeIncrease>(rarity, std::move(value), turn);
+    case 2: return std::make_shared<Heal>(rarity, std::move(value), turn);
+    case 3: return std::make_shared<HideWord>(rarity, std::move(value), turn);
+    default: return nullptr;
+  }
 }
 
 LiveUserPowerUp state(std::vector<UsedPowerUpPtr> uses) {
   LiveUserPowerUp s;
-  s.userId = "me";
-  s.UsedPowers = std::move(uses);
+  s.UserId = "me";
+  s.UsedPowers = std::make_shared<UsedPowerUpList>(std::move(uses));
   return s;
 }
 
@@ -138,7 +147,7 @@ TEST_F(PowerUpEffects, AHiddenWordShowsItsCloudsOnceItsTurnIsOver) {
   EXPECT_TRUE(clouds(1));
   for (int row : {0, 2, 3, 4, 5}) EXPECT_FALSE(clouds(row)) << row;
   ASSERT_TRUE(panel->liveUserPowerUp);
-  EXPECT_EQ(panel->liveUserPowerUp->UsedPowers.size(), 4u);
+  EXPECT_EQ(panel->liveUserPowerUp->UsedPowers->size(), 4u);
 
   panel->HandleGameStatus(status(7, "me", 3, 3));
   PowerUpApplier::RaiseModified(state({use(3, 3, "null"), use(3, 5, "null")}));

@@ -46,7 +46,9 @@ struct PowerUpFixture : ::testing::Test {
                                  std::pair{PowerUpAbility::SUBMIT_TIME_INCREASE, "زمان"},
                                  std::pair{PowerUpAbility::HIDE_WORD, "پنهان"}}) {
       auto& card = GameObject::create(name, &root).addComponent<PowerUpCardView>();
-      card.config = {ability, name, ui::Sprite{std::string("Icon-") + name, "PowerUps", {}, {}, {}}};
+      card.config.ability = ability;
+      card.config.name = name;
+      card.config.iconSprite = ui::Sprite{std::string("Icon-") + name, "PowerUps", {}, {}, {}};
       deck.cards.emplace_back(card);
     }
     GameObject& iconObject = GameObject::create("Icon", &root);

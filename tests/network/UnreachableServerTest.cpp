@@ -102,13 +102,7 @@ TEST_P(UnreachableServer, QuittingEndsWithinASecond) {
 
 INSTANTIATE_TEST_SUITE_P(EachConnectionType, UnreachableServer,
                          testing::Values(ConnectionType::Socket, ConnectionType::Rest, ConnectionType::RestAndSocket),
-                         [](const testing::TestParamInfo<ConnectionType>& info) {
-                           switch (info.param) {
-                             case ConnectionType::Socket: return std::string("Socket");
-                             case ConnectionType::Rest: return std::string("Rest");
-                             default: return std::string("RestAndSocket");
-                           }
-                         });
+                         connectionName);
 
 using UnreachableSocket = UnreachableServer;
 

@@ -74,15 +74,37 @@ function chestInformation() {
   };
 }
 
+const POWER = 6;
+const POWER_ABILITIES = ['KEY_LIMITER', 'SUBMIT_TIME_INCREASE', 'HEAL', 'HIDE_WORD'];
+const POWER_RARITIES = ['COMMON', 'RARE', 'LEGENDARY'];
+
+// One POWER item per ability and rarity, id "power-<ability>-<rarity>"
+// (e.g. "power-heal-rare"): the hide-word power-up costs 1, 2 or 3 keys,
+// the others 100, 200 or 300 coins.
+function powerUpItems() {
+  const items = [];
+  POWER_ABILITIES.forEach((ability, abilityNumber) => {
+    POWER_RARITIES.forEach((rarity, rarityNumber) => {
+      const price =
+        ability === 'HIDE_WORD'
+          ? { Currency: CURRENCY.KEY, Value: String(rarityNumber + 1) }
+          : { Currency: CURRENCY.COIN, Value: String(100 * (rarityNumber + 1)) };
+      const reward = { Type: POWERUP, RewardType: POWERUP, Value: { Ability: abilityNumber, Rarity: rarityNumber } };
+      items.push(shopItem(`power-${ability.toLowerCase().replaceAll('_', '-')}-${rarity.toLowerCase()}`, POWER, price, reward));
+    });
+  });
+  return items;
+}
+
 function shopItems() {
   return [
-    shopItem('coin-pack-small', 4, { Currency: CURRENCY.SKU, Value: 'tarnwick_coin_500' }, coinReward(500)),
-    shopItem('coin-pack-large', 4, { Currency: CURRENCY.SKU, Value: 'tarnwick_coin_3000' }, coinReward(3000), { Discount: 15 }),
+    shopItem('coin-pack-small', 4, { Currency: CURRENCY.SKU, Value: 'coinsmall-49000' }, coinReward(500)),
+    shopItem('coin-pack-large', 4, { Currency: CURRENCY.SKU, Value: 'coinlarge-249000' }, coinReward(3000), { Discount: 15 }),
     shopItem('key-pack', 3, { Currency: CURRENCY.COIN, Value: '400' }, keyReward(5)),
     shopItem('chest-rare', 2, { Currency: CURRENCY.KEY, Value: '3' }, chestReward(1)),
     shopItem('chest-legendary', 2, { Currency: CURRENCY.KEY, Value: '8' }, chestReward(2)),
     shopItem('cloth-silk', 8, { Currency: CURRENCY.COIN, Value: '1200' }, cosmeticReward({ Type: 2, Rarity: 2, Index: 7 })),
-    shopItem('power-heal', 6, { Currency: CURRENCY.COIN, Value: '150' }, { Type: POWERUP, RewardType: POWERUP, Value: { Ability: 2, Rarity: 0 } }),
+    ...powerUpItems(),
     shopItem('daily-gift', 1, { Currency: CURRENCY.COIN, Value: '0' }, coinReward(50), { ResetDate: nextMidnightUtc() }),
   ];
 }
@@ -250,6 +272,7 @@ module.exports = {
   userShop,
   chestInformation,
   shopItems,
+  POWER,
   activeTournaments,
   userTournament,
   entranceFee,

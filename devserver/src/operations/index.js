@@ -22,6 +22,7 @@ const MODULES = [
   require('./inventory'),
   require('./items'),
   require('./rewards'),
+  require('./shop'),
   require('./tournaments'),
   require('./knockout').createKnockoutOperations,
 ];

@@ -2,8 +2,9 @@
 // The match operations, on both transports: match-making readiness, the
 // game status (alone and in the batched poll reply), word submission, the
 // end of the match, emoji, the tutorial matches' reading pauses and the
-// power-up state during a match (empty lists). The socket pushes
-// ("GameCreated", "EndGame", "CastEmoji") come from games.js.
+// power-ups of a match (the player's state, the use request, the opponent's
+// uses; rules in power-ups.js). The socket pushes ("GameCreated", "EndGame",
+// "CastEmoji", "OpponentUsedPowerUp") come from games.js and power-ups.js.
 const { result, envelope } = require('../envelope');
 const { parseBody } = require('../http-util');
 const { END_GAME_AD_COINS } = require('./catalogue');
@@ -16,6 +17,7 @@ const STATUS_CLAIMED = 409;
 const STATUS_ENDED = 410;
 
 function createMatchOperations({ accounts, games }) {
+  const { powerUps } = games;
   const rest = {};
   const socket = {};
 
@@ -99,16 +101,20 @@ function createMatchOperations({ accounts, games }) {
   both('TutorialBusy', 'tutorial_busy', 'POST', ({ game }) => result({ changed: games.tutorialBusy(game) }));
   both('TutorialProceed', 'tutorial_proceed', 'POST', ({ game }) => result({ changed: games.tutorialProceed(game) }));
 
-  // The power-up state of a match: nothing owned, nothing used yet.
-  const livePowerUp = (player) => ({ userId: player.userId, ownedPowerUps: {}, liveOwnedPowerUps: {}, usedPowers: [] });
+  // The player's power-up state: what is owned and the uses in the match.
+  const livePowerUp = (player) => powerUps.state(player, games.gameOf(player.userId));
   both('GetUserPowerUp', 'get_user_power_up', 'GET', ({ player }) => result(livePowerUp(player)), { anyGame: true });
+  both('UsePowerUp', 'use_power_up', 'POST', ({ player, game, body }) => {
+    const { statusCode, response } = powerUps.use(player, game, body);
+    return result(response, statusCode);
+  });
 
   // The batched poll: each member is that endpoint's own envelope.
   both(null, 'game_play_massive_data', 'GET', ({ player, game }) => {
     const emoji = games.latestEmojiFor(game, player.userId);
     const members = {
       game_current_status: envelope('GameCurrentStatus', statusResult(game)),
-      get_opponent_used_power_ups: envelope('GetOpponentUsedPowerUps', result([])),
+      get_opponent_used_power_ups: envelope('GetOpponentUsedPowerUps', result(powerUps.opponentUses(player, game))),
       get_user_power_up: envelope('GetUserPowerUp', result(livePowerUp(player))),
       get_latest_casted_emoji: emoji ? envelope('GetLatestCastedEmoji', result(emoji)) : null,
     };

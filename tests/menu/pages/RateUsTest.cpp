@@ -13,7 +13,7 @@
 #include "network/ServerAndData/UserData.h"
 #include "network/dto/UserShop.h"
 #include "platform/android/RecordingDevice.h"
-#include "shop/Marketplace.h"
+#include "shop/CafeBazaar.h"
 #include "tests/menu/pages/PagesFixture.h"
 
 namespace {

@@ -45,6 +45,14 @@ int FakeGameLinks::shownCount(const std::string& key) const {
   return count;
 }
 
+std::string connectionName(const testing::TestParamInfo<ConnectionType>& info) {
+  switch (info.param) {
+    case ConnectionType::Socket: return "Socket";
+    case ConnectionType::Rest: return "Rest";
+    default: return "RestAndSocket";
+  }
+}
+
 NetworkTest::NetworkTest() { links.install(); }
 
 NetworkTest::~NetworkTest() { GameLinks::Get() = GameLinks::Defaults(); }

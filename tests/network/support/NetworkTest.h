@@ -51,6 +51,10 @@ struct FakeGameLinks {
   int shownCount(const std::string& key) const;
 };
 
+// "Socket", "Rest" or "RestAndSocket": the name of a test run once per
+// connection type.
+std::string connectionName(const testing::TestParamInfo<ConnectionType>& info);
+
 class NetworkTest : public testing::Test {
  protected:
   NetworkTest();

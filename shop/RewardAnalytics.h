@@ -1,0 +1,19 @@
+#pragma once
+// What the shop's analytics say of a reward: how many of it (CreateAmount-
+// ForRewards) and the analytics currency it is counted in (GetCurrencyBy-
+// RewardType). Kinds they do not cover throw std::out_of_range.
+
+#include "network/content/IReward.h"
+#include "services/GameAnalyticsManager.h"
+
+namespace Modules::Shop {
+
+// The count for COIN and KEY; 1 for CHEST, COSMETIC and POWERUP.
+int CreateAmountForRewards(const IReward& reward);
+
+// Coin, Key, and for a power-up the member 4 + 3 x ability + rarity
+// (PowerRemoveA ... PowerHideC). The chest and cosmetic currencies are not
+// counted in this build, so those kinds throw as well.
+ResourceEventCurrency GetCurrencyByRewardType(const IReward& reward);
+
+}  // namespace Modules::Shop
