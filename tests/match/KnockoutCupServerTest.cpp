@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "menu/modes/GameModeData.h"
 #include "menu/modes/GameModeSelector.h"
 #include "network/ServerAndData/UserData.h"
+#include "platform/stores/FakeBillingPlugin.h"
+#include "shop/CafeBazaar.h"
 #include "shop/Marketplace.h"
 #include "tests/match/support/MatchPlay.h"
 #include "tests/menu/support/StandInPanel.h"
@@ -37,24 +40,6 @@ bool holdsTicket() {
   const auto record = UserData::GetUserTournament();
   return record && record->KnockoutTournament && record->KnockoutTournament->HasActiveTicket;
 }
-
-// A store that pays at once and hands back the proof the local server's
-// fake store expects: the token "fakestore-<placeholder>".
-class FakeStore : public CafeBazaar {
- public:
-  int purchases = 0;
-
- protected:
-  void RunStorePurchase(const std::string& sku) override {
-    ++purchases;
-    PurchaseProductSucceedData proof;
-    proof.productId = sku;
-    proof.purchaseToken = "fakestore-" + Marketplace::PurchaseTokenPlaceHolder.value_or("");
-    proof.purchaseData = R"({"productId":")" + sku + R"(","purchaseToken":")" + proof.purchaseToken + R"("})";
-    proof.dataSignature = "signed";
-    if (PurchaseProductSucceed) PurchaseProductSucceed(proof);
-  }
-};
 
 class KnockoutCupOnServer : public matchtest::MatchPlay {
  protected:
@@ -143,8 +128,16 @@ TEST_P(KnockoutCupOnServer, ASilverTicketBoughtInTheMenuOpensAKnockoutMatchPlaye
 
 TEST_P(KnockoutCupOnServer, AnEmergencyTicketPaidInTheStoreIsGrantedOnceEvenAfterALostReplyAndARestart) {
   // The store adapter of this process, made before anything asks for one.
-  auto& store = engine::GameObject::create("Store").addComponent<FakeStore>();
+  // Its billing pays at once with the proof the local server's fake store
+  // expects: the token "fakestore-<placeholder>".
+  auto& store = engine::GameObject::create("Store").addComponent<CafeBazaar>();
   ASSERT_EQ(Marketplace::Instance(), &store);
+  auto billing = std::make_unique<platform::stores::FakeBillingPlugin>();
+  billing->tokenSeed = [] { return Marketplace::PurchaseTokenPlaceHolder.value_or(std::string()); };
+  platform::stores::FakeBillingPlugin& plugin = *billing;
+  store.plugin = std::move(billing);
+  const StoreBillingConfig config{"PUBLICKEY", "Toman"};
+  store.Init(&config, false);
   signIn();
   control.post("knockout", json::Tree{{"userId", userId()},
                                      {"state", {{"hasActiveTicket", false}, {"activeTicketType", 0}, {"losses", 2},
@@ -175,8 +168,8 @@ TEST_P(KnockoutCupOnServer, AnEmergencyTicketPaidInTheStoreIsGrantedOnceEvenAfte
 
   clearOperations();
   ASSERT_TRUE(engine::ui::testing::click(t, *offer.button));
-  ASSERT_TRUE(play([&] { return store.purchases == 1 && count("PurchaseKnockoutTicket", "purchase_knockout_ticket") > 0; }))
-      << "store purchases " << store.purchases << ", opened " << count("InitiatePurchase", "initiate_purchase");
+  ASSERT_TRUE(play([&] { return plugin.purchasesAsked.size() == 1 && count("PurchaseKnockoutTicket", "purchase_knockout_ticket") > 0; }))
+      << "store purchases " << plugin.purchasesAsked.size() << ", opened " << count("InitiatePurchase", "initiate_purchase");
   EXPECT_EQ(count("InitiatePurchase", "initiate_purchase"), transports());
   ASSERT_EQ(KnockoutPendingProofs::All().size(), 1u) << "the paid proof is kept until its reply";
   // The results close and the app restarts before any reply came.
