@@ -564,13 +564,13 @@ void GamePanel::endMatch(const std::string& text, bool simulated) {
   if (auto* outline = wordOutlineHandler.get()) outline->HideOutlines(0);
   ::GameTimer* timer = gameTimer.get();
   if (timer) timer->PauseTimerProgress();
-  if (auto* deck = PowerUpDeckController::Instance()) {
+  if (auto* deck = Deck()) {
     deck->DisableAllCards();
     if (simulated) {
       deck->ResetUsed();
     } else {
-      engine::tween::delayedCall(DeckResetSeconds, [] {
-        if (auto* cards = PowerUpDeckController::Instance()) cards->ResetUsed();
+      engine::tween::delayedCall(DeckResetSeconds, [this] {
+        if (auto* cards = Deck()) cards->ResetUsed();
       }).setTarget(this);
     }
   }

@@ -50,6 +50,7 @@
 #include "match/powerups/OuterGlowColorSetter.h"
 #include "powerups/IUsedPowerUp.h"
 #include "powerups/LiveUserPowerUp.h"
+#include "powerups/PowerUpDeckController.h"
 #include "tutorials/IGamePlayTutorialHost.h"
 
 namespace engine {
@@ -257,6 +258,9 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
  public:
   engine::Ref<OuterGlowColorSetter> outerGlowColor;
   engine::Ref<InGamePowerUpAnimator> powerUpAnimator;
+  // The screen's own deck (the layout's); the deck singleton without one.
+  engine::Ref<PowerUpDeckController> powerUpDeckController;
+  PowerUpDeckController* Deck() const;
   // The player's last power-up state received.
   std::optional<LiveUserPowerUp> liveUserPowerUp;
   engine::RoutineHandle freezeEffectCo;

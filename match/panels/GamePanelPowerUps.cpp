@@ -35,6 +35,15 @@ Managers::AudioManager* audio() { return Managers::AudioManager::Instance(); }
 void GamePanel::resolvePowerUpReferences(const engine::CloneMap& map) {
   outerGlowColor = map.resolve(outerGlowColor);
   powerUpAnimator = map.resolve(powerUpAnimator);
+  powerUpDeckController = map.resolve(powerUpDeckController);
+}
+
+// The layout's deck is reached before it has woken up (the screen wakes
+// first), so it is held here rather than looked up as the singleton, which
+// would make an empty one.
+PowerUpDeckController* GamePanel::Deck() const {
+  if (auto* own = powerUpDeckController.get()) return own;
+  return PowerUpDeckController::Instance();
 }
 
 void GamePanel::subscribePowerUps() {
@@ -53,7 +62,7 @@ void GamePanel::subscribePowerUps() {
   PowerUpMatchState::TutorialAnalytic = &GamePanel::SendFTUEAnalytic;
   liveUserPowerUp.reset();
   // A new match: the deck starts without uses, rounds or cooldowns.
-  if (auto* deck = PowerUpDeckController::Instance()) deck->ResetUsed();
+  if (auto* deck = Deck()) deck->ResetUsed();
   deckSnapshotPending_ = true;
   PowerUpApplier::LiveUserPowerUpModified().add(this, &GamePanel::ApplyDeckSnapshot);
   PowerUpApplier::PowerUpUsed().add(this, &GamePanel::OnPowerUpUsed);
@@ -63,7 +72,7 @@ void GamePanel::subscribePowerUps() {
 void GamePanel::unsubscribePowerUps() {
   if (!powerUpsSubscribed_) return;
   powerUpsSubscribed_ = false;
-  if (auto* deck = PowerUpDeckController::Instance()) deck->DisableAllCards();
+  if (auto* deck = Deck()) deck->DisableAllCards();
   PowerUpMatchState::TurnNumber = nullptr;
   PowerUpMatchState::IsPlayersTurn = nullptr;
   PowerUpMatchState::PlayerHealth = nullptr;
@@ -81,7 +90,7 @@ void GamePanel::ApplyDeckSnapshot(const LiveUserPowerUp&) {
   if (!deckSnapshotPending_) return;
   deckSnapshotPending_ = false;
   PowerUpApplier::LiveUserPowerUpModified().remove(this, &GamePanel::ApplyDeckSnapshot);
-  if (auto* deck = PowerUpDeckController::Instance()) deck->ApplyLatestServerState();
+  if (auto* deck = Deck()) deck->ApplyLatestServerState();
 }
 
 void GamePanel::clearPowerUpLeftovers() {
@@ -98,7 +107,7 @@ void GamePanel::clearPowerUpLeftovers() {
 }
 
 void GamePanel::applyPowerUpTurn(bool playerTurn) {
-  if (auto* deck = PowerUpDeckController::Instance()) {
+  if (auto* deck = Deck()) {
     if (playerTurn) {
       deck->NextRound();
       deck->EnableAllCards();

@@ -170,6 +170,7 @@ void powerUpDeck(Panels::GamePanel& panel, GameObject& root) {
   };
   constexpr Vec2 kCardSize{148, 110};
   constexpr engine::Color kCardInk{0.23f, 0.16f, 0.13f, 1};
+  constexpr engine::Color kCardCream{1, 0.965f, 0.91f, 1};
   constexpr Vec2 kPipSize{14, 14};
   for (const Card& c : cards) {
     ui::Button& button = ui::createButton(deckObject, std::string("PowerUp-") + c.name);
@@ -199,11 +200,26 @@ void powerUpDeck(Panels::GamePanel& panel, GameObject& root) {
     picture.transform().setAnchoredPosition({0, 22});
     picture.setRaycastTarget(false);
     view.cardImage = picture;
-    ui::Text& name = ui::createText(cardObject, "Name", c.label);
-    name.transform().setSize({136, 28});
-    name.transform().setAnchoredPosition({0, -8});
+    // Under the texts, so that a covered card still reads.
+    ui::Image& mask = ui::createImage(cardObject, "CooldownMask");
+    mask.transform().stretch();
+    mask.setSprite(sprite("PowerUpCooldownMask", kCardSize));
+    mask.setType(ui::ImageType::Filled);
+    mask.setFillMethod(ui::FillMethod::Radial360);
+    mask.setRaycastTarget(false);
+    mask.gameObject().setActive(false);
+    view.cooldownMask = mask;
+    // The name on a dark band of its own, readable on the card and under
+    // the mask of a card that cannot be pressed.
+    GameObject& nameBand = place(cardObject, "NameBand", {0.5f, 0.5f}, {0, -10}, {120, 24});
+    ui::Image& band = ui::createImage(nameBand, "Back");
+    band.transform().stretch();
+    band.setSprite(sprite("PowerUpPrice", {120, 24}));
+    band.setRaycastTarget(false);
+    ui::Text& name = ui::createText(nameBand, "Name", c.label);
+    name.transform().stretch();
     name.setFontSize(18);
-    name.setColor(kCardInk);
+    name.setColor(kCardCream);
     name.setAlignment(ui::TextAlignment::Center);
     name.setRaycastTarget(false);
     for (int i = 0; i < view.config.maxUsages; ++i) {
@@ -237,17 +253,10 @@ void powerUpDeck(Panels::GamePanel& panel, GameObject& root) {
     soldOut.setRaycastTarget(false);
     soldOut.gameObject().setActive(false);
     view.soldOutText = &soldOut.gameObject();
-    ui::Image& mask = ui::createImage(cardObject, "CooldownMask");
-    mask.transform().stretch();
-    mask.setSprite(sprite("PowerUpCooldownMask", kCardSize));
-    mask.setType(ui::ImageType::Filled);
-    mask.setFillMethod(ui::FillMethod::Radial360);
-    mask.setRaycastTarget(false);
-    mask.gameObject().setActive(false);
-    view.cooldownMask = mask;
     deck.cards.emplace_back(view);
   }
   deck.board = &border;
+  panel.powerUpDeckController = &deck;
 }
 
 // The icon of a power-up use flying across the screen with its name, and
