@@ -1,0 +1,108 @@
+// The base view of power-up cards: the quantity badge text and the dimmed
+// look of a switched-off button.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestEngine.h"
+#include "engine/ui/Widgets.h"
+#include "powerups/InvisibleSubmitCloudHandler.h"
+#include "powerups/PowerUp.h"
+
+namespace {
+
+struct Card : PowerUp {
+  using PowerUp::SetButtonIntractable;
+  using PowerUp::SetPowerUpQuantity;
+  using PowerUp::SetQuantityObjectActiveStatus;
+};
+
+struct PowerUpView : ::testing::Test {
+  PowerUpView() {
+    auto& root = engine::GameObject::create("Card");
+    card = &root.addComponent<Card>();
+    card->PowerUpButton = engine::ui::createButton(root, "Button");
+    card->PowerUpDisableImage = engine::ui::createImage(root, "Dim");
+    auto& badge = engine::GameObject::create("Badge", &root);
+    card->PowerUpQuantityTMPText = engine::ui::createText(badge, "Quantity");
+  }
+  bool dimmed() const { return card->PowerUpDisableImage->gameObject().activeSelf(); }
+
+  engine::testing::TestEngine t;
+  Card* card = nullptr;
+};
+
+TEST_F(PowerUpView, TheQuantityIsTheCountAndASmallXUnclamped) {
+  for (auto [count, text] : {std::pair{0, "0<size=70%>x</size>"}, std::pair{-2, "-2<size=70%>x</size>"},
+                             std::pair{12, "12<size=70%>x</size>"}}) {
+    card->SetPowerUpQuantity(count);
+    EXPECT_EQ(card->PowerUpQuantityTMPText->text(), text);
+  }
+  card->SetQuantityObjectActiveStatus(false);
+  EXPECT_FALSE(card->PowerUpQuantityTMPText->gameObject().parent()->activeSelf());
+}
+
+TEST_F(PowerUpView, OnlyASwitchedOffButtonAskedToLookDisabledShowsTheOverlay) {
+  struct Case {
+    bool state, disable, interactable, overlay;
+  };
+  for (const Case& c : {Case{false, true, false, true}, Case{false, false, false, false}, Case{true, true, true, false},
+                        Case{true, false, true, false}}) {
+    card->SetButtonIntractable(c.state, c.disable);
+    EXPECT_EQ(card->PowerUpButton->interactable(), c.interactable) << c.state << c.disable;
+    EXPECT_EQ(dimmed(), c.overlay) << c.state << c.disable;
+  }
+  // Without an overlay, or once it is gone, only the button changes.
+  engine::Engine::current().destroyImmediate(card->PowerUpDisableImage->gameObject());
+  card->SetButtonIntractable(false, true);
+  EXPECT_FALSE(card->PowerUpButton->interactable());
+}
+
+}  // namespace
+
+namespace {
+
+struct Clouds : ::testing::Test {
+  Clouds() {
+    auto& row = engine::GameObject::create("Row");
+    handler = &row.addComponent<InvisibleSubmitCloudHandler>();
+    for (int i = 0; i < 3; ++i) {
+      auto& cloud = engine::ui::createImage(row, "Cloud");
+      cloud.gameObject().setActive(false);
+      handler->clouds.emplace_back(cloud);
+    }
+  }
+  float scale(int i) const { return handler->clouds[static_cast<std::size_t>(i)]->transform().localScale().x; }
+
+  engine::testing::TestEngine t;
+  InvisibleSubmitCloudHandler* handler = nullptr;
+};
+
+TEST_F(Clouds, TheyGrowInOneAfterAnotherOnce) {
+  handler->EnableClouds();
+  EXPECT_TRUE(handler->isEnabled);
+  EXPECT_TRUE(handler->clouds[2]->gameObject().activeSelf());
+  t.runFor(0.1);
+  EXPECT_GT(scale(0), 0.0f);
+  EXPECT_EQ(scale(1), 0.0f);  // starts at 0.2 s
+  t.runFor(0.2);
+  EXPECT_GT(scale(1), 0.0f);
+  EXPECT_EQ(scale(2), 0.0f);  // starts at 0.4 s
+  t.runFor(0.5);
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(scale(i), 1.0f) << i;
+  handler->clouds[0]->transform().setLocalScale({0.5f, 0.5f, 0.5f});
+  handler->EnableClouds();
+  handler->InstantEnable();
+  EXPECT_FLOAT_EQ(scale(0), 0.5f);  // a second call does nothing
+}
+
+TEST_F(Clouds, AtOnceTheyShowFullSizeAndBob) {
+  const float home = handler->clouds[0]->transform().localPosition().y;
+  handler->InstantEnable();
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(scale(i), 1.0f) << i;
+  t.runFor(0.5);
+  EXPECT_NE(handler->clouds[0]->transform().localPosition().y, home);
+  handler->EnableClouds();
+  EXPECT_FLOAT_EQ(scale(1), 1.0f);
+}
+
+}  // namespace
