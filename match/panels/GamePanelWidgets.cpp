@@ -139,6 +139,14 @@ PlayerTurnJucifier& turnBanner(GameObject& root) {
   return banner;
 }
 
+// The screen's power-up effects, made with the first part that needs them.
+Panels::PowerUpEffectsPresenter& effectsOf(Panels::GamePanel& panel) {
+  if (auto* effects = panel.PowerUps()) return *effects;
+  auto& effects = panel.gameObject().addComponent<Panels::PowerUpEffectsPresenter>();
+  effects.screen = &panel;
+  return effects;
+}
+
 // The power-up deck: two cards on each side of the typed word, on a border
 // that fades in with the entrance animation. The cards are pressable only
 // on the player's turn (the deck decides).
@@ -256,7 +264,7 @@ void powerUpDeck(Panels::GamePanel& panel, GameObject& root) {
     deck.cards.emplace_back(view);
   }
   deck.board = &border;
-  panel.powerUpDeckController = &deck;
+  effectsOf(panel).deck = &deck;
 }
 
 // The icon of a power-up use flying across the screen with its name, and
@@ -271,7 +279,7 @@ void powerUpEffects(Panels::GamePanel& panel, GameObject& root) {
   glow.outerGlowColors[PowerUpOuterGlowColor::RemoveCharacter] = {1, 0.45f, 0.25f, 0.35f};
   glow.outerGlowColors[PowerUpOuterGlowColor::HealthRestore] = {0.35f, 1, 0.5f, 0.35f};
   glowImage.gameObject().setActive(false);
-  panel.outerGlowColor = &glow;
+  effectsOf(panel).outerGlowColor = &glow;
 
   GameObject& host = place(root, "PowerUpAnimator", {0.5f, 0.5f}, {0, 0});
   auto& animator = host.addComponent<InGamePowerUpAnimator>();
@@ -312,7 +320,7 @@ void powerUpEffects(Panels::GamePanel& panel, GameObject& root) {
       {&animator.selfUseEndPos, {270, 600}}, {&animator.enemyUseEndPos, {-270, 600}},
       {&animator.selfUseOutPos, {700, 600}}, {&animator.enemyUseOutPos, {-700, 600}}};
   for (const auto& [mark, at] : marks) *mark = &place(host, "Mark", {0.5f, 0.5f}, at).transform();
-  panel.powerUpAnimator = &animator;
+  effectsOf(panel).powerUpAnimator = &animator;
 }
 
 // The info page's art for each game mode that has a page: the picture of
