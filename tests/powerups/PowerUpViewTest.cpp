@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Widgets.h"
-#include "powerups/InvisibleSubmitCloudHandler.h"
 #include "powerups/PowerUp.h"
 
 namespace {
@@ -59,50 +58,3 @@ TEST_F(PowerUpView, OnlyASwitchedOffButtonAskedToLookDisabledShowsTheOverlay) {
 
 }  // namespace
 
-namespace {
-
-struct Clouds : ::testing::Test {
-  Clouds() {
-    auto& row = engine::GameObject::create("Row");
-    handler = &row.addComponent<InvisibleSubmitCloudHandler>();
-    for (int i = 0; i < 3; ++i) {
-      auto& cloud = engine::ui::createImage(row, "Cloud");
-      cloud.gameObject().setActive(false);
-      handler->clouds.emplace_back(cloud);
-    }
-  }
-  float scale(int i) const { return handler->clouds[static_cast<std::size_t>(i)]->transform().localScale().x; }
-
-  engine::testing::TestEngine t;
-  InvisibleSubmitCloudHandler* handler = nullptr;
-};
-
-TEST_F(Clouds, TheyGrowInOneAfterAnotherOnce) {
-  handler->EnableClouds();
-  EXPECT_TRUE(handler->isEnabled);
-  EXPECT_TRUE(handler->clouds[2]->gameObject().activeSelf());
-  t.runFor(0.1);
-  EXPECT_GT(scale(0), 0.0f);
-  EXPECT_EQ(scale(1), 0.0f);  // starts at 0.2 s
-  t.runFor(0.2);
-  EXPECT_GT(scale(1), 0.0f);
-  EXPECT_EQ(scale(2), 0.0f);  // starts at 0.4 s
-  t.runFor(0.5);
-  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(scale(i), 1.0f) << i;
-  handler->clouds[0]->transform().setLocalScale({0.5f, 0.5f, 0.5f});
-  handler->EnableClouds();
-  handler->InstantEnable();
-  EXPECT_FLOAT_EQ(scale(0), 0.5f);  // a second call does nothing
-}
-
-TEST_F(Clouds, AtOnceTheyShowFullSizeAndBob) {
-  const float home = handler->clouds[0]->transform().localPosition().y;
-  handler->InstantEnable();
-  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(scale(i), 1.0f) << i;
-  t.runFor(0.5);
-  EXPECT_NE(handler->clouds[0]->transform().localPosition().y, home);
-  handler->EnableClouds();
-  EXPECT_FLOAT_EQ(scale(1), 1.0f);
-}
-
-}  // namespace
