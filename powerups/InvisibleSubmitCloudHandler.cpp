@@ -41,8 +41,15 @@ void InvisibleSubmitCloudHandler::InstantEnable() {
   for (auto& ref : clouds) {
     engine::ui::Image* cloud = ref.get();
     if (!cloud) continue;
-    cloud->transform().setLocalScale({1, 1, 1});
+    engine::Transform& t = cloud->transform();
+    t.setLocalScale({1, 1, 1});
     cloud->gameObject().setActive(true);
-    bob(cloud->transform(), 0);
+    // Both moves start at once on the same height; the one the tween engine
+    // updates last sets it, so the endless bobbing takes over.
+    const float home = t.localPosition().y;
+    engine::tween::localMoveY(t, home + yOffset, movementLoopDuration / 2.0);
+    engine::tween::localMoveY(t, home - yOffset, movementLoopDuration)
+        .setEase(Ease::InOutSine)
+        .setLoops(-1, LoopType::Yoyo);
   }
 }

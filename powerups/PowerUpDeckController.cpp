@@ -47,6 +47,11 @@ void sendRead(EventName event, EndPointName endpoint) {
 
 }  // namespace
 
+void PowerUpDeckController::onCloned(const engine::CloneMap& map) {
+  for (auto& card : cards) card = map.resolve(card);
+  board = map.resolve(board);
+}
+
 void PowerUpDeckController::onEnable() {
   clicks_.clear();
   for (const auto& ref : cards) {

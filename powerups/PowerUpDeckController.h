@@ -96,6 +96,8 @@ class PowerUpDeckController : public Packages::Singleton::MonoSingleton<PowerUpD
   void HandleUse(const CallReply& reply);
   void OnCardClicked(PowerUpCardView& card);
 
+  void onCloned(const engine::CloneMap& map) override;
+
  protected:
   void onEnable() override;
   void onDisable() override;

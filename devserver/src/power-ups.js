@@ -8,12 +8,11 @@
 //   SUBMIT_TIME_INCREASE (1) seconds added to the running turn: 10, 15, 20
 //   HEAL (2)                 hearts added to the user: 1, 1, 2
 //   HIDE_WORD (3)            1 (the word of that turn is hidden)
-const { shopItems } = require('./operations/catalogue');
+const { shopItems, CURRENCY } = require('./operations/catalogue');
 
 const ABILITIES = { KEY_LIMITER: 0, SUBMIT_TIME_INCREASE: 1, HEAL: 2, HIDE_WORD: 3 };
 const RARITIES = 3;
 const POWER_CATEGORY = 6;
-const CURRENCY = { COIN: 0, KEY: 1 };
 const LIMITED_LETTERS = [2, 3, 4];
 const EXTRA_SECONDS = [10, 15, 20];
 const HEARTS = [1, 1, 2];

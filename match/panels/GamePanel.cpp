@@ -128,7 +128,6 @@ void GamePanel::onDestroy() {
 }
 
 void GamePanel::onCloned(const engine::CloneMap& map) {
-  resolvePowerUpReferences(map);
   resolveTutorialReferences(map);
   resolveEntranceReferences(map);
   userInfoBuilder = map.resolve(userInfoBuilder);
@@ -178,7 +177,7 @@ void GamePanel::onEnable() {
     keys->submitWordButton->gameObject().setActive(true);
   }
   subscribe();
-  subscribePowerUps();
+  if (auto* effects = PowerUps()) effects->Shown();
   subscribeTutorial();
   if (isMock) startMockEnd();
   if (auto* footer = FooterButtonsController::Instance()) footer->DisableFooter();
@@ -191,7 +190,7 @@ void GamePanel::onEnable() {
 void GamePanel::onDisable() {
   if (instance != this) return;
   unsubscribe();
-  unsubscribePowerUps();
+  if (auto* effects = PowerUps()) effects->Hidden();
   unsubscribeTutorial();
   // The row animations, the entrance animation and the delayed calls
   // (the results, the simulated end) of this match end with it.
@@ -334,7 +333,7 @@ void GamePanel::HandleGameStatus(const std::string& response, const RestResponse
   // Also for a turn already shown; never back to an older one.
   gameCurrentRound = std::max(gameCurrentRound, turnNumber);
   if (verdict == StatusBook::Verdict::NotNewer) return;
-  clearPowerUpLeftovers();
+  if (auto* effects = PowerUps()) effects->NewStatus();
   if (holdTutorialOpponentStatus(status, response, restResult, socketResult)) return;
   const bool finished = verdict != StatusBook::Verdict::NewTurn;
   // The same finished status again is drawn without its effects.
@@ -408,7 +407,7 @@ void GamePanel::handleCurrentTurnRule(const GameStatus& status, bool newTurn, bo
   const auto& turnUser = status.currentTurn ? status.currentTurn->user : std::nullopt;
   const bool myTurn = !finished && turnUser && turnUser->userId == mainUserId();
   playerTurn_ = myTurn;
-  applyPowerUpTurn(myTurn);
+  if (auto* effects = PowerUps()) effects->Turn(myTurn);
   auto* audio = Managers::AudioManager::Instance();
   if (myTurn) {
     if (newTurn) {
@@ -537,13 +536,13 @@ void GamePanel::endMatch(const std::string& text, bool simulated) {
   if (auto* outline = wordOutlineHandler.get()) outline->HideOutlines(0);
   ::GameTimer* timer = gameTimer.get();
   if (timer) timer->PauseTimerProgress();
-  if (auto* deck = PowerUpDeckController::Instance()) {
+  if (auto* deck = Deck()) {
     deck->DisableAllCards();
     if (simulated) {
       deck->ResetUsed();
     } else {
-      engine::tween::delayedCall(DeckResetSeconds, [] {
-        if (auto* cards = PowerUpDeckController::Instance()) cards->ResetUsed();
+      engine::tween::delayedCall(DeckResetSeconds, [this] {
+        if (auto* cards = Deck()) cards->ResetUsed();
       }).setTarget(this);
     }
   }
@@ -597,6 +596,15 @@ void GamePanel::InitGameResultModalPanel(const GameResult& gameResult) {
   if (auto* submit = keys ? keys->submitWordButton.get() : nullptr) submit->gameObject().setActive(false);
   OnMatchEnded(gameResult);
   EndGameModalPanel::Init(gameResult);
+}
+
+PowerUpEffectsPresenter* GamePanel::PowerUps() const {
+  return gameObject().getComponent<PowerUpEffectsPresenter>();
+}
+
+PowerUpDeckController* GamePanel::Deck() const {
+  if (auto* effects = PowerUps()) return effects->Deck();
+  return PowerUpDeckController::Instance();
 }
 
 }  // namespace Panels

@@ -47,10 +47,8 @@
 #include "network/dto/GameResult.h"
 #include "network/content/PowerUpValue.h"
 #include "network/dto/GameStatus.h"
-#include "match/powerups/InGamePowerUpAnimator.h"
-#include "match/powerups/OuterGlowColorSetter.h"
-#include "powerups/IUsedPowerUp.h"
-#include "powerups/LiveUserPowerUp.h"
+#include "match/powerups/PowerUpEffectsPresenter.h"
+#include "powerups/PowerUpDeckController.h"
 #include "tutorials/IGamePlayTutorialHost.h"
 
 namespace engine {
@@ -250,48 +248,16 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   // The keyboard's hint and correct letters, gathered anew for each status.
   LetterSet keyHints_, keyCorrects_;
 
-  // ---- Power-up effects (GamePanelPowerUps.cpp) --------------------------
-  // While shown the screen listens to PowerUpApplier and makes each use
-  // visible: hearts, disabled keys, the held and frozen timer, the hidden
-  // word's look and clouds, with their sounds and icon animations. The
-  // server has applied the effect already; the screen only shows it.
+  // ---- Power-up effects ---------------------------------------------------
+  // A presenter of their own (match/powerups/PowerUpEffectsPresenter), which
+  // the screen drives: shown, hidden, each status and turn, the newest word.
  public:
-  engine::Ref<OuterGlowColorSetter> outerGlowColor;
-  engine::Ref<InGamePowerUpAnimator> powerUpAnimator;
-  // The player's last power-up state received.
-  std::optional<LiveUserPowerUp> liveUserPowerUp;
-  engine::RoutineHandle freezeEffectCo;
-
-  // Adds `amount` hearts on that card.
-  static void HealEffect(InfoBuilder* infoBuilder, int amount);
-  void OnPowerUpUsed(const UsedPowerUpPtr& usedPowerUp, bool isUsedByOpponent);
-  void OnLiveUserPowerUpModified(const LiveUserPowerUp& state);
-  // Once, for the first state after the screen is shown: the deck takes it.
-  void ApplyDeckSnapshot(const LiveUserPowerUp& state);
-  void EnableHideWordEffect();
-  void PlayHealAnimation(const IUsedPowerUp& use, bool isUsedByOpponent);
-  void PlayLimiterAnimation(const IUsedPowerUp& use, bool isUsedByOpponent);
-  void PlayFreezeAnimations(const IUsedPowerUp& use, bool isUsedByOpponent);
-  void PlayHideWordAnimation(const IUsedPowerUp& use, bool isUsedByOpponent);
-  void FreezeFadeEffects();
-  engine::Routine DisableFreezeEffectsAfterSeconds(float sec);
-  void ApplyKeyLimiterEffects(const LiveUserPowerUp& state);
-  void ApplyHiddenSubmitEffects(const LiveUserPowerUp& state);
+  // The presenter beside the screen on its object; none without one.
+  PowerUpEffectsPresenter* PowerUps() const;
+  // The screen's deck, through its presenter; the deck singleton without one.
+  PowerUpDeckController* Deck() const;
 
  private:
-  void subscribePowerUps();
-  void resolvePowerUpReferences(const engine::CloneMap& map);
-  void unsubscribePowerUps();
-  // A new status: the freeze look, glow and power-up sounds of the last turn end.
-  void clearPowerUpLeftovers();
-  // Whose turn it is, for the deck: a round and its cards, or a locked deck.
-  void applyPowerUpTurn(bool playerTurn);
-  void playUseLook(const IUsedPowerUp& use, bool isUsedByOpponent, std::string_view sound);
-  // The end of the player's newest-word animation: a word hidden in the
-  // turn just over takes its clouds, animated.
-  void cloudsAfterNewestWord(VirtualKeyboard& row);
-  bool powerUpsSubscribed_ = false;
-  bool deckSnapshotPending_ = false;
   // ---- end of power-up effects -------------------------------------------
 
   // ---- Entrance animation and information page (GamePanelEntrance.cpp) ---

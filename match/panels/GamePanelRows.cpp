@@ -173,7 +173,7 @@ void GamePanel::PlaySubmitedWordAnimation(VirtualKeyboard& virtualKeyboard, std:
 }
 
 void GamePanel::finishSubmittedWordAnimation(VirtualKeyboard& row, const std::function<void()>& onComplete) {
-  cloudsAfterNewestWord(row);
+  if (auto* effects = PowerUps()) effects->AfterNewestWord(row);
   if (auto* outline = wordOutlineHandler.get()) outline->HideOutlines(0.1f);
   if (_virtualKeyboardCacheForEndgame.get() == &row) DestroyExtraObjectsInWordPlaceHolder();
   playTurnAnimation = true;

@@ -52,7 +52,6 @@ void sendToServer(EventName event, EndPointName endpoint) {
   Modules::Network::Common::ServerCall::Create(event, endpoint, platform::http::Method::Post)->Send();
 }
 
-PowerUpDeckController* deck() { return PowerUpDeckController::Instance(); }
 
 }  // namespace
 
@@ -180,7 +179,7 @@ void GamePanel::setTutorialExtrasActive(bool active) {
 void GamePanel::hideTutorialOnlyExtras() {
   setTutorialExtrasActive(false);
   if (auto* info = InfoButton.get()) info->setInteractable(false);
-  if (auto* cards = deck()) cards->SetVisible(false);
+  if (auto* cards = Deck()) cards->SetVisible(false);
 }
 
 void GamePanel::SetupFirstGameplayTutorial() {
@@ -198,7 +197,7 @@ void GamePanel::SetupSecondGameplayTutorial() {
 
 void GamePanel::SetupThirdGameplayTutorial() {
   setTutorialExtrasActive(true);
-  if (auto* cards = deck()) cards->SetVisible(true);
+  if (auto* cards = Deck()) cards->SetVisible(true);
 }
 
 engine::GameObject* GamePanel::GetFirstGamePlayTutorialTarget(int state) const {
@@ -237,7 +236,7 @@ engine::GameObject* GamePanel::GetSecondGamePlayTutorialTarget(int state) const 
 }
 
 engine::GameObject* GamePanel::GetThirdGamePlayTutorialTarget(int) const {
-  auto* cards = deck();
+  auto* cards = Deck();
   if (!cards) return nullptr;
   return cards->GetPowerUp(PowerUpAbility::KEY_LIMITER);
 }

@@ -140,6 +140,14 @@ PlayerTurnJucifier& turnBanner(GameObject& root) {
   return banner;
 }
 
+// The screen's power-up effects, made with the first part that needs them.
+Panels::PowerUpEffectsPresenter& effectsOf(Panels::GamePanel& panel) {
+  if (auto* effects = panel.PowerUps()) return *effects;
+  auto& effects = panel.gameObject().addComponent<Panels::PowerUpEffectsPresenter>();
+  effects.screen = &panel;
+  return effects;
+}
+
 // The power-up deck: two cards on each side of the typed word, on a border
 // that fades in with the entrance animation. The cards are pressable only
 // on the player's turn (the deck decides).
@@ -171,6 +179,7 @@ void powerUpDeck(Panels::GamePanel& panel, GameObject& root) {
   };
   constexpr Vec2 kCardSize{148, 110};
   constexpr engine::Color kCardInk{0.23f, 0.16f, 0.13f, 1};
+  constexpr engine::Color kCardCream{1, 0.965f, 0.91f, 1};
   constexpr Vec2 kPipSize{14, 14};
   for (const Card& c : cards) {
     ui::Button& button = ui::createButton(deckObject, std::string("PowerUp-") + c.name);
@@ -200,11 +209,26 @@ void powerUpDeck(Panels::GamePanel& panel, GameObject& root) {
     picture.transform().setAnchoredPosition({0, 22});
     picture.setRaycastTarget(false);
     view.cardImage = picture;
-    ui::Text& name = ui::createText(cardObject, "Name", c.label);
-    name.transform().setSize({136, 28});
-    name.transform().setAnchoredPosition({0, -8});
+    // Under the texts, so that a covered card still reads.
+    ui::Image& mask = ui::createImage(cardObject, "CooldownMask");
+    mask.transform().stretch();
+    mask.setSprite(sprite("PowerUpCooldownMask", kCardSize));
+    mask.setType(ui::ImageType::Filled);
+    mask.setFillMethod(ui::FillMethod::Radial360);
+    mask.setRaycastTarget(false);
+    mask.gameObject().setActive(false);
+    view.cooldownMask = mask;
+    // The name on a dark band of its own, readable on the card and under
+    // the mask of a card that cannot be pressed.
+    GameObject& nameBand = place(cardObject, "NameBand", {0.5f, 0.5f}, {0, -10}, {120, 24});
+    ui::Image& band = ui::createImage(nameBand, "Back");
+    band.transform().stretch();
+    band.setSprite(sprite("PowerUpPrice", {120, 24}));
+    band.setRaycastTarget(false);
+    ui::Text& name = ui::createText(nameBand, "Name", c.label);
+    name.transform().stretch();
     name.setFontSize(18);
-    name.setColor(kCardInk);
+    name.setColor(kCardCream);
     name.setAlignment(ui::TextAlignment::Center);
     name.setRaycastTarget(false);
     for (int i = 0; i < view.config.maxUsages; ++i) {
@@ -238,17 +262,10 @@ void powerUpDeck(Panels::GamePanel& panel, GameObject& root) {
     soldOut.setRaycastTarget(false);
     soldOut.gameObject().setActive(false);
     view.soldOutText = &soldOut.gameObject();
-    ui::Image& mask = ui::createImage(cardObject, "CooldownMask");
-    mask.transform().stretch();
-    mask.setSprite(sprite("PowerUpCooldownMask", kCardSize));
-    mask.setType(ui::ImageType::Filled);
-    mask.setFillMethod(ui::FillMethod::Radial360);
-    mask.setRaycastTarget(false);
-    mask.gameObject().setActive(false);
-    view.cooldownMask = mask;
     deck.cards.emplace_back(view);
   }
   deck.board = &border;
+  effectsOf(panel).deck = &deck;
 }
 
 // The icon of a power-up use flying across the screen with its name, and
@@ -263,7 +280,7 @@ void powerUpEffects(Panels::GamePanel& panel, GameObject& root) {
   glow.outerGlowColors[PowerUpOuterGlowColor::RemoveCharacter] = {1, 0.45f, 0.25f, 0.35f};
   glow.outerGlowColors[PowerUpOuterGlowColor::HealthRestore] = {0.35f, 1, 0.5f, 0.35f};
   glowImage.gameObject().setActive(false);
-  panel.outerGlowColor = &glow;
+  effectsOf(panel).outerGlowColor = &glow;
 
   GameObject& host = place(root, "PowerUpAnimator", {0.5f, 0.5f}, {0, 0});
   auto& animator = host.addComponent<InGamePowerUpAnimator>();
@@ -304,7 +321,7 @@ void powerUpEffects(Panels::GamePanel& panel, GameObject& root) {
       {&animator.selfUseEndPos, {270, 600}}, {&animator.enemyUseEndPos, {-270, 600}},
       {&animator.selfUseOutPos, {700, 600}}, {&animator.enemyUseOutPos, {-700, 600}}};
   for (const auto& [mark, at] : marks) *mark = &place(host, "Mark", {0.5f, 0.5f}, at).transform();
-  panel.powerUpAnimator = &animator;
+  effectsOf(panel).powerUpAnimator = &animator;
 }
 
 // The info page's art for each game mode that has a page: the picture of

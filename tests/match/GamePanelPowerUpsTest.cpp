@@ -132,9 +132,9 @@ TEST_F(PowerUpEffects, TheFreezeLookEndsAfterSixteenAndAHalfSecondsOrWithTheNext
 
   PowerUpApplier::RaiseUsed(use(1, 2, "10"), true);
   t.runFor(5);
-  ASSERT_TRUE(panel->freezeEffectCo);
+  ASSERT_TRUE(panel->PowerUps()->freezeEffectCo);
   panel->HandleGameStatus(status(3, "bot", 1, 1));
-  EXPECT_FALSE(panel->freezeEffectCo);
+  EXPECT_FALSE(panel->PowerUps()->freezeEffectCo);
   t.runFor(15);
   EXPECT_EQ(plays("music_ingame"), 1);
 }
@@ -146,8 +146,8 @@ TEST_F(PowerUpEffects, AHiddenWordShowsItsCloudsOnceItsTurnIsOver) {
   PowerUpApplier::RaiseModified(state({use(3, 3, "null"), use(3, 5, "null"), use(3, 0, "null"), use(3, 13, "null")}));
   EXPECT_TRUE(clouds(1));
   for (int row : {0, 2, 3, 4, 5}) EXPECT_FALSE(clouds(row)) << row;
-  ASSERT_TRUE(panel->liveUserPowerUp);
-  EXPECT_EQ(panel->liveUserPowerUp->UsedPowers->size(), 4u);
+  ASSERT_TRUE(panel->PowerUps()->liveUserPowerUp);
+  EXPECT_EQ(panel->PowerUps()->liveUserPowerUp->UsedPowers->size(), 4u);
 
   panel->HandleGameStatus(status(7, "me", 3, 3));
   PowerUpApplier::RaiseModified(state({use(3, 3, "null"), use(3, 5, "null")}));

@@ -33,6 +33,7 @@ struct MatchScreenFixture : KeyboardFixture {
     screen = &engine::GameObject::create("GamePanel");
     screen->setActive(false);
     panel = &screen->addComponent<Panels::GamePanel>();
+    screen->addComponent<Panels::PowerUpEffectsPresenter>().screen = panel;
     {
       engine::Engine::LifecycleBatch batch(t.engine());
       layOutGamePanel(*panel, root(), widgets);

@@ -280,15 +280,16 @@ class ThirdTutorialOverlayTest : public TutorialOverlayTest, public ::testing::W
 
 TEST_P(ThirdTutorialOverlayTest, TheThirdTutorialEndsWhenTheKeyLimiterIsPressedOrOnATapWithoutIt) {
   const bool pressable = GetParam();
-  auto* deck = PowerUpDeckController::Instance();
-  auto& button = engine::ui::createButton(deck->gameObject(), "Limiter");
-  if (pressable) {
-    auto& card = button.gameObject().addComponent<PowerUpCardView>();
-    card.config.ability = PowerUpAbility::KEY_LIMITER;
-    card.button = &button;
-    deck->cards.emplace_back(card);
-  }
   start(GameMode::Third_GamePlay_Tutorial);
+  // The screen's own deck, with or without its key-limiter card.
+  PowerUpDeckController* deck = panel->Deck();
+  ASSERT_NE(deck, nullptr);
+  engine::GameObject* limiter = deck->GetPowerUp(PowerUpAbility::KEY_LIMITER);
+  ASSERT_NE(limiter, nullptr);
+  engine::ui::Button& button = *limiter->getComponent<PowerUpCardView>()->button;
+  if (!pressable) {
+    std::erase_if(deck->cards, [](const auto& card) { return card->Ability() == PowerUpAbility::KEY_LIMITER; });
+  }
   status(1, "me", 0, 0);
   status(2, "bot", 1, 0);
   EXPECT_EQ(highlighter->shownTutorial(), Tutorial::None);

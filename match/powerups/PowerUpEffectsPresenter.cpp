@@ -1,5 +1,3 @@
-// The match screen's power-up effects: what each confirmed use and each
-// power-up state of the player change on the screen.
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -9,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "json/Enum.h"
 #include "match/panels/GamePanel.h"
+#include "match/powerups/PowerUpEffectsPresenter.h"
 #include "powerups/PowerUpApplier.h"
 #include "powerups/PowerUpDeckController.h"
 #include "powerups/PowerUpMatchState.h"
@@ -32,62 +31,73 @@ Managers::AudioManager* audio() { return Managers::AudioManager::Instance(); }
 
 }  // namespace
 
-void GamePanel::resolvePowerUpReferences(const engine::CloneMap& map) {
+void PowerUpEffectsPresenter::onCloned(const engine::CloneMap& map) {
+  screen = map.resolve(screen);
+  deck = map.resolve(deck);
   outerGlowColor = map.resolve(outerGlowColor);
   powerUpAnimator = map.resolve(powerUpAnimator);
 }
 
-void GamePanel::subscribePowerUps() {
-  if (powerUpsSubscribed_) return;
-  powerUpsSubscribed_ = true;
+// The layout's deck is reached before it has woken up (the screen wakes
+// first), so it is held here rather than looked up as the singleton, which
+// would make an empty one.
+PowerUpDeckController* PowerUpEffectsPresenter::Deck() const {
+  if (auto* own = deck.get()) return own;
+  return PowerUpDeckController::Instance();
+}
+
+void PowerUpEffectsPresenter::Shown() {
+  if (subscribed_) return;
+  subscribed_ = true;
   PowerUpMatchState::TurnNumber = &GamePanel::GetTurnNumberCache;
   // The screen's own player, as its turn rule reads it.
   PowerUpMatchState::IsPlayersTurn = [] {
-    return !CurrentTurnInGameUserID.empty() &&
-           CurrentTurnInGameUserID == Modules::Network::Common::GameLinks::Get().playerId();
+    return !GamePanel::CurrentTurnInGameUserID.empty() &&
+           GamePanel::CurrentTurnInGameUserID == Modules::Network::Common::GameLinks::Get().playerId();
   };
   PowerUpMatchState::PlayerHealth = []() -> std::optional<int> {
-    return CurrentInGameMainUser ? std::optional(CurrentInGameMainUser->health) : std::nullopt;
+    return GamePanel::CurrentInGameMainUser ? std::optional(GamePanel::CurrentInGameMainUser->health) : std::nullopt;
   };
-  PowerUpMatchState::GameType = [] { return CurrentGameType; };
+  PowerUpMatchState::GameType = [] { return GamePanel::CurrentGameType; };
   PowerUpMatchState::TutorialAnalytic = &GamePanel::SendFTUEAnalytic;
   liveUserPowerUp.reset();
   // A new match: the deck starts without uses, rounds or cooldowns.
-  if (auto* deck = PowerUpDeckController::Instance()) deck->ResetUsed();
+  if (auto* deck = Deck()) deck->ResetUsed();
   deckSnapshotPending_ = true;
-  PowerUpApplier::LiveUserPowerUpModified().add(this, &GamePanel::ApplyDeckSnapshot);
-  PowerUpApplier::PowerUpUsed().add(this, &GamePanel::OnPowerUpUsed);
-  PowerUpApplier::LiveUserPowerUpModified().add(this, &GamePanel::OnLiveUserPowerUpModified);
+  PowerUpApplier::LiveUserPowerUpModified().add(this, &PowerUpEffectsPresenter::ApplyDeckSnapshot);
+  PowerUpApplier::PowerUpUsed().add(this, &PowerUpEffectsPresenter::OnPowerUpUsed);
+  PowerUpApplier::LiveUserPowerUpModified().add(this, &PowerUpEffectsPresenter::OnLiveUserPowerUpModified);
 }
 
-void GamePanel::unsubscribePowerUps() {
-  if (!powerUpsSubscribed_) return;
-  powerUpsSubscribed_ = false;
-  if (auto* deck = PowerUpDeckController::Instance()) deck->DisableAllCards();
+void PowerUpEffectsPresenter::Hidden() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  if (auto* deck = Deck()) deck->DisableAllCards();
   PowerUpMatchState::TurnNumber = nullptr;
   PowerUpMatchState::IsPlayersTurn = nullptr;
   PowerUpMatchState::PlayerHealth = nullptr;
   PowerUpMatchState::GameType = nullptr;
   PowerUpMatchState::TutorialAnalytic = nullptr;
-  if (deckSnapshotPending_) PowerUpApplier::LiveUserPowerUpModified().remove(this, &GamePanel::ApplyDeckSnapshot);
+  if (deckSnapshotPending_) PowerUpApplier::LiveUserPowerUpModified().remove(this, &PowerUpEffectsPresenter::ApplyDeckSnapshot);
   deckSnapshotPending_ = false;
-  PowerUpApplier::PowerUpUsed().remove(this, &GamePanel::OnPowerUpUsed);
-  PowerUpApplier::LiveUserPowerUpModified().remove(this, &GamePanel::OnLiveUserPowerUpModified);
+  PowerUpApplier::PowerUpUsed().remove(this, &PowerUpEffectsPresenter::OnPowerUpUsed);
+  PowerUpApplier::LiveUserPowerUpModified().remove(this, &PowerUpEffectsPresenter::OnLiveUserPowerUpModified);
   if (freezeEffectCo) stopRoutine(freezeEffectCo);
   freezeEffectCo = {};
 }
 
-void GamePanel::ApplyDeckSnapshot(const LiveUserPowerUp&) {
+void PowerUpEffectsPresenter::ApplyDeckSnapshot(const LiveUserPowerUp&) {
   if (!deckSnapshotPending_) return;
   deckSnapshotPending_ = false;
-  PowerUpApplier::LiveUserPowerUpModified().remove(this, &GamePanel::ApplyDeckSnapshot);
-  if (auto* deck = PowerUpDeckController::Instance()) deck->ApplyLatestServerState();
+  PowerUpApplier::LiveUserPowerUpModified().remove(this, &PowerUpEffectsPresenter::ApplyDeckSnapshot);
+  if (auto* deck = Deck()) deck->ApplyLatestServerState();
 }
 
-void GamePanel::clearPowerUpLeftovers() {
+void PowerUpEffectsPresenter::NewStatus() {
+  if (!screen) return;
   if (freezeEffectCo) stopRoutine(freezeEffectCo);
   freezeEffectCo = {};
-  if (auto* timer = gameTimer.get()) timer->KillFreezeEffect();
+  if (auto* timer = screen->gameTimer.get()) timer->KillFreezeEffect();
   if (auto* animator = powerUpAnimator.get()) {
     animator->startRoutine(animator->DisableFreezeEffectsAfterSeconds(0.1f, true));
   }
@@ -97,8 +107,8 @@ void GamePanel::clearPowerUpLeftovers() {
   }
 }
 
-void GamePanel::applyPowerUpTurn(bool playerTurn) {
-  if (auto* deck = PowerUpDeckController::Instance()) {
+void PowerUpEffectsPresenter::Turn(bool playerTurn) {
+  if (auto* deck = Deck()) {
     if (playerTurn) {
       deck->NextRound();
       deck->EnableAllCards();
@@ -112,7 +122,8 @@ void GamePanel::applyPowerUpTurn(bool playerTurn) {
   }
 }
 
-void GamePanel::OnPowerUpUsed(const UsedPowerUpPtr& usedPowerUp, bool isUsedByOpponent) {
+void PowerUpEffectsPresenter::OnPowerUpUsed(const UsedPowerUpPtr& usedPowerUp, bool isUsedByOpponent) {
+  if (!screen) return;
   if (!usedPowerUp) return;
   const IUsedPowerUp& use = *usedPowerUp;
   switch (use.Ability()) {
@@ -124,43 +135,43 @@ void GamePanel::OnPowerUpUsed(const UsedPowerUpPtr& usedPowerUp, bool isUsedByOp
   }
   if (isUsedByOpponent) return;
   try {
-    SendAnalytic(nullptr, "Power-" + GetPowerUpEventName(PowerUpValue(use.Ability(), use.Rarity())));
+    GamePanel::SendAnalytic(nullptr, "Power-" + GamePanel::GetPowerUpEventName(PowerUpValue(use.Ability(), use.Rarity())));
   } catch (const std::exception& error) {
     engine::Log::error("The power-up analytic failed: {}", error.what());
   }
 }
 
-void GamePanel::playUseLook(const IUsedPowerUp& use, bool isUsedByOpponent, std::string_view sound) {
+void PowerUpEffectsPresenter::playUseLook(const IUsedPowerUp& use, bool isUsedByOpponent, std::string_view sound) {
   if (auto* sounds = audio()) sounds->PlaySound(sound);
   if (auto* glow = outerGlowColor.get()) glow->gameObject().setActive(false);
   if (auto* animator = powerUpAnimator.get()) animator->AnimatePowerUpIcon(use.Ability(), use.Rarity(), isUsedByOpponent);
 }
 
-void GamePanel::HealEffect(InfoBuilder* infoBuilder, int amount) {
-  if (infoBuilder) infoBuilder->IncreaseHealth(amount, CurrentGameType);
+void PowerUpEffectsPresenter::HealEffect(InfoBuilder* infoBuilder, int amount) {
+  if (infoBuilder) infoBuilder->IncreaseHealth(amount, GamePanel::CurrentGameType);
 }
 
-void GamePanel::PlayHealAnimation(const IUsedPowerUp& use, bool isUsedByOpponent) {
+void PowerUpEffectsPresenter::PlayHealAnimation(const IUsedPowerUp& use, bool isUsedByOpponent) {
   if (auto hearts = use.EffectAsWholeNumber()) {
-    HealEffect(isUsedByOpponent ? opponentInfoBuilder.get() : userInfoBuilder.get(), *hearts);
+    HealEffect(isUsedByOpponent ? screen->opponentInfoBuilder.get() : screen->userInfoBuilder.get(), *hearts);
   } else {
     engine::Log::warning("A heal without a whole number of hearts changes no hearts: {}", json::dump(use.Effect()));
   }
   playUseLook(use, isUsedByOpponent, kHealSound);
 }
 
-void GamePanel::PlayLimiterAnimation(const IUsedPowerUp& use, bool isUsedByOpponent) {
+void PowerUpEffectsPresenter::PlayLimiterAnimation(const IUsedPowerUp& use, bool isUsedByOpponent) {
   // The player's limiter rules letters out of the player's own keyboard; the
   // opponent's use leaves the player's keys alone.
   if (!isUsedByOpponent) {
-    if (auto letters = use.EffectAsCharacters(); letters && keyboard) keyboard->MakeKeysNonIntractable(*letters);
+    if (auto letters = use.EffectAsCharacters(); letters && screen->keyboard) screen->keyboard->MakeKeysNonIntractable(*letters);
   }
   playUseLook(use, isUsedByOpponent, kLimiterSound);
 }
 
-void GamePanel::PlayFreezeAnimations(const IUsedPowerUp& use, bool isUsedByOpponent) {
+void PowerUpEffectsPresenter::PlayFreezeAnimations(const IUsedPowerUp& use, bool isUsedByOpponent) {
   if (auto seconds = use.EffectAsWholeNumber()) {
-    if (auto* timer = gameTimer.get()) timer->IncreaseSubmitCountDown(*seconds);
+    if (auto* timer = screen->gameTimer.get()) timer->IncreaseSubmitCountDown(*seconds);
   } else {
     engine::Log::warning("Extra submit time without a whole number of seconds holds no timer: {}",
                          json::dump(use.Effect()));
@@ -170,63 +181,67 @@ void GamePanel::PlayFreezeAnimations(const IUsedPowerUp& use, bool isUsedByOppon
   playUseLook(use, isUsedByOpponent, kFreezeSound);
 }
 
-void GamePanel::PlayHideWordAnimation(const IUsedPowerUp& use, bool isUsedByOpponent) {
+void PowerUpEffectsPresenter::PlayHideWordAnimation(const IUsedPowerUp& use, bool isUsedByOpponent) {
   if (!isUsedByOpponent) {
     EnableHideWordEffect();
-    if (auto* outline = wordOutlineHandler.get()) outline->ShowOutline(OutlineColors::Magenta, 0.7f);
+    if (auto* outline = screen->wordOutlineHandler.get()) outline->ShowOutline(OutlineColors::Magenta, 0.7f);
   }
   playUseLook(use, isUsedByOpponent, kHideWordSound);
 }
 
-void GamePanel::EnableHideWordEffect() {
-  if (keyboard) keyboard->SetSubmitButtonState(SubmitButtonState::PowerUpInvis);
+void PowerUpEffectsPresenter::EnableHideWordEffect() {
+  if (!screen) return;
+  if (screen->keyboard) screen->keyboard->SetSubmitButtonState(SubmitButtonState::PowerUpInvis);
 }
 
-void GamePanel::FreezeFadeEffects() {
-  if (auto* timer = gameTimer.get()) timer->ApplyFreezeEffect(kFreezeLookDelay);
+void PowerUpEffectsPresenter::FreezeFadeEffects() {
+  if (!screen) return;
+  if (auto* timer = screen->gameTimer.get()) timer->ApplyFreezeEffect(kFreezeLookDelay);
   if (freezeEffectCo) stopRoutine(freezeEffectCo);
   freezeEffectCo = startRoutine(DisableFreezeEffectsAfterSeconds(kFreezeLookSeconds));
 }
 
-engine::Routine GamePanel::DisableFreezeEffectsAfterSeconds(float sec) {
+engine::Routine PowerUpEffectsPresenter::DisableFreezeEffectsAfterSeconds(float sec) {
   co_await engine::waitSeconds(sec - kFreezeLookLead);
   freezeEffectCo = {};
-  if (auto* timer = gameTimer.get()) timer->KillFreezeEffect();
+  if (auto* timer = screen ? screen->gameTimer.get() : nullptr) timer->KillFreezeEffect();
   if (auto* sounds = audio()) sounds->PlayMusic(kInGameMusic, 1);
 }
 
-void GamePanel::OnLiveUserPowerUpModified(const LiveUserPowerUp& state) {
+void PowerUpEffectsPresenter::OnLiveUserPowerUpModified(const LiveUserPowerUp& state) {
+  if (!screen) return;
   liveUserPowerUp = state;
   ApplyKeyLimiterEffects(state);
   ApplyHiddenSubmitEffects(state);
 }
 
-void GamePanel::ApplyKeyLimiterEffects(const LiveUserPowerUp& state) {
-  if (!keyboard || !state.UsedPowers) return;
+void PowerUpEffectsPresenter::ApplyKeyLimiterEffects(const LiveUserPowerUp& state) {
+  if (!screen->keyboard || !state.UsedPowers) return;
   for (const auto& use : *state.UsedPowers) {
     if (!use || use->Ability() != PowerUpAbility::KEY_LIMITER) continue;
-    if (auto letters = use->EffectAsCharacters()) keyboard->MakeKeysNonIntractable(*letters);
+    if (auto letters = use->EffectAsCharacters()) screen->keyboard->MakeKeysNonIntractable(*letters);
   }
 }
 
-void GamePanel::ApplyHiddenSubmitEffects(const LiveUserPowerUp& state) {
+void PowerUpEffectsPresenter::ApplyHiddenSubmitEffects(const LiveUserPowerUp& state) {
   if (!state.UsedPowers) return;
   for (const auto& use : *state.UsedPowers) {
-    if (!use || use->Ability() != PowerUpAbility::HIDE_WORD || use->TurnNumber() >= currentTurnCache) continue;
+    if (!use || use->Ability() != PowerUpAbility::HIDE_WORD || use->TurnNumber() >= screen->currentTurnCache) continue;
     // The player's rows take the odd or even turns: turn t is row (t + 1) / 2 - 1.
     const int row = (use->TurnNumber() + 1) / 2 - 1;
-    if (row < 0 || row >= RowsPerPlayer || row >= static_cast<int>(UserVirtualKeyboards.size())) continue;
-    if (auto* keys = UserVirtualKeyboards[static_cast<std::size_t>(row)].get()) keys->EnableCloudEffect(true);
+    if (row < 0 || row >= GamePanel::RowsPerPlayer || row >= static_cast<int>(screen->UserVirtualKeyboards.size())) continue;
+    if (auto* keys = screen->UserVirtualKeyboards[static_cast<std::size_t>(row)].get()) keys->EnableCloudEffect(true);
   }
 }
 
-void GamePanel::cloudsAfterNewestWord(VirtualKeyboard& row) {
+void PowerUpEffectsPresenter::AfterNewestWord(VirtualKeyboard& row) {
+  if (!screen) return;
   if (!liveUserPowerUp || !liveUserPowerUp->UsedPowers) return;
   const IUsedPowerUp* lastHidden = nullptr;
   for (const auto& use : *liveUserPowerUp->UsedPowers) {
     if (use && use->Ability() == PowerUpAbility::HIDE_WORD) lastHidden = use.get();
   }
-  if (lastHidden && lastHidden->TurnNumber() + 1 == currentTurnCache) row.EnableCloudEffect(false);
+  if (lastHidden && lastHidden->TurnNumber() + 1 == screen->currentTurnCache) row.EnableCloudEffect(false);
 }
 
 }  // namespace Panels
