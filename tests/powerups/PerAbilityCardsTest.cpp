@@ -4,15 +4,21 @@
 // tween clock, the click sound of a card switched on again, the buy path's
 // refusal and the wallet's follow-ups attached once.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/SaveFileUtility.h"
+#include "core/managers/GameManager.h"
 #include "engine/audio/AudioPlayLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/testing/TestEngine.h"
 #include "network/Rest/API/RestHandler.h"
 #include "network/ServerAndData/UserData.h"
@@ -304,6 +310,36 @@ TEST_F(CardsFixture, AWalletFollowUpIsAttachedOnceAndTheWalletHandlerHearsOneRep
   PowerUpHandler::GetUserShopData();
   RestHandler::GetUserShop()(RestResponse(200, "get_user_shop", wallet));
   EXPECT_EQ(ran, 2) << "the follow-up stays for later wallet replies";
+}
+
+TEST_F(CardsFixture, UsesInTheThirdTutorialReportTheFirstThreeOnly) {
+  const auto dir = std::filesystem::temp_directory_path() / ("pushop-cards-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  {
+    engine::SaveFile save(dir);
+    SaveFileUtility::SetFile(&save);
+    std::vector<std::string> sent;
+    static std::vector<std::string>* events = nullptr;
+    events = &sent;
+    PowerUpMatchState::TutorialAnalytic = [](int step, const std::string& name, int turn) {
+      events->push_back(std::to_string(step) + " " + name + " " + std::to_string(turn));
+    };
+    Managers::GameManager::ChangeActiveGameMode(GameMode::Third_GamePlay_Tutorial);
+    const auto item = poweruptest::powerUpItem("h", A::HEAL, R::COMMON, CurrencyType::COIN, "100");
+    for (int i = 0; i < 4; ++i) handler->UsePowerUp(item);
+    EXPECT_EQ(sent, (std::vector<std::string>{"11 One Power Used 0", "11 Two Powers Used 0", "11 Three Powers Used 0"}));
+    EXPECT_EQ(save.get<int>("UserUsedPowerUp").valueOr(0), 4);
+    // A count the file holds out of range reports nothing.
+    sent.clear();
+    ASSERT_TRUE(save.set("UserUsedPowerUp", 0));
+    handler->UsePowerUp(item);
+    EXPECT_TRUE(sent.empty());
+    Managers::GameManager::ChangeActiveGameMode(GameMode::PVP_TURN_BASE);
+    PowerUpMatchState::TutorialAnalytic = nullptr;
+    SaveFileUtility::SetFile(nullptr);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
