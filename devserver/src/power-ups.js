@@ -71,12 +71,19 @@ class PowerUps {
     if (usesOf(user).some((u) => u.ability === ability && u.turnNumber === game.turnNumber)) {
       return refuse(STATUS_USED_THIS_TURN, 'this power-up was used in this turn already');
     }
-    const item = itemFor(ability, rarity);
-    if (!item) return refuse(STATUS_NO_ITEM, 'the shop sells no such power-up');
-    const price = Number.parseInt(item.Price.Value, 10);
-    const wallet = item.Price.Currency === CURRENCY.KEY ? 'key' : 'coin';
-    if (!Number.isInteger(price) || (player[wallet] ?? 0) < price) return refuse(STATUS_NOT_ENOUGH, `not enough ${wallet}s`);
-    player[wallet] -= price;
+    // A power-up the player owns (bought earlier) is spent first; otherwise
+    // the use is paid at the shop's price, so buy-then-use is charged once.
+    const owned = player.ownedPowerUps?.[String(ability)]?.rarities;
+    if ((owned?.[String(rarity)] ?? 0) > 0) {
+      owned[String(rarity)] -= 1;
+    } else {
+      const item = itemFor(ability, rarity);
+      if (!item) return refuse(STATUS_NO_ITEM, 'the shop sells no such power-up');
+      const price = Number.parseInt(item.Price.Value, 10);
+      const wallet = item.Price.Currency === CURRENCY.KEY ? 'key' : 'coin';
+      if (!Number.isInteger(price) || (player[wallet] ?? 0) < price) return refuse(STATUS_NOT_ENOUGH, `not enough ${wallet}s`);
+      player[wallet] -= price;
+    }
     this.record(game, user, ability, rarity, undefined);
     return { statusCode: 200, response: this.state(player, game) };
   }

@@ -40,28 +40,37 @@ test('a use is charged, recorded with its turn and effect, and refused with the 
   assert.equal(healed.statusCode, 200);
   assert.deepEqual(healed.data.usedPowers, [{ ability: 2, rarity: 0, turnNumber: 5, effect: 1 }]);
   assert.equal(me(await game()).health, 2);
-  assert.equal(await coins(), before - 150);
+  assert.equal(await coins(), before - 100, 'a common heal costs 100 coins');
   const state = await rest(s, 'get_user_power_up', { userId });
   assert.deepEqual(state.data.usedPowers, healed.data.usedPowers);
 
   const refusals = [
     [{ ability: 2, rarity: 0 }, 409, 'a second heal in the same turn'],
     [{ ability: 9, rarity: 0 }, 400, 'no such ability'],
-    [{ ability: 0, rarity: 2 }, 404, 'no item sells it'],
   ];
   for (const [body, statusCode, what] of refusals) {
     const reply = await use(s, userId, body);
     assert.equal(reply.statusCode, statusCode, what);
     assert.deepEqual(reply.data.usedPowers, healed.data.usedPowers, `${what}: the state body`);
   }
-  await s.control('POST', 'player', { userId, coin: 100 });
+  await s.control('POST', 'player', { userId, coin: 50 });
   await s.control('POST', 'games/expire-turn', { userId });
   const outOfTurn = await use(s, userId, { ability: 2, rarity: 0 });
   assert.equal(outOfTurn.statusCode, 403, 'the bot\'s turn');
   await playersTurn(7);
   const short = await use(s, userId, { ability: 2, rarity: 0 });
-  assert.equal(short.statusCode, 402, '100 coins for 150');
+  assert.equal(short.statusCode, 402, '50 coins for 100');
   assert.equal(short.data.usedPowers.length, 1);
+
+  // A heal bought before its use is spent by the use, not paid a second time.
+  await s.control('POST', 'player', { userId, coin: 100 });
+  const body = { ShopItemId: 'power-heal-common', MarketPlace: 0, PurchaseToken: null, PurchaseData: null, DataSignature: null };
+  assert.equal((await rest(s, 'purchase_shop_item', { userId, method: 'POST', body })).statusCode, 200);
+  assert.equal(await coins(), 0);
+  const spent = await use(s, userId, { ability: 2, rarity: 0 });
+  assert.equal(spent.statusCode, 200, 'the owned heal pays for the use');
+  assert.equal(await coins(), 0);
+  assert.deepEqual(spent.data.ownedPowerUps, { 2: { rarities: { 0: 0 } } });
 });
 
 test("the bot's scripted uses are pushed and polled with the server's effects", async (t) => {

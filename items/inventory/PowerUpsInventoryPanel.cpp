@@ -138,7 +138,7 @@ void PowerUpsInventoryPanel::HandleUserPowerUp(const std::string& response) {
     engine::Log::error("The power-up stock is unreadable; the tab keeps what it shows: {}", stock.error().describe());
     return;
   }
-  ownedPowerUps = stock->ownedPowerUps;
+  ownedPowerUps = stock->OwnedPowerUps ? *stock->OwnedPowerUps : OwnedPowerUpMap{};
   RequestShopItems();
 }
 
@@ -157,8 +157,7 @@ int PowerUpsInventoryPanel::OwnedCount(const IReward& powerUp) const {
   if (!power) return 0;
   const auto ability = ownedPowerUps.find(power->Ability);
   if (ability == ownedPowerUps.end()) return 0;
-  const auto rarity = ability->second.rarities.find(power->Rarity);
-  return rarity == ability->second.rarities.end() ? 0 : rarity->second;
+  return ability->second.Count(power->Rarity);
 }
 
 void PowerUpsInventoryPanel::HandleShopItems(const std::string& response) {

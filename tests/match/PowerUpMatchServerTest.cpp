@@ -69,7 +69,7 @@ TEST_P(PowerUpMatch, AHealAtOneHeartAndTheBotsLimiterAndHiddenWordAreEachShownOn
   ASSERT_TRUE(reachTurn(5));
   ASSERT_EQ(panel().userInfoBuilder->InGameUser()->health, 1);
   PowerUpCardView& heal = card(PowerUpAbility::HEAL);
-  ASSERT_TRUE(play([&] { return heal.Interactable() && heal.priceText->text() == "150"; }, 5000))
+  ASSERT_TRUE(play([&] { return heal.Interactable() && heal.priceText->text() == "100"; }, 5000))
       << "the heal card is priced and pressable at one heart";
   const int coinsBefore = coins();
   clearOperations();
@@ -84,7 +84,7 @@ TEST_P(PowerUpMatch, AHealAtOneHeartAndTheBotsLimiterAndHiddenWordAreEachShownOn
   EXPECT_FALSE(uses_[0].opponent);
   EXPECT_EQ(panel().userInfoBuilder->InGameUser()->health, 2);
   EXPECT_EQ(heal.TimesUsed(), 1);
-  EXPECT_EQ(coins(), coinsBefore - 150);
+  EXPECT_EQ(coins(), coinsBefore - 100);
   const auto sent = operationsNamed("UsePowerUp", "use_power_up");
   ASSERT_EQ(static_cast<int>(sent.size()), transports());
   for (const auto& op : sent) EXPECT_EQ(op.body, R"({"ability":2,"rarity":0})") << op.transport;

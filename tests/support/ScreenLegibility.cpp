@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
@@ -131,6 +132,14 @@ std::vector<std::string> check(engine::Engine& engine, const GameObject& root, c
     if (colours[i].a <= 0 || groupAlpha(o) <= 0) continue;
     const PixelRect box = shown.toPixels(label.transform().worldRect());
     if (box.xMax() <= screen.x || box.x >= screen.xMax() || box.yMax() <= screen.y || box.y >= screen.yMax()) continue;
+    // A label scrolled outside its list's mask is clipped on purpose.
+    bool maskedOut = false;
+    for (const GameObject* at = o.parent(); at != nullptr && !maskedOut; at = at->parent()) {
+      if (!at->getComponent<engine::ui::MaskBase>()) continue;
+      const PixelRect clip = shown.toPixels(at->transform().worldRect());
+      maskedOut = box.xMax() <= clip.x || box.x >= clip.xMax() || box.yMax() <= clip.y || box.y >= clip.yMax();
+    }
+    if (maskedOut) continue;
 
     label.setColor(colours[i]);
     shown.invalidate();
