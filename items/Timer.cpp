@@ -1,37 +1,12 @@
 #include "items/Timer.h"
 
 #include "core/countdown/TimerHelpers.h"
-#include "core/localization/LocalizationController.h"
 #include "core/utils/Utils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 #include <chrono>
 #include <cmath>
-#include <sstream>
-#include <vector>
-
-namespace {
-
-bool persianLanguage() {
-  auto* localization = Modules::Notification::LocalizationController::Instance();
-  return localization && localization->GetCurrentLanguage().find("fa") != std::string::npos;
-}
-
-// "a:b:c" as "c:b:a".
-std::string reversedPieces(const std::string& clock) {
-  std::vector<std::string> pieces;
-  std::stringstream in(clock);
-  for (std::string piece; std::getline(in, piece, ':');) pieces.push_back(piece);
-  std::string out;
-  for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
-    if (!out.empty()) out += ':';
-    out += *it;
-  }
-  return out;
-}
-
-}  // namespace
 
 void Timer::awake() {
   if (!CounterText) CounterText = getComponent<engine::ui::Text>();
@@ -62,7 +37,9 @@ std::string Timer::TextFor(double elapsedTime, const TextOptions& options) {
   const std::string hours = hasHours ? parts[1] + ":" : "";
   const std::string seconds = !hasHours || options.showSecondsWithDay ? ":" + parts[3] : "";
   const std::string clock = hours + parts[2] + seconds;
-  return options.persian ? reversedPieces(clock) : clock;
+  // The clock stays in reading order in Persian too: the renderer's
+  // bidirectional layout keeps a run of digits and colons left to right.
+  return clock;
 }
 
 void Timer::OnCounterFinished(std::function<void()> action) {
@@ -84,7 +61,6 @@ void Timer::OnCounterUpdate(float elapsedTime) {
   options.comingSoon = ComingSoon;
   options.showDigits = showDigit;
   options.showSecondsWithDay = ShowSecondsWithDay;
-  options.persian = persianLanguage();
   CounterText->setText(TextFor(elapsedTime, options));
 }
 

@@ -61,7 +61,6 @@ class Timer : public engine::Behaviour {
     bool comingSoon = false;
     bool showDigits = false;
     bool showSecondsWithDay = false;
-    bool persian = false;
   };
   // The label's text for `elapsedTime` seconds left.
   static std::string TextFor(double elapsedTime, const TextOptions& options);

@@ -1,6 +1,5 @@
 #include "core/countdown/Counter.h"
 
-#include "core/localization/LocalizationController.h"
 #include "engine/core/Engine.h"
 
 #include <cmath>
@@ -8,17 +7,6 @@
 #include <stdexcept>
 
 namespace OtherClient {
-
-namespace {
-
-// Whether the display language is Persian; count-up labels then read right
-// to left, group by group.
-bool persianLanguage() {
-  auto* localization = Modules::Notification::LocalizationController::Instance();
-  return localization && localization->GetCurrentLanguage().find("fa") != std::string::npos;
-}
-
-}  // namespace
 
 Counter::Counter(const Counter& other)
     : engine::Behaviour(other),
@@ -95,16 +83,16 @@ void Counter::update() {
   throw std::runtime_error("error");
 }
 
-std::string Counter::FormatCountUp(float seconds, bool persianOrder) {
+std::string Counter::FormatCountUp(float seconds) {
   const auto whole = static_cast<long long>(std::trunc(seconds));
   const std::string digits = fmt::format("{:02}", whole);
-  return persianOrder ? digits + ":00" : "00:" + digits;
+  return "00:" + digits;
 }
 
 void Counter::addTextDisplay(bool countUp) {
   if (countUp) {
     textDisplay_.reset(OnCounterUpdated.add([this](float value) {
-      if (timerTMPText) timerTMPText->setText(FormatCountUp(value, persianLanguage()));
+      if (timerTMPText) timerTMPText->setText(FormatCountUp(value));
     }));
   } else {
     textDisplay_.reset(OnCounterUpdated.add([this](float value) {

@@ -55,8 +55,9 @@ class Counter : public engine::Behaviour {
   void Resume();
   void Reset();
 
-  // "00:SS" for a count-up display; the groups reversed for Persian.
-  static std::string FormatCountUp(float seconds, bool persianOrder);
+  // "00:SS" for a count-up display, in every language: the renderer's
+  // bidirectional layout keeps the digits and the colon left to right.
+  static std::string FormatCountUp(float seconds);
 
   void onEnable() override;
   void update() override;

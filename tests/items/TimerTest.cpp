@@ -20,27 +20,24 @@ const std::string kStart = Timer::OnlyShowDayTextComingSoon;
 TEST(Timer, TextsTable) {
   struct Case {
     double seconds;
-    Timer::TextOptions options;  // showDay, onlyDay, comingSoon, digits, secondsWithDay, persian
+    Timer::TextOptions options;  // showDay, onlyDay, comingSoon, digits, secondsWithDay
     std::string text;
   };
   const Case cases[] = {
       // A day or more left: the day mode whatever showDay says.
-      {kDay + 3 * kHour, {false, false, false, true, false, false}, "01" + kEnd},
-      {kDay + 3 * kHour, {false, false, false, false, false, true}, "یک" + kEnd},
-      {3 * kDay, {true, false, true, false, false, false}, "سه" + kStart},
-      // Hours left: hh:mm, with seconds only when asked; Persian reversed.
+      {kDay + 3 * kHour, {false, false, false, true, false}, "01" + kEnd},
+      {kDay + 3 * kHour, {false, false, false, false, false}, "یک" + kEnd},
+      {3 * kDay, {true, false, true, false, false}, "سه" + kStart},
+      // Hours left: hh:mm, with seconds only when asked.
       {3 * kHour + 5 * 60 + 9, {}, "03:05"},
-      {3 * kHour + 5 * 60 + 9, {false, false, false, false, true, false}, "03:05:09"},
-      {3 * kHour + 5 * 60 + 9, {false, false, false, false, false, true}, "05:03"},
-      {3 * kHour + 5 * 60 + 9, {false, false, false, false, true, true}, "09:05:03"},
+      {3 * kHour + 5 * 60 + 9, {false, false, false, false, true}, "03:05:09"},
       // Less than an hour: mm:ss.
       {4 * 60 + 7, {}, "04:07"},
-      {4 * 60 + 7, {false, false, false, false, false, true}, "07:04"},
       // The day mode forced with less than a day left.
-      {5 * kHour, {true, true, false, false, false, false}, kEnd},
-      {5 * kHour, {true, true, false, true, false, false}, "00" + kEnd},
+      {5 * kHour, {true, true, false, false, false}, kEnd},
+      {5 * kHour, {true, true, false, true, false}, "00" + kEnd},
       // Forcing needs showDay too.
-      {5 * kHour, {false, true, false, false, false, false}, "05:00"},
+      {5 * kHour, {false, true, false, false, false}, "05:00"},
       // No number word above sixty.
       {75 * kDay, {}, kEnd},
       // A date already past: the distance, as a positive clock.
@@ -61,21 +58,17 @@ TEST(Timer, RestartsKeepOneUpdateAndEveryFinishActionRunsOnce) {
   timer.OnCounterFinished([&] { ++finished; });
   timer.OnCounterFinished([&] { ++finished; });
   // The clock's pieces run in reverse when the tests find the Persian texts.
-  const auto clock = [](const char* plain, const char* reversed) {
-    auto* localization = Modules::Notification::LocalizationController::Instance();
-    return localization && localization->GetCurrentLanguage().find("fa") != std::string::npos ? reversed : plain;
-  };
   int updates = 0;
   const auto now = t.clock().utcNow();
   timer.InitCounter(now + std::chrono::minutes(2), false, std::nullopt, false, false);
   timer.InitCounter(now + std::chrono::minutes(2), false, std::nullopt, false, false);
   EXPECT_TRUE(label.gameObject().activeSelf());
-  EXPECT_EQ(label.plainText(), clock("02:00", "00:02"));
+  EXPECT_EQ(label.plainText(), "02:00");
   ASSERT_TRUE(timer.Counter);
   timer.Counter->OnCounterUpdated += [&](float) { ++updates; };
   label.setText("");
   t.step(1.5);
-  EXPECT_EQ(label.plainText(), clock("01:58", "58:01"));
+  EXPECT_EQ(label.plainText(), "01:58");
   EXPECT_EQ(updates, 1);
   t.runFor(119);
   EXPECT_EQ(finished, 2) << "one run per registration";
@@ -93,7 +86,7 @@ TEST(Timer, RestartsKeepOneUpdateAndEveryFinishActionRunsOnce) {
 
   // A date already past ends on the next frame.
   timer.InitCounter(t.clock().utcNow() - std::chrono::seconds(30), false, std::nullopt, false, false);
-  EXPECT_EQ(label.plainText(), clock("00:30", "30:00"));
+  EXPECT_EQ(label.plainText(), "00:30");
   t.step(0.1);
   EXPECT_EQ(finished, 4);
 }

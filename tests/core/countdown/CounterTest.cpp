@@ -101,16 +101,10 @@ TEST(Counter, PauseHoldsTheValueAndStopEndsACountUpAtItsLimit) {
 TEST(Counter, CountUpLabelsTable) {
   struct Case {
     float seconds;
-    bool persian;
     const char* text;
   };
-  const Case cases[] = {
-      {7, false, "00:07"}, {42.9f, false, "00:42"}, {123, false, "00:123"}, {0, false, "00:00"},
-      {7, true, "07:00"},  {42, true, "42:00"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Counter::FormatCountUp(c.seconds, c.persian), c.text) << c.seconds << (c.persian ? " fa" : "");
-  }
+  const Case cases[] = {{7, "00:07"}, {42.9f, "00:42"}, {123, "00:123"}, {0, "00:00"}};
+  for (const Case& c : cases) EXPECT_EQ(Counter::FormatCountUp(c.seconds), c.text) << c.seconds;
 }
 
 // A counter placed in a screen starts itself and shows its value; enabling it
@@ -144,7 +138,7 @@ TEST(Counter, AnEditorCountdownShowsItsValueWithOneSetOfDisplayListeners) {
   EXPECT_EQ(label.text(), "later");
   EXPECT_NEAR(counter->ElapsedTime, 10 - engine::testing::TestEngine::kFrame, 0.001);  // restarted on enable
 
-  // A count-up display, in English and then in Persian order.
+  // A count-up display reads the same in English and in Persian.
   Modules::Notification::LocalizationController::Instance();
   t.step();
   auto& locales = engine::LocalizationSettings::current().localization();
@@ -159,7 +153,7 @@ TEST(Counter, AnEditorCountdownShowsItsValueWithOneSetOfDisplayListeners) {
   ASSERT_TRUE(locales.selectLocale(1));
   ASSERT_NE(locales.selectedLocale()->code.find("fa"), std::string::npos);
   t.runFor(1.0);
-  EXPECT_EQ(label.text(), "12:00");
+  EXPECT_EQ(label.text(), "00:12");
 }
 
 TEST(TimerHelpers, PersianNumberWordsTable) {
