@@ -27,5 +27,7 @@ url=$(cat "$state/url")
 display=(--headless --screenshots build/screenshots)
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then display=(); fi
 status=0
-./build/release/app/tarnwick "${display[@]}" --environment Local --env-url "$url/environment.json" "$@" || status=$?
+# Pushes sent through the local server's push gateway reach the program.
+./build/release/app/tarnwick "${display[@]}" --environment Local --env-url "$url/environment.json" \
+  --set "Push.gatewayUrl=$url/control/notifications/take" "$@" || status=$?
 exit "$status"

@@ -9,7 +9,7 @@
 // Prices appear once both the shop items and the wallet have arrived.
 //
 // A tap on an affordable card sends one use (never a second before the
-// first is decided). Only the decided reply of that use (A1: the first
+// first is decided). Only the decided reply of that use (the first
 // success of either transport) completes it, and only a 200 with a state
 // holding the use announces it, starts the cooldowns and counts the card;
 // anything else frees the cards. Every power-up state raises

@@ -79,7 +79,7 @@ std::string RateUsController::LocalDateTimeText() {
   if (text.empty()) return json::formatDateTime(utc);
   text.pop_back();  // the 'Z': the zone follows as an offset
   const std::int64_t minutes = std::llabs(offset) / 60;
-  char zone[8];
+  char zone[16];
   std::snprintf(zone, sizeof zone, "%c%02d:%02d", offset < 0 ? '-' : '+', static_cast<int>(minutes / 60),
                 static_cast<int>(minutes % 60));
   return text + zone;

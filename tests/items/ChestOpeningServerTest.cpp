@@ -53,13 +53,7 @@ class ChestsOnServer : public network::test::VerificationFixture, public testing
 
   std::size_t transports() const { return GetParam() == ConnectionType::RestAndSocket ? 2u : 1u; }
   std::size_t received(const std::string& event, const std::string& endpoint) {
-    std::size_t count = 0;
-    const json::Tree log = control.post("operations", {{"userId", links.userId}});
-    for (const auto& op : log["operations"]) {
-      const std::string name = op["name"].get<std::string>();
-      if (name == event || name == endpoint) ++count;
-    }
-    return count;
+    return control.received(links.userId, event, endpoint);
   }
   std::size_t openings() { return received("PurchaseFromInventory", "purchase_from_inventory"); }
   json::Tree inventory(json::Tree body = json::Tree::object()) {

@@ -50,13 +50,7 @@ class PagesOnServer : public menu::test::PagesFixture, public testing::WithParam
   std::size_t transports() const { return GetParam() == ConnectionType::RestAndSocket ? 2u : 1u; }
   // How often the server received the operation, over either transport.
   std::size_t received(const std::string& event, const std::string& endpoint) {
-    std::size_t count = 0;
-    const json::Tree log = control.post("operations", {{"userId", links.userId}});
-    for (const auto& op : log["operations"]) {
-      const std::string name = op["name"].get<std::string>();
-      if (name == event || name == endpoint) ++count;
-    }
-    return count;
+    return control.received(links.userId, event, endpoint);
   }
 
   network::test::DevserverControl control{TW_DEVSERVER_STATE_DIR};
