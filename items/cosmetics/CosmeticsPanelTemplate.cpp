@@ -159,10 +159,13 @@ void CosmeticsPanel::AddTemplate(engine::Resources& resources) {
     GameObject& tabsArea = GameObject::create("Tabs", &root);
     tabsArea.transform().stretch();
     auto& tabs = tabsArea.addComponent<TabChanger>();
-    ui::Button& chests = PageButton(tabsArea, "ChestTabButton", "صندوق‌ها", widgets::ButtonFace::Light, {230, 300},
-                                    {440, 120});
+    // Right to left on screen: cosmetics, chests, power-ups.
     ui::Button& cosmetics = PageButton(tabsArea, "CosmeticsTabButton", "تزیینات", widgets::ButtonFace::Primary,
-                                       {-230, 300}, {440, 120});
+                                       {330, 300}, {310, 120});
+    ui::Button& chests = PageButton(tabsArea, "ChestTabButton", "صندوق‌ها", widgets::ButtonFace::Light, {0, 300},
+                                    {310, 120});
+    ui::Button& powerUps = PageButton(tabsArea, "PowerUpsTabButton", "قدرت‌ها", widgets::ButtonFace::Light,
+                                      {-330, 300}, {310, 120});
     panel.ChestTabButton = &chests.gameObject();
     panel.CosmeticsTabButton = &cosmetics.gameObject();
 
@@ -171,12 +174,19 @@ void CosmeticsPanel::AddTemplate(engine::Resources& resources) {
     chestTab.transform().stretch();
     chestTab.setActive(false);
     InventoryPage::AddChestsTab(chestTab);
+    // The power-ups tab: the owned power-ups with what the shop sells.
+    GameObject& powerUpsTab = GameObject::create("PowerUpsTab", &tabsArea);
+    powerUpsTab.transform().stretch();
+    powerUpsTab.setActive(false);
+    InventoryPage::AddPowerUpsTab(powerUpsTab);
     GameObject& cosmeticsTab = buildCosmeticsTab(tabsArea, panel);
     // Tab 0 is the one shown first.
     tabs.tabButtons[0] = &cosmetics;
     tabs.tabPages[0] = &cosmeticsTab.transform();
     tabs.tabButtons[1] = &chests;
     tabs.tabPages[1] = &chestTab.transform();
+    tabs.tabButtons[2] = &powerUps;
+    tabs.tabPages[2] = &powerUpsTab.transform();
     tabs.enabledTab = cosmetics.getComponent<ui::Image>()->sprite();
     tabs.disabledTab = chests.getComponent<ui::Image>()->sprite();
     wireTabs(tabs);

@@ -300,6 +300,23 @@ TEST_P(ChestsOnServer, TheCosmeticPagesChestsTabOpensAChestAndEndsWithTheServers
       t.engine(), stack->top()->gameObject(),
       {.picture = (std::filesystem::path(::testing::TempDir()) / "cosmetics-page-chests.png").string()});
   EXPECT_TRUE(chestTab.empty()) << screencheck::join(chestTab);
+
+  // The page's third tab lists the power-ups.
+  engine::GameObject* powerUpsButton = page.gameObject().findChild("Tabs/PowerUpsTabButton");
+  ASSERT_TRUE(powerUpsButton);
+  powerUpsButton->getComponent<engine::ui::Button>()->onClick();
+  t.step(0);
+  auto* powerUps = page.gameObject().findChild("Tabs/PowerUpsTab");
+  ASSERT_TRUE(powerUps && powerUps->activeInHierarchy());
+  auto* list = powerUps->getComponent<PowerUpsInventoryPanel>();
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(settle([&] { return list->container->childCount() > 0 && list->CurrentSelected(); }));
+  EXPECT_FALSE(panel->gameObject().activeInHierarchy()) << "the chests tab is hidden";
+  t.runFor(1);
+  const auto powerUpTab = screencheck::check(
+      t.engine(), stack->top()->gameObject(),
+      {.picture = (std::filesystem::path(::testing::TempDir()) / "cosmetics-page-power-ups.png").string()});
+  EXPECT_TRUE(powerUpTab.empty()) << screencheck::join(powerUpTab);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, ChestsOnServer,
