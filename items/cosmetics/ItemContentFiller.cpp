@@ -34,7 +34,12 @@ std::optional<::UserShop> ItemContentFiller::ReadUserShop(const CallReply& reply
 bool ItemContentFiller::Loading() const { return loadingOverlay && loadingOverlay->activeSelf(); }
 
 void ItemContentFiller::onEnable() {
-  if (scrollRect) scrollRect->setVerticalNormalizedPosition(1);
+  if (scrollRect) {
+    scrollRect->setVerticalNormalizedPosition(1);
+    // The list may not listen yet when its grid is shown: bind the rows of
+    // the top now, not the ones of where the grid was left.
+    if (auto* list = scrollRect->getComponent<engine::ui::RecyclingList>(); list && list->count() > 0) list->refresh();
+  }
   const int owned = UserData::GetOwnedCosmeticsCount();
   if (cacheOwnedCosmeticCount < owned) {
     itemOwnedCountChanged = true;

@@ -182,9 +182,10 @@ TEST_F(CosmeticsPageTest, AGridOfThreeHundredMakesOnlyTheRowsInViewAndScrollsToT
   EXPECT_LE(madeCards(), 12u);
   EXPECT_TRUE(ItemContentFiller::InstantiatedOwnedItems.empty()) << "no owned row is in view";
 
-  // Back at the top the recycled dimmed cards show owned ones: clickable,
-  // in full, the worn one checked and only it.
-  grid.scrollRect->setVerticalNormalizedPosition(1);
+  // Shown again, the grid is back at the top: the recycled dimmed cards show
+  // owned ones, clickable, in full, the worn one checked and only it.
+  grid.gameObject().setActive(false);
+  grid.gameObject().setActive(true);
   t.step(0);
   for (int index : {0, 3, 6, 15}) {
     SCOPED_TRACE(index);
