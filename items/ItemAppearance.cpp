@@ -196,6 +196,14 @@ void ItemAppearance::ApplyTransparency() {
   if (Background) Background->setColor(DimmedBackground);
 }
 
+void ItemAppearance::ClearTransparency() {
+  for (auto* part : {&spotLight, &head, &body, &eye, &mouth, &keyCap, &coin, &key, &chest, &banner}) {
+    if (ui::Image* image = part->get()) image->setAlpha(1);
+  }
+  if (powerUp) powerUp->setAlpha(1);
+  if (Background) Background->setColor(engine::Color::white());
+}
+
 void ItemAppearance::onCloned(const engine::CloneMap& map) {
   for (auto* part : {&spotLight, &head, &body, &eye, &mouth, &keyCap, &coin, &key, &chest, &banner, &powerUp,
                      &bundleImage, &Background}) {

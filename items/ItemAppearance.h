@@ -62,6 +62,8 @@ class ItemAppearance : public engine::Behaviour {
   void SetData(const IReward& item);
   void SetData(const ItemConstants::CosmeticItem& item);
   void ApplyTransparency();
+  // Undoes ApplyTransparency: a recycled card shows an owned cosmetic in full.
+  void ClearTransparency();
 
   // Card lookups, no drawing; none when the catalogue has no such card.
   static const KeyPackCard* LoadItem(const KeyReward& reward);

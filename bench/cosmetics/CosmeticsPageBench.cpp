@@ -1,7 +1,8 @@
 // The cosmetics page with a catalogue of 300 cosmetics (50 of each avatar
 // part), 100 of them owned: the time to open the page and fill the grid it
-// shows (argument 0), or all six grids (argument 1), the cards that makes,
-// and an idle frame of the open page (its time and heap allocations; goal: 0).
+// shows (argument 0), or all six grids (argument 1), the card objects that
+// makes (a grid makes only the rows in its viewport plus one), and an idle
+// frame of the open page (its time and heap allocations; goal: 0).
 
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "items/AtlasManager.h"
 #include "items/cosmetics/CosmeticsPanel.h"
+#include "items/cosmetics/ItemCard.h"
 #include "items/cosmetics/ItemContentFiller.h"
 #include "network/ServerAndData/UserData.h"
 #include "network/content/Rewards.h"
@@ -67,7 +69,10 @@ void BM_OpenCosmeticsPage(benchmark::State& state) {
     engine::GameObject& page = openPage(canvas.gameObject(), state.range(0) == 1);
     clock.advance(1.0 / 60);
     engine.step();  // starts and the first layout
-    cards = ItemContentFiller::InstantiatedOwnedItems.size() + ItemContentFiller::InstantiatedNotOwnedItems.size();
+    cards = 0;
+    for (ItemContentFiller* grid : page.getComponentsInChildren<ItemContentFiller>(true)) {
+      cards += grid->scrollRect->content()->gameObject().getComponentsInChildren<ItemCard>(true).size();
+    }
     state.PauseTiming();
     engine.destroy(page);
     engine.step();

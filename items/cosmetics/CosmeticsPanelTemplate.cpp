@@ -7,17 +7,13 @@
 #include "engine/core/Engine.h"
 #include "engine/panels/Panel.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Widgets.h"
 #include "items/cosmetics/CosmeticsPanel.h"
 #include "items/cosmetics/CosmeticsView.h"
 #include "items/cosmetics/ItemContentFiller.h"
-#include "items/cosmetics/ItemGrids.h"
 #include "items/inventory/InventoryPage.h"
 #include "menu/pages/PageWidgets.h"
 
@@ -29,6 +25,7 @@ using namespace Menu::Pages;
 namespace {
 
 constexpr float kCardSide = 290;
+constexpr float kCardSpacing = 20;
 constexpr float kGridWidth = 960;
 constexpr float kGridHeight = 560;
 
@@ -52,45 +49,37 @@ void wireTabs(TabChanger& tabs) {
   }
 }
 
-GameObject& section(GameObject& parent, const char* name) {
-  GameObject& go = GameObject::create(name, &parent);
-  go.transform().setAnchors({0, 1}, {1, 1});
-  go.transform().setPivot({0.5f, 1});
-  auto& grid = go.addComponent<ui::GridLayoutGroup>();
-  grid.setCellSize({kCardSide, kCardSide});
-  grid.setSpacing({20, 20});
-  // Read right to left: the first card at the top right.
-  grid.setStartCorner(ui::GridLayoutGroup::Corner::UpperRight);
-  grid.setChildAlignment(ui::ChildAlignment::UpperRight);
-  go.addComponent<ItemGrids>();
-  go.addComponent<ui::ContentSizeFitter>().setVerticalFit(ui::FitMode::PreferredSize);
-  return go;
+// One row of a grid, kept hidden: the cards right to left, the first at the
+// right edge, and the locked cards' title, which only the title row shows.
+GameObject& cardRow(GameObject& holder) {
+  GameObject& row = GameObject::create("CardRow", &holder);
+  row.transform().setSize({kGridWidth, kCardSide});
+  for (int column = 0; column < ItemContentFiller::Columns; ++column) {
+    ItemCard& card = ItemCard::Create(row, kCardSide);
+    card.transform().setAnchoredPosition({kGridWidth / 2 - kCardSide / 2 - column * (kCardSide + kCardSpacing), 0});
+  }
+  Label(row, "NotOwnedTitle", "هنوز به دست نیاورده‌ای", {0, 0}, {kGridWidth, 80}, 40).gameObject().setActive(false);
+  row.setActive(false);
+  return row;
 }
 
-// One grid: a scroll view whose content holds the owned section, the title
-// of the locked ones and the locked section, and the overlay over it.
-ItemContentFiller& grid(GameObject& page, CosmeticType type, ItemCard& cardTemplate) {
+// One grid: a scroll view listing rows of cards, and the overlay over it.
+ItemContentFiller& grid(GameObject& page, CosmeticType type) {
   GameObject& holder = GameObject::create(std::string("Grid-") + std::string(json::enumName(type).value_or("?")), &page);
   // Above the tab bar, whose strip covers the bottom 210 units.
   Place(holder, {0, -460}, {kGridWidth, kGridHeight});
   ui::ScrollRect& scroll = ui::createScrollView(holder, "Scroll");
   scroll.transform().stretch();
   if (auto* back = scroll.getComponent<ui::Image>()) back->setColor(engine::Color::clear());
-  engine::Transform& content = *scroll.content();
-  auto& column = content.gameObject().addComponent<ui::VerticalLayoutGroup>();
-  column.setSpacing(24);
-  column.setChildControlSize(true, true);
-  column.setChildForceExpand(true, false);
-  content.gameObject().addComponent<ui::ContentSizeFitter>().setVerticalFit(ui::FitMode::PreferredSize);
+  auto& rows = scroll.gameObject().addComponent<ui::RecyclingList>();
+  rows.setRowHeight(kCardSide);
+  rows.setSpacing(kCardSpacing);
+  rows.setExtraRows(1);
 
   auto& filler = holder.addComponent<ItemContentFiller>();
   filler.cosmeticType = type;
-  filler.itemCardTemplate = &cardTemplate;
   filler.scrollRect = &scroll;
-  filler.ownedItemParent = &section(content.gameObject(), "Owned");
-  ui::Text& locked = Label(content.gameObject(), "NotOwnedTitle", "هنوز به دست نیاورده‌ای", {0, 0}, {kGridWidth, 80}, 40);
-  locked.gameObject().addComponent<ui::LayoutElement>().setPreferredHeight(80);
-  filler.notOwnedItemParent = &section(content.gameObject(), "NotOwned");
+  filler.rowTemplate = &cardRow(holder);
 
   GameObject& overlay = GameObject::create("LoadingOverlay", &holder);
   overlay.transform().stretch();
@@ -108,10 +97,6 @@ GameObject& buildCosmeticsTab(GameObject& root, CosmeticsPanel& panel) {
   Card(tab, "PreviewCard", {0, 130}, {960, 210});
   view.builder = &CosmeticBuilder::Create(tab, {0, 130}, 190);
 
-  // The card every grid copies, kept hidden under the tab.
-  ItemCard& cardTemplate = ItemCard::Create(tab, kCardSide);
-  cardTemplate.gameObject().setActive(false);
-
   auto& tabs = tab.addComponent<TabChanger>();
   for (int i = 0; i < 6; ++i) {
     const float x = 400.0f - 160.0f * i;
@@ -119,7 +104,7 @@ GameObject& buildCosmeticsTab(GameObject& root, CosmeticsPanel& panel) {
                                     i == 0 ? widgets::ButtonFace::Primary : widgets::ButtonFace::Light, {x, -30},
                                     {150, 110});
     tabs.tabButtons[i] = &button;
-    ItemContentFiller& filler = grid(tab, kGridTabs[i].type, cardTemplate);
+    ItemContentFiller& filler = grid(tab, kGridTabs[i].type);
     tabs.tabPages[i] = &filler.transform();
     filler.gameObject().setActive(i == 0);
   }

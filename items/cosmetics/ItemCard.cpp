@@ -22,8 +22,15 @@ void ItemCard::SetData(const CosmeticReward& cosmetic, ItemConstants::ItemLocati
     if (selectButton) selectButton->setInteractable(false);
     if (cardItemAppearance) cardItemAppearance->ApplyTransparency();
     if (border) border->setAlpha(DimmedBorderAlpha);
+    // A recycled card may have shown a worn or new cosmetic before.
+    DeSelectCard();
+    if (notificationBadge && notificationBadge->badgeVisual) notificationBadge->badgeVisual->gameObject().setActive(false);
     return;
   }
+  // A recycled card may have been dimmed before.
+  if (selectButton) selectButton->setInteractable(true);
+  if (cardItemAppearance) cardItemAppearance->ClearTransparency();
+  if (border) border->setAlpha(1);
   if (selectButton && !clickAttached_) {
     clickAttached_ = true;
     engine::Ref<ItemCard> self(this);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RecyclingList.h"
 #include "items/AtlasManager.h"
 #include "items/cosmetics/CosmeticsPanel.h"
 #include "json/Json.h"
@@ -33,7 +34,12 @@ std::optional<::UserShop> ItemContentFiller::ReadUserShop(const CallReply& reply
 bool ItemContentFiller::Loading() const { return loadingOverlay && loadingOverlay->activeSelf(); }
 
 void ItemContentFiller::onEnable() {
-  if (scrollRect) scrollRect->setVerticalNormalizedPosition(1);
+  if (scrollRect) {
+    scrollRect->setVerticalNormalizedPosition(1);
+    // The list may not listen yet when its grid is shown: bind the rows of
+    // the top now, not the ones of where the grid was left.
+    if (auto* list = scrollRect->getComponent<engine::ui::RecyclingList>(); list && list->count() > 0) list->refresh();
+  }
   const int owned = UserData::GetOwnedCosmeticsCount();
   if (cacheOwnedCosmeticCount < owned) {
     itemOwnedCountChanged = true;
@@ -71,45 +77,92 @@ void ItemContentFiller::HandleShopReply(const CallReply& reply) {
   if (loadingOverlay) loadingOverlay->setActive(false);
 }
 
-ItemCard& ItemContentFiller::makeCard(engine::GameObject* parent) {
-  engine::GameObject& copy = itemCardTemplate->gameObject().clone(parent, true);
-  return *copy.getComponent<ItemCard>();
+int ItemContentFiller::ownedRows() const { return (static_cast<int>(owned_.size()) + Columns - 1) / Columns; }
+
+int ItemContentFiller::RowCount() const {
+  return ownedRows() + 1 + (static_cast<int>(locked_.size()) + Columns - 1) / Columns;
+}
+
+engine::GameObject& ItemContentFiller::makeRow(engine::GameObject& content) {
+  return rowTemplate->clone(&content, true);
+}
+
+void ItemContentFiller::bindRow(engine::GameObject& row, int index) {
+  const int ownedRowCount = ownedRows();
+  const bool owned = index < ownedRowCount;
+  const std::vector<CosmeticReward>& list = owned ? owned_ : locked_;
+  // The title row shows no card: its first is past every list.
+  const int first = owned ? index * Columns : index == ownedRowCount ? -1 : (index - ownedRowCount - 1) * Columns;
+  if (engine::GameObject* title = row.findChild("NotOwnedTitle")) title->setActive(index == ownedRowCount);
+  for (int column = 0; column < Columns; ++column) {
+    engine::GameObject* slot = row.child(static_cast<std::size_t>(column));
+    ItemCard* card = slot ? slot->getComponent<ItemCard>() : nullptr;
+    if (card == nullptr) continue;
+    // The card leaves the cosmetic it showed before.
+    if (const auto& shown = card->Cosmetic()) {
+      const CardKey was{shown->GetValue().Type, shown->GetValue().Index};
+      for (auto* map : {&InstantiatedOwnedItems, &InstantiatedNotOwnedItems}) {
+        if (auto it = map->find(was); it != map->end() && it->second.get() == card) map->erase(it);
+      }
+    }
+    const int at = first + column;
+    if (first < 0 || at >= static_cast<int>(list.size())) {
+      slot->setActive(false);
+      continue;
+    }
+    slot->setActive(true);
+    const CosmeticReward& reward = list[static_cast<std::size_t>(at)];
+    const CardKey key{reward.GetValue().Type, reward.GetValue().Index};
+    card->SetData(reward, location, this, owned);
+    if (owned) {
+      InstantiatedOwnedItems[key] = card;
+      if (IsWorn(key)) {
+        card->SelectCard();
+      } else {
+        card->DeSelectCard();
+      }
+    } else {
+      InstantiatedNotOwnedItems[key] = card;
+    }
+  }
 }
 
 void ItemContentFiller::FillGrid() {
-  if (!itemCardTemplate) {
-    engine::Log::error("ItemContentFiller {}: no card template", gameObject().name());
+  engine::ui::RecyclingList* list = scrollRect ? scrollRect->getComponent<engine::ui::RecyclingList>() : nullptr;
+  if (!rowTemplate || list == nullptr) {
+    engine::Log::error("ItemContentFiller {}: no row template or no recycling list", gameObject().name());
     return;
   }
+  owned_.clear();
+  locked_.clear();
   for (const CosmeticCard& card : AtlasManager::GetCosmeticSpritesOfType(cosmeticType)) {
-    const CosmeticReward reward({cosmeticType, card.Rarity, card.Index});
-    const CardKey key{cosmeticType, card.Index};
-    if (UserData::CosmeticIsOwnedByUser(reward)) {
-      if (auto dimmed = InstantiatedNotOwnedItems.find(key); dimmed != InstantiatedNotOwnedItems.end()) {
-        if (dimmed->second) engine::destroy(dimmed->second->gameObject());
-        InstantiatedNotOwnedItems.erase(dimmed);
-      }
-      engine::Ref<ItemCard>& cached = InstantiatedOwnedItems[key];
-      if (!cached) cached = &makeCard(ownedItemParent.get());
-      cached->SetData(reward, location, this, true);
-    } else {
-      engine::Ref<ItemCard>& cached = InstantiatedNotOwnedItems[key];
-      if (!cached) cached = &makeCard(notOwnedItemParent.get());
-      cached->SetData(reward, location, this, false);
-    }
+    CosmeticReward reward({cosmeticType, card.Rarity, card.Index});
+    (UserData::CosmeticIsOwnedByUser(reward) ? owned_ : locked_).push_back(std::move(reward));
   }
+  // Every row in view is bound again below and names its cards anew.
+  for (auto* map : {&InstantiatedOwnedItems, &InstantiatedNotOwnedItems}) {
+    std::erase_if(*map, [this](const auto& entry) { return entry.first.first == cosmeticType; });
+  }
+  engine::Ref<ItemContentFiller> self(this);
+  list->setRowFactory([self](engine::GameObject& content) -> engine::GameObject& { return self->makeRow(content); });
+  list->setRowBinder([self](engine::GameObject& row, int index) {
+    if (self) self->bindRow(row, index);
+  });
+  list->setCount(RowCount());
   itemOwnedCountChanged = false;
-  HandleUserSelectedCosmetics();
+}
+
+bool ItemContentFiller::IsWorn(const CardKey& key) {
+  const std::optional<::User>& user = UserData::LatestUserData;
+  return user && std::any_of(user->cosmetic.begin(), user->cosmetic.end(), [&](const auto& item) {
+           return item.Type == key.first && item.Index == key.second;
+         });
 }
 
 void ItemContentFiller::HandleUserSelectedCosmetics() {
-  const std::optional<::User>& user = UserData::LatestUserData;
   for (const auto& [key, card] : InstantiatedOwnedItems) {
     if (!card) continue;
-    const bool worn = user && std::any_of(user->cosmetic.begin(), user->cosmetic.end(), [&](const auto& item) {
-                        return item.Type == key.first && item.Index == key.second;
-                      });
-    if (worn) {
+    if (IsWorn(key)) {
       card->SelectCard();
     } else {
       card->DeSelectCard();
@@ -118,9 +171,7 @@ void ItemContentFiller::HandleUserSelectedCosmetics() {
 }
 
 void ItemContentFiller::onCloned(const engine::CloneMap& map) {
-  itemCardTemplate = map.resolve(itemCardTemplate);
-  ownedItemParent = map.resolve(ownedItemParent);
-  notOwnedItemParent = map.resolve(notOwnedItemParent);
+  rowTemplate = map.resolve(rowTemplate);
   loadingOverlay = map.resolve(loadingOverlay);
   scrollRect = map.resolve(scrollRect);
   call_.reset();

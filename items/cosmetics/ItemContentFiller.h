@@ -7,15 +7,20 @@
 // not read as a shop, or no answer at all, hides the overlay and keeps the
 // cards shown.
 //
-// The cards are kept class-wide by cosmetic, so a card once made is reused
-// by every later fill; a cosmetic that becomes owned gets a new clickable
-// card and its dimmed one goes. Cards are keyed by type and index: the
-// server numbers cosmetics within their type.
+// The grid is a recycling list of rows of Columns cards: the owned rows, a
+// title row, then the locked rows. Only the rows in the scroll view's
+// viewport plus one row each side have objects; scrolling moves rows that
+// leave to the indices that enter and binds their cards again. The grid
+// keeps the cosmetics it lists (the data); the class-wide maps hold the card
+// showing each cosmetic now, keyed by type and index (the server numbers
+// cosmetics within their type): a cosmetic that becomes owned is shown by a
+// clickable card and leaves the locked map.
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/ScrollRect.h"
 #include "items/cosmetics/ItemCard.h"
 #include "network/content/ItemConstants.h"
+#include "network/content/Rewards.h"
 
 #include <map>
 #include <memory>
@@ -36,8 +41,9 @@ class ItemContentFiller : public engine::Behaviour {
 
   // Editor fields.
   ItemConstants::CosmeticType cosmeticType = ItemConstants::CosmeticType::Eye;
-  engine::Ref<ItemCard> itemCardTemplate;
-  engine::Ref<engine::GameObject> ownedItemParent, notOwnedItemParent;
+  static constexpr int Columns = 3;
+  // A hidden row: Columns cards (right to left) and the locked cards' title.
+  engine::Ref<engine::GameObject> rowTemplate;
   engine::Ref<engine::GameObject> loadingOverlay;
   ItemConstants::ItemLocation location = ItemConstants::ItemLocation::Cosmetics;
   engine::Ref<engine::ui::ScrollRect> scrollRect;
@@ -52,6 +58,7 @@ class ItemContentFiller : public engine::Behaviour {
   // Shows the check mark of every cached owned card whose cosmetic the
   // latest user wears.
   static void HandleUserSelectedCosmetics();
+  static bool IsWorn(const CardKey& key);
 
   // The user-shop reply's shop, or none (logged) when it does not read as one.
   static std::optional<::UserShop> ReadUserShop(const Modules::Network::Common::CallReply& reply);
@@ -63,13 +70,22 @@ class ItemContentFiller : public engine::Behaviour {
   void HandleShopReply(const Modules::Network::Common::CallReply& reply);
   // The grid is waiting for the player's shop.
   bool Loading() const;
+  // The cosmetics listed, owned ones and locked ones, in catalogue order.
+  const std::vector<CosmeticReward>& OwnedCosmetics() const { return owned_; }
+  const std::vector<CosmeticReward>& LockedCosmetics() const { return locked_; }
+  // Rows of the list: the owned rows, the title row, the locked rows.
+  int RowCount() const;
 
   void onEnable() override;
   void onDisable() override;
   void onCloned(const engine::CloneMap& map) override;
 
  private:
-  ItemCard& makeCard(engine::GameObject* parent);
+  engine::GameObject& makeRow(engine::GameObject& content);
+  void bindRow(engine::GameObject& row, int index);
+  int ownedRows() const;
+
+  std::vector<CosmeticReward> owned_, locked_;
 
   std::shared_ptr<Modules::Network::Common::ServerCall> call_;
 };

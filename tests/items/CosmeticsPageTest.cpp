@@ -12,6 +12,7 @@
 #include "engine/storage/SaveFile.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RecyclingList.h"
 #include "items/cosmetics/CosmeticsPanel.h"
 #include "items/cosmetics/ItemCardActions.h"
 #include "items/cosmetics/ItemContentFiller.h"
@@ -104,8 +105,13 @@ class CosmeticsPageTest : public ::testing::Test {
     ADD_FAILURE() << "no Eye grid";
     return *page->getComponentInChildren<ItemContentFiller>(true);
   }
-  static std::size_t cardsUnder(const engine::Ref<engine::GameObject>& parent) {
-    return parent ? parent->getComponentsInChildren<ItemCard>(true).size() : 0;
+  // The cards the grid's list shows now.
+  static std::vector<ItemCard*> shownCards(const ItemContentFiller& grid) {
+    std::vector<ItemCard*> shown;
+    for (ItemCard* card : grid.scrollRect->content()->gameObject().getComponentsInChildren<ItemCard>(false)) {
+      shown.push_back(card);
+    }
+    return shown;
   }
 
   engine::testing::TestEngine t;
@@ -121,8 +127,8 @@ TEST_F(CosmeticsPageTest, TheGridSplitsOwnedFromLockedAndMarksTheWornOne) {
   ItemContentFiller& grid = eyeGrid();
   grid.HandleShopReply(reply(shopJson({item(CosmeticType::Eye, 3), item(CosmeticType::Eye, 0)})));
   const std::size_t eyes = AtlasManager::GetCosmeticSpritesOfType(CosmeticType::Eye).size();
-  EXPECT_EQ(cardsUnder(grid.ownedItemParent), 2u);
-  EXPECT_EQ(cardsUnder(grid.notOwnedItemParent), eyes - 2);
+  EXPECT_EQ(grid.OwnedCosmetics().size(), 2u);
+  EXPECT_EQ(grid.LockedCosmetics().size(), eyes - 2);
   const auto& worn = ItemContentFiller::InstantiatedOwnedItems.at({CosmeticType::Eye, 3});
   EXPECT_TRUE(worn->Selected());
   EXPECT_FALSE(ItemContentFiller::InstantiatedOwnedItems.at({CosmeticType::Eye, 0})->Selected());
@@ -131,25 +137,83 @@ TEST_F(CosmeticsPageTest, TheGridSplitsOwnedFromLockedAndMarksTheWornOne) {
   // Eye 1 becomes owned: its locked card goes and an owned one is made.
   grid.HandleShopReply(reply(shopJson({item(CosmeticType::Eye, 3), item(CosmeticType::Eye, 0), item(CosmeticType::Eye, 1)})));
   t.step(0);
-  EXPECT_EQ(cardsUnder(grid.ownedItemParent), 3u);
-  EXPECT_EQ(cardsUnder(grid.notOwnedItemParent), eyes - 3);
+  EXPECT_EQ(grid.OwnedCosmetics().size(), 3u);
+  EXPECT_EQ(grid.LockedCosmetics().size(), eyes - 3);
   EXPECT_FALSE(ItemContentFiller::InstantiatedNotOwnedItems.contains({CosmeticType::Eye, 1}));
+  EXPECT_TRUE(ItemContentFiller::InstantiatedOwnedItems.at({CosmeticType::Eye, 1})->selectButton->interactable());
+  EXPECT_TRUE(ItemContentFiller::InstantiatedOwnedItems.at({CosmeticType::Eye, 1})->gameObject().activeSelf());
+}
+
+TEST_F(CosmeticsPageTest, AGridOfThreeHundredMakesOnlyTheRowsInViewAndScrollsToTheLastCard) {
+  CatalogueCards cards = *engine::readDataAsset<CatalogueCards>("items/cards.json");
+  std::erase_if(cards.cosmeticsCardResourceContainer.resources,
+                [](const CosmeticCard& card) { return card.Type == CosmeticType::Eye; });
+  for (int i = 0; i < 300; ++i) {
+    cards.cosmeticsCardResourceContainer.resources.push_back(
+        {testsupport::pic("Eye_3"), CosmeticType::Eye, CosmeticRarity::Common, i, "eye"});
+  }
+  testsupport::BootedCatalogue many{std::move(cards)};
+  ItemContentFiller& grid = eyeGrid();
+  grid.gameObject().setActive(true);
+  t.step(0);
+  // Every third eye owned (0, 3, ... 297); Eye 3 is worn.
+  std::vector<CosmeticItem> owned;
+  for (int i = 0; i < 300; i += 3) owned.push_back(item(CosmeticType::Eye, i));
+  grid.HandleShopReply(reply(shopJson(owned)));
+  t.step(0);
+  auto* list = grid.scrollRect->getComponent<engine::ui::RecyclingList>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 34 + 1 + 67);
+  // The viewport shows two rows of three; one more row is kept below.
+  const auto madeCards = [&] { return grid.scrollRect->content()->gameObject().getComponentsInChildren<ItemCard>(true).size(); };
+  EXPECT_EQ(list->rowViewCount(), 3u);
+  EXPECT_EQ(madeCards(), 9u);
+  EXPECT_EQ(ItemContentFiller::InstantiatedOwnedItems.size(), 9u);
+  EXPECT_TRUE(ItemContentFiller::InstantiatedOwnedItems.at({CosmeticType::Eye, 3})->Selected());
+
+  // At the end: the last locked eye is shown, dimmed, with no more objects.
+  grid.scrollRect->setVerticalNormalizedPosition(0);
+  t.step(0);
+  const engine::Ref<ItemCard> last = ItemContentFiller::InstantiatedNotOwnedItems.at({CosmeticType::Eye, 299});
+  EXPECT_TRUE(last->gameObject().activeInHierarchy());
+  EXPECT_FALSE(last->selectButton->interactable());
+  EXPECT_FALSE(last->Selected());
+  EXPECT_LE(list->rowViewCount(), 4u);
+  EXPECT_LE(madeCards(), 12u);
+  EXPECT_TRUE(ItemContentFiller::InstantiatedOwnedItems.empty()) << "no owned row is in view";
+
+  // Shown again, the grid is back at the top: the recycled dimmed cards show
+  // owned ones, clickable, in full, the worn one checked and only it.
+  grid.gameObject().setActive(false);
+  grid.gameObject().setActive(true);
+  t.step(0);
+  for (int index : {0, 3, 6, 15}) {
+    SCOPED_TRACE(index);
+    const engine::Ref<ItemCard> card = ItemContentFiller::InstantiatedOwnedItems.at({CosmeticType::Eye, index});
+    EXPECT_TRUE(card->selectButton->interactable());
+    EXPECT_FLOAT_EQ(card->border->color().a, 1.0f);
+    EXPECT_EQ(card->Selected(), index == 3);
+  }
+  EXPECT_TRUE(ItemContentFiller::InstantiatedNotOwnedItems.empty());
 }
 
 TEST_F(CosmeticsPageTest, AnUnreadableShopReplyHidesTheOverlayAndKeepsTheCards) {
   ItemContentFiller& grid = eyeGrid();
   grid.HandleShopReply(reply(shopJson({item(CosmeticType::Eye, 3)})));
-  const std::size_t owned = cardsUnder(grid.ownedItemParent);
+  const std::size_t owned = grid.OwnedCosmetics().size();
   grid.gameObject().setActive(false);
   UserData::UserShop->ownedCosmetics.push_back(std::make_shared<CosmeticReward>(item(CosmeticType::Eye, 2)));
   grid.gameObject().setActive(true);
   ASSERT_TRUE(grid.Loading()) << "the owned count grew: the shop is asked for again";
+  const std::size_t shown = shownCards(grid).size();
+  EXPECT_EQ(shown, 4u) << "a row with the owned eye and the title row, and a row of locked eyes";
   for (const std::optional<std::string>& unreadable : {std::optional<std::string>("{\"coin\": \"many\""),
                                                        std::optional<std::string>("[]"), std::optional<std::string>()}) {
     engine::LogCapture log;
     grid.HandleShopReply(reply(unreadable));
     EXPECT_FALSE(grid.Loading()) << unreadable.value_or("(no response)");
-    EXPECT_EQ(cardsUnder(grid.ownedItemParent), owned);
+    EXPECT_EQ(grid.OwnedCosmetics().size(), owned);
+    EXPECT_EQ(shownCards(grid).size(), shown);
   }
   // No answer at all: the call gives up (no server here) and the overlay goes.
   grid.gameObject().setActive(false);
