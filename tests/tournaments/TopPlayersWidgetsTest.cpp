@@ -1,13 +1,15 @@
-// The top-players reply read into players, and the score label's
-// background chosen by the score.
+// The top-players reply read into players, the score label's background
+// chosen by the score, and the advertising layout switch.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
+#include "tournaments/boards/RectTransformPresets.h"
 #include "tournaments/boards/ScoreSetter.h"
 #include "tournaments/boards/TempLeaderboard.h"
 
@@ -67,6 +69,75 @@ TEST(ScoreLabel, TheHighestKeyBelowTheScoreChoosesTheBackground) {
     EXPECT_EQ(setter.scoreText->plainText(), std::to_string(c.score));
     const auto& shown = setter.scoreBackground->sprite();
     EXPECT_EQ(shown ? shown->name : std::string(), c.background);
+  }
+}
+
+struct Layout {
+  engine::Vec2 anchorMin, anchorMax, pivot, anchored, size;
+  float scale, rotation;
+};
+
+void place(engine::Transform& t, const Layout& l) {
+  t.setAnchors(l.anchorMin, l.anchorMax);
+  t.setPivot(l.pivot);
+  t.setAnchoredPosition(l.anchored);
+  t.setSizeDelta(l.size);
+  t.setLocalScale({l.scale, l.scale, 1});
+  t.setLocalRotationZ(l.rotation);
+}
+
+void expectLayout(const engine::Transform& t, const Layout& l) {
+  EXPECT_EQ(t.anchorMin(), l.anchorMin);
+  EXPECT_EQ(t.anchorMax(), l.anchorMax);
+  EXPECT_EQ(t.pivot(), l.pivot);
+  EXPECT_EQ(t.anchoredPosition(), l.anchored);
+  EXPECT_EQ(t.sizeDelta(), l.size);
+  EXPECT_EQ(t.localScale().x, l.scale);
+  EXPECT_EQ(t.localRotationZ(), l.rotation);
+}
+
+TEST(AdLayoutSwitch, CopiesTheMatchingReferenceAndShowsItsSectionOnlyWithBothReferences) {
+  const Layout start{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, 1, 0};
+  const Layout withAd{{0, 0}, {1, 0.2f}, {0.5f, 0}, {0, 12}, {-20, 80}, 0.9f, 0};
+  const Layout withoutAd{{0, 0.1f}, {1, 0.3f}, {0.5f, 1}, {4, -8}, {-10, 60}, 1.1f, 5};
+  const struct {
+    const char* what;
+    bool withAd;
+    bool dropAdReference, dropNoAdReference, dropAdSection;
+    std::optional<Layout> expected;  // none: nothing changes
+  } cases[] = {
+      {"with advertising", true, false, false, false, withAd},
+      {"without advertising", false, false, false, false, withoutAd},
+      {"no advertising section", true, false, false, true, withAd},
+      {"advertising reference missing", false, true, false, false, std::nullopt},
+      {"advertising-free reference missing", true, false, true, false, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::testing::TestEngine t;
+    engine::GameObject& root = engine::ui::Canvas::createRoot("Canvas").gameObject();
+    engine::GameObject& target = engine::GameObject::create("Target", &root);
+    engine::GameObject& adRef = engine::GameObject::create("AdRef", &root);
+    engine::GameObject& noAdRef = engine::GameObject::create("NoAdRef", &root);
+    engine::GameObject& adSection = engine::GameObject::create("AdSection", &root);
+    engine::GameObject& noAdSection = engine::GameObject::create("NoAdSection", &root);
+    place(target.transform(), start);
+    place(adRef.transform(), withAd);
+    place(noAdRef.transform(), withoutAd);
+    adSection.setActive(!c.withAd);
+    noAdSection.setActive(c.withAd);
+    auto& presets = root.addComponent<RectTransformPresets>();
+    presets.target = &target.transform();
+    if (!c.dropAdReference) presets.adReference = &adRef.transform();
+    if (!c.dropNoAdReference) presets.noAdReference = &noAdRef.transform();
+    if (!c.dropAdSection) presets.adModeSection = &adSection;
+    presets.noAdModeSection = &noAdSection;
+
+    presets.ApplyRectTransformChange(c.withAd);
+    expectLayout(target.transform(), c.expected.value_or(start));
+    const bool changed = c.expected.has_value();
+    EXPECT_EQ(adSection.activeSelf(), changed && !c.dropAdSection ? c.withAd : !c.withAd);
+    EXPECT_EQ(noAdSection.activeSelf(), changed ? !c.withAd : c.withAd);
   }
 }
 
