@@ -2,6 +2,8 @@
 // top-place rewards against a small card catalogue.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <memory>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "engine/ui/Widgets.h"
 #include "network/content/Rewards.h"
 #include "tests/items/support/CatalogueFixture.h"
+#include "tests/support/ScreenLegibility.h"
 #include "tournaments/boards/TournamentPrizePillar.h"
 
 namespace {
@@ -119,6 +122,27 @@ TEST_F(PrizePillarTest, ACoinAmountHidesThePrizeAndShowsTheCoinBlock) {
   EXPECT_EQ(pillar->description->valueText->plainText(), "۷۰۰") << "drawn in Persian digits, without the X mark";
   pillar->gameObject().setActive(false);
   EXPECT_FALSE(container->activeSelf()) << "hiding the pillar hides its prize";
+}
+
+TEST_F(PrizePillarTest, TheNameAndCounterAreLegible) {
+  engine::GameObject& canvas = pillar->gameObject().transform().parent()->gameObject();
+  canvas.addComponent<engine::ui::Image>().setColor({0x2A / 255.f, 0x1F / 255.f, 0x3D / 255.f, 1});
+  container->transform().setSize({400, 400});
+  pillar->prize->transform().setSize({160, 160});
+  for (auto [text, y] : {std::pair{pillar->prizeName.get(), 130.f}, std::pair{pillar->countText.get(), -130.f}}) {
+    text->transform().setSize({360, 60});
+    text->transform().setAnchoredPosition({0, y});
+    text->setFontSize(32);
+    text->setColor(engine::Color::white());
+    text->setAlignment(engine::ui::TextAlignment::Center);
+  }
+  counter->transform().setSize({400, 400});
+  ASSERT_TRUE(TournamentPrizePillarHandler::FillPrizePillar(
+      GameMode::PVP_TURN_BASE, {reward<KeyReward>(900), reward<KeyReward>(250)}, 2, *pillar));
+  t.runFor(0.2);
+  const auto problems = screencheck::check(
+      t.engine(), canvas, {.picture = (std::filesystem::path(::testing::TempDir()) / "prize-pillar.png").string()});
+  EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
 }
 
 }  // namespace
