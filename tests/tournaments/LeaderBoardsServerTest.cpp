@@ -22,6 +22,9 @@
 #include "tournaments/boards/LeaderBoardsPanel.h"
 #include "tournaments/boards/LeaderboardFinishedPanel.h"
 #include "tournaments/boards/LeaderboardPageNames.h"
+#include "tournaments/boards/TempLeaderboard.h"
+#include "engine/panels/PanelPusher.h"
+#include "engine/panels/PanelStack.h"
 
 #ifndef TW_DEVSERVER_STATE_DIR
 #error "TW_DEVSERVER_STATE_DIR must name the fixture's state folder"
@@ -284,6 +287,69 @@ INSTANTIATE_TEST_SUITE_P(Transports, FinishedOnServer,
                          [](const auto& info) { return std::string(json::enumName(info.param).value_or("?")); });
 
 INSTANTIATE_TEST_SUITE_P(Transports, BoardsOnServer,
+                         testing::Values(ConnectionType::Socket, ConnectionType::Rest, ConnectionType::RestAndSocket),
+                         [](const auto& info) { return std::string(json::enumName(info.param).value_or("?")); });
+
+// The older top-players list: one push and one stored list however many
+// transports answer; a malformed reply keeps what was stored.
+class TopPlayersOnServer : public BoardsOnServer {
+ protected:
+  TopPlayersOnServer() {
+    engine::Resources::current().add("TopPlayersTest", [](engine::GameObject* parent) -> engine::GameObject& {
+      engine::GameObject& root = engine::GameObject::create("TopPlayersTest", parent);
+      root.transform().stretch();
+      root.addComponent<engine::Panel>();
+      return root;
+    });
+    MenuDataHolder::TopLeaderboard.clear();
+    engine::GameObject& holder = engine::GameObject::create("TopPlayers", &stack->gameObject());
+    board = &holder.addComponent<TempLeaderboard>();
+    board->NumberOfUsers = 3;
+    auto& pusher = holder.addComponent<engine::PanelPusher>();
+    pusher.stack = engine::Ref<engine::PanelStack>(stack);
+    pusher.panelTemplate = "TopPlayersTest";
+    board->leaderBoardTempPanelPusher = engine::Ref<engine::PanelPusher>(&pusher);
+  }
+  TempLeaderboard* board = nullptr;
+};
+
+TEST_P(TopPlayersOnServer, FillsTheListAndPushesItsPanelOnce) {
+  const std::size_t before = stack->size();
+  board->OpenLeaderBoard();
+  ASSERT_TRUE(settle([&] { return board->leaderboardDataInitialized; }, 8000));
+  drain(300);  // the other transport's twin, when both are on
+  EXPECT_EQ(stack->size(), before + 1) << "one panel however many transports answered";
+  ASSERT_EQ(MenuDataHolder::TopLeaderboard.size(), 3u);
+  EXPECT_FALSE(MenuDataHolder::TopLeaderboard[0].userId.empty());
+  EXPECT_EQ(MenuDataHolder::TopLeaderboard[0].tutorial.size(), 5u);
+  EXPECT_EQ(received("TopPlayers", "top_players"), transports());
+}
+
+TEST_P(TopPlayersOnServer, AMalformedReplyKeepsTheStoredListAndPushesNothing) {
+  const std::vector<std::pair<std::string, json::Tree>> replies = {
+      {"an object", json::Tree::object()},
+      {"players of the wrong shape", json::Tree::array({json::Tree("not a player")})},
+  };
+  for (const auto& [what, response] : replies) {
+    SCOPED_TRACE(what);
+    User kept;
+    kept.userId = "kept";
+    MenuDataHolder::TopLeaderboard = {kept};
+    board->leaderboardDataInitialized = false;
+    fault("TopPlayers", "top_players", response);
+    const std::size_t before = stack->size();
+    const std::size_t sent = received("TopPlayers", "top_players");
+    board->OpenLeaderBoard();
+    ASSERT_TRUE(settle([&] { return received("TopPlayers", "top_players") == sent + transports(); }, 8000));
+    drain(500);
+    EXPECT_FALSE(board->leaderboardDataInitialized);
+    EXPECT_EQ(stack->size(), before);
+    ASSERT_EQ(MenuDataHolder::TopLeaderboard.size(), 1u);
+    EXPECT_EQ(MenuDataHolder::TopLeaderboard[0].userId, "kept");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, TopPlayersOnServer,
                          testing::Values(ConnectionType::Socket, ConnectionType::Rest, ConnectionType::RestAndSocket),
                          [](const auto& info) { return std::string(json::enumName(info.param).value_or("?")); });
 
