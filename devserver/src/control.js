@@ -109,8 +109,9 @@ class ControlApi {
         return { ok: true };
       },
       // The same for clients that only speak GET and POST.
-      'POST faults/clear': () => {
-        app.faults.clear();
+      'POST faults/clear': (body) => {
+        const { userId = null } = parseJson(body, {});
+        app.faults.clear(userId);
         return { ok: true };
       },
       'POST knockout': (body) => ({ knockout: knockout.control(app.accounts, parseJson(body)) }),

@@ -25,8 +25,10 @@ class FaultTable {
     return rule;
   }
 
-  clear() {
-    this.rules = [];
+  // Every rule, or only the rules of one player when `userId` is given, so
+  // that tests sharing a server do not clear each other's faults.
+  clear(userId = null) {
+    this.rules = userId === null ? [] : this.rules.filter((rule) => rule.userId !== userId);
   }
 
   list() {

@@ -96,6 +96,12 @@ test('REST API', async (t) => {
     assert.equal((await call(s.api('echo'))).status, 500);
     await s.control('POST', 'faults/clear', {});
     assert.equal((await call(s.api('echo'))).status, 200);
+    // With a player's id it clears only that player's rules.
+    await s.control('POST', 'faults', { transport: 'rest', name: 'echo', action: 'http-status', httpStatus: 500, body: 'x' });
+    await s.control('POST', 'faults', { transport: 'rest', name: 'echo', userId: 'p1', action: 'http-status', httpStatus: 503, body: 'x' });
+    await s.control('POST', 'faults/clear', { userId: 'p1' });
+    assert.deepEqual((await s.control('GET', 'faults')).body.faults.map((f) => f.userId ?? null), [null]);
+    await s.control('POST', 'faults/clear', {});
 
     for (const bad of [
       { action: 'explode' },

@@ -60,7 +60,7 @@ class StorePurchaseOnServer : public network::test::NetworkTest {
     store->PurchaseProductFailed = [this](const std::string& message) { failures.push_back(message); };
   }
   ~StorePurchaseOnServer() override {
-    control.post("faults/clear", json::Tree::object());
+    control.post("faults/clear", {{"userId", links.userId}});
     stopTransports();
   }
 
@@ -240,7 +240,7 @@ class ZarinPalOnServer : public network::test::NetworkTest {
     store->PurchaseProductFailed = [this](const std::string& message) { failures.push_back(message); };
   }
   ~ZarinPalOnServer() override {
-    control.post("faults/clear", json::Tree::object());
+    control.post("faults/clear", {{"userId", links.userId}});
     stopTransports();
   }
 
