@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/network/support/DevserverControl.h"
@@ -39,17 +40,10 @@ class ServerCallOnBoth : public NetworkTest {
   ~ServerCallOnBoth() override { stopTransports(); }
 
   void fault(const char* transport, const char* name, json::Tree rule) {
-    rule["transport"] = transport;
-    rule["name"] = name;
-    rule["userId"] = links.userId;
-    rule["count"] = 1;
-    control.post("faults", rule);
+    control.faultOnce(links.userId, transport, name, std::move(rule));
   }
   int operationsCalled() {
-    const json::Tree reply = control.post("operations", {{"userId", links.userId}});
-    int n = 0;
-    for (const auto& op : reply["operations"]) n += op["name"] == "CancelMatchMake" || op["name"] == "cancel_match_make";
-    return n;
+    return static_cast<int>(control.received(links.userId, "CancelMatchMake", "cancel_match_make"));
   }
 
   DevserverControl control{TW_DEVSERVER_STATE_DIR};

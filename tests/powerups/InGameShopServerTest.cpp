@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/managers/GameManager.h"
@@ -65,11 +66,7 @@ class InGameShopOnServer : public network::test::NetworkTest {
   int transports() const { return type_ == ConnectionType::RestAndSocket ? 2 : 1; }
 
   void fault(const char* transport, const char* name, json::Tree rule) {
-    rule["transport"] = transport;
-    rule["name"] = name;
-    rule["userId"] = links.userId;
-    rule["count"] = 1;
-    control.post("faults", rule);
+    control.faultOnce(links.userId, transport, name, std::move(rule));
   }
   // The requests of one operation the server received: "transport body" each.
   std::vector<std::string> received(const char* event, const char* endpoint) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -65,17 +66,10 @@ class StorePurchaseOnServer : public network::test::NetworkTest {
   }
 
   void fault(const char* transport, const char* name, json::Tree rule) {
-    rule["transport"] = transport;
-    rule["name"] = name;
-    rule["userId"] = links.userId;
-    rule["count"] = 1;
-    control.post("faults", rule);
+    control.faultOnce(links.userId, transport, name, std::move(rule));
   }
   int initiatesReceived() {
-    const json::Tree reply = control.post("operations", {{"userId", links.userId}});
-    int n = 0;
-    for (const auto& op : reply["operations"]) n += op["name"] == "InitiatePurchase" || op["name"] == "initiate_purchase";
-    return n;
+    return static_cast<int>(control.received(links.userId, "InitiatePurchase", "initiate_purchase"));
   }
   bool ended() { return !proofs.empty() || !failures.empty(); }
 

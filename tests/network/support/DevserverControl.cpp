@@ -64,6 +64,15 @@ std::size_t DevserverControl::received(const std::string& userId, const std::str
   return count;
 }
 
+void DevserverControl::faultOnce(const std::string& userId, const std::string& transport, const std::string& name,
+                                 json::Tree rule) {
+  rule["transport"] = transport;
+  rule["name"] = name;
+  rule["userId"] = userId;
+  rule["count"] = 1;
+  post("faults", rule);
+}
+
 json::Tree DevserverControl::account(const std::string& userId) {
   const json::Tree reply = get("accounts");
   if (const auto accounts = reply.find("accounts"); accounts != reply.end() && accounts->is_array()) {

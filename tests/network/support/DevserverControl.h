@@ -45,6 +45,9 @@ class DevserverControl {
   // How often the server received the operation from `userId`, over either
   // transport (its socket event or its REST endpoint).
   std::size_t received(const std::string& userId, const std::string& event, const std::string& endpoint);
+  // The next reply of `name` over `transport` to `userId` is handled as
+  // `rule` says (its action and settings); later replies are not touched.
+  void faultOnce(const std::string& userId, const std::string& transport, const std::string& name, json::Tree rule);
 
  private:
   platform::net::EventLoop loop_;
