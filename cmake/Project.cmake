@@ -62,14 +62,58 @@ endfunction()
 # tw_library(<name> SOURCES ... [DEPS ...])
 # A static library whose public include root is the repository root, so that
 # code includes "engine/core/GameObject.h", "json/Json.h" and so on.
+#
+# With TW_SHARED_LIBS the library is a shared object instead. The sanitized
+# test build uses it: statically, each of its many test programs carried its
+# own copy of all the code it reaches, sanitizer data included (some 700 MB a
+# program), and together they filled a build machine's disk. A library that
+# links GoogleTest stays static, so that every test program holds exactly one
+# test registry; tw_check_shared_libraries refuses a shared one built on it.
 function(tw_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   tw_existing_sources(ARG_SOURCES ${name} ${ARG_SOURCES})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  set(type STATIC)
+  if(TW_SHARED_LIBS)
+    set(type SHARED)
+    get_property(static_libraries GLOBAL PROPERTY TW_GTEST_LIBRARIES)
+    foreach(dep IN LISTS ARG_DEPS)
+      if(dep MATCHES "^GTest::" OR dep IN_LIST static_libraries)
+        set(type STATIC)
+      endif()
+    endforeach()
+    if(type STREQUAL "STATIC")
+      set_property(GLOBAL APPEND PROPERTY TW_GTEST_LIBRARIES ${name})
+    endif()
+  endif()
+  add_library(${name} ${type} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${TW_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY TW_LIBRARIES ${name})
+endfunction()
+
+# tw_check_shared_libraries()
+# Called once every folder has been added: fails the configuration when a
+# shared library depends on one that links GoogleTest (declared later than it,
+# so tw_library could not see it), which would give its test programs two test
+# registries.
+function(tw_check_shared_libraries)
+  if(NOT TW_SHARED_LIBS)
+    return()
+  endif()
+  get_property(libraries GLOBAL PROPERTY TW_LIBRARIES)
+  get_property(static_libraries GLOBAL PROPERTY TW_GTEST_LIBRARIES)
+  foreach(lib IN LISTS libraries)
+    if(lib IN_LIST static_libraries)
+      continue()
+    endif()
+    get_target_property(deps ${lib} LINK_LIBRARIES)
+    foreach(dep IN LISTS deps)
+      if(dep IN_LIST static_libraries)
+        message(FATAL_ERROR "${lib} is shared but depends on ${dep}, which links GoogleTest")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()
 
 # tw_write_library_manifest(<file>)
