@@ -59,7 +59,7 @@ function(tw_existing_sources out name)
   set(${out} "${kept}" PARENT_SCOPE)
 endfunction()
 
-# tw_library(<name> SOURCES ... [DEPS ...])
+# tw_library(<name> [STATIC] SOURCES ... [DEPS ...])
 # A static library whose public include root is the repository root, so that
 # code includes "engine/core/GameObject.h", "json/Json.h" and so on.
 #
@@ -69,11 +69,14 @@ endfunction()
 # program), and together they filled a build machine's disk. A library that
 # links GoogleTest stays static, so that every test program holds exactly one
 # test registry; tw_check_shared_libraries refuses a shared one built on it.
+# STATIC keeps a library static in every build: one whose definitions must be
+# the executable's own (a replaced operator new, which the sanitizer runtime's
+# would otherwise win over from a shared object).
 function(tw_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC" "" "SOURCES;DEPS" ${ARGN})
   tw_existing_sources(ARG_SOURCES ${name} ${ARG_SOURCES})
   set(type STATIC)
-  if(TW_SHARED_LIBS)
+  if(TW_SHARED_LIBS AND NOT ARG_STATIC)
     set(type SHARED)
     get_property(static_libraries GLOBAL PROPERTY TW_GTEST_LIBRARIES)
     foreach(dep IN LISTS ARG_DEPS)
