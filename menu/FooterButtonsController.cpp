@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/UiTweens.h"
+#include "menu/MainMenuPanel.h"
 #include "network/VersionHandler/NativeUserController.h"
 
 void AudioReferencer::PlayClickSFX() {
@@ -55,6 +56,9 @@ void FooterButtonsController::Initialise() {
   for (MainPages page : {MainPages::Shop, MainPages::LeaderBoard}) {
     if (engine::ui::Button* button = GetButton(page)) button->gameObject().setActive(native);
   }
+  // The tab bar belongs to the main menu, which shows it; made while the
+  // loading panel or a match is on screen, it would cover their buttons.
+  if (!gameObject().engine().findObjectOfType<MainMenuPanel>()) DisableFooter();
 }
 
 void FooterButtonsController::onEnable() {

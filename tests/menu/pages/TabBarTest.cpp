@@ -1,6 +1,7 @@
 // The tab bar: the change made while it initialises opens no page even when
 // "GameLoaded" survived a killed process, later changes open their page in
-// place of the tab page on top, the 0.5 s lock, the home-region rule, quit,
+// place of the tab page on top, the 0.5 s lock, the home-region rule, hidden
+// until the main menu shows it, quit,
 // and a hundred switches that leave nothing behind.
 
 #include <gtest/gtest.h>
@@ -129,6 +130,16 @@ TEST_F(TabBarTest, OutsideTheHomeRegionShopAndLeaderBoardAreHiddenYetSelectable)
   FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::Shop));
   t.step(0);
   EXPECT_EQ(topPage(), "ShopPanel");
+}
+
+// Made at boot while the loading panel shows, the bar must not cover its
+// buttons: it stays hidden until the main menu shows it.
+TEST_F(TabBarTest, MadeWithoutTheMainMenuTheBarIsHiddenUntilShown) {
+  FooterButtonsController& footer = createBar();
+  ASSERT_FALSE(footer.disableObjects.empty());
+  EXPECT_FALSE(footer.disableObjects.front()->activeSelf());
+  footer.EnableFooter();
+  EXPECT_TRUE(footer.disableObjects.front()->activeSelf());
 }
 
 // Pages built by later work: a tab without its page warns, opens nothing,
