@@ -79,6 +79,7 @@ ui::Canvas& BuildCoinCounter(GameObject& root, MainMenuPanel& panel) {
   ui::Text& amount = ui::createText(bar.gameObject(), "Coins", "0");
   amount.transform().setAnchoredPosition({30, 0});
   amount.transform().setSize({240, 90});
+  amount.setPersianDigits(true);
   auto& counter = amount.gameObject().addComponent<Modules::NumberCounter>();
   counter.text = &amount;
   panel.coins = &counter;

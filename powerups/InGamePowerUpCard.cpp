@@ -74,6 +74,7 @@ InGamePowerUp& BuildInGamePowerUpCard(GameObject& parent, PowerUpAbility ability
   quantity.transform().stretch();
   quantity.setFontSize(26);
   quantity.setAlignment(ui::TextAlignment::Center);
+  quantity.setPersianDigits(true);
   quantity.setColor({0x2B / 255.f, 0x1A / 255.f, 0x14 / 255.f, 1});
   badge.gameObject().setActive(false);
 
@@ -87,6 +88,7 @@ InGamePowerUp& BuildInGamePowerUpCard(GameObject& parent, PowerUpAbility ability
   price.transform().setSize({96, 44});
   price.setFontSize(30);
   price.setAlignment(ui::TextAlignment::Center);
+  price.setPersianDigits(true);
   ui::Image& currency = image(holder, "Currency", ui::Sprite{"CoinIcon", "Common", {0, 0, 40, 40}, {0.5f, 0.5f}, {}},
                               {46, 0}, {40, 40});
   auto& currencies = holder.addComponent<Modules::Shop::ShopCurrency>();

@@ -257,6 +257,7 @@ PowerUpModal& PowerUpModal::Create(engine::GameObject& parent) {
     coins.setFontSize(40);
     coins.setColor(kCream);
     coins.setAlignment(ui::TextAlignment::Center);
+    coins.setPersianDigits(true);
     modal.coinQuantity = coins;
 
     ui::Button& close = ui::createButton(window, "CloseButton");

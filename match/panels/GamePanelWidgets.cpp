@@ -249,6 +249,7 @@ void powerUpDeck(Panels::GamePanel& panel, GameObject& root) {
     priceText.setFontSize(18);
     priceText.setColor({1, 1, 1, 1});
     priceText.setAlignment(ui::TextAlignment::Center);
+    priceText.setPersianDigits(true);
     priceText.setRaycastTarget(false);
     view.priceHolder = &price;
     view.priceText = priceText;
