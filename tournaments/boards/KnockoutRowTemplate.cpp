@@ -33,6 +33,7 @@ KnockoutCupLeaderboardPooledView& BuildKnockout(engine::GameObject& parent, cons
   Place(place.gameObject(), {400, 0}, {110, 110});
   view.ImageOfRank = &place;
   view.RankText = &Label(row, "PlaceNumber", "", {400, 0}, {110, 70}, 40);
+  view.RankText->setPersianDigits(true);
   view.cosmetic = &CosmeticBuilder::Create(row, {270, 0}, 120);
   view.UserNameText = &Label(row, "UserName", "", {80, 20}, {260, 60}, 36);
 
@@ -41,8 +42,10 @@ KnockoutCupLeaderboardPooledView& BuildKnockout(engine::GameObject& parent, cons
   auto& details = figures.addComponent<KnockoutCupUserDetails>();
   Label(figures, "RoundsTitle", "بازی", {70, 30}, {140, 44}, 28);
   details.roundsText = &Label(figures, "Rounds", "0", {70, -20}, {140, 56}, 38);
+  details.roundsText->setPersianDigits(true);
   Label(figures, "StreakTitle", "برد پیاپی", {-70, 30}, {140, 44}, 28);
   details.rankText = &Label(figures, "Streak", "0", {-70, -20}, {140, 56}, 38);
+  details.rankText->setPersianDigits(true);
   view.knockoutUserDetails = &details;
 
   ui::Image& prize = ui::createImage(row, "Prize");
@@ -51,6 +54,7 @@ KnockoutCupLeaderboardPooledView& BuildKnockout(engine::GameObject& parent, cons
   engine::GameObject& amount = engine::GameObject::create("RewardAmount", &row);
   Place(amount, {-370, -45}, {140, 44});
   view.rewardAmountText = &Label(amount, "Value", "", {0, 0}, {140, 44}, 28);
+  view.rewardAmountText->setPersianDigits(true);
 
   engine::GameObject& own = engine::GameObject::create("OwnRowMarker", &row);
   Place(own, {-455, 0}, {12, size.y - 30});
