@@ -14,6 +14,10 @@ void FakeUserCardController::onEnable() {
   SetupFakeCards();
 }
 
+void FakeUserCardController::lateUpdate() {
+  if (ownIndex_ >= 0) follow();
+}
+
 void FakeUserCardController::onDisable() {
   scrolled_ = {};
   hideAtOnce();

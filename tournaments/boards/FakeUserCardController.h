@@ -29,6 +29,9 @@ class FakeUserCardController : public engine::Behaviour {
   int OwnRowIndex() const { return ownIndex_; }
 
   void onEnable() override;
+  // Follows the own row after each frame's layout too: the list's size and
+  // place may change without a scroll (the page's opening, the own card).
+  void lateUpdate() override;
   void onDisable() override;
   void onCloned(const engine::CloneMap& map) override;
 
