@@ -5,6 +5,7 @@
 #include "items/CosmeticBuilder.h"
 #include "menu/pages/PageWidgets.h"
 #include "tournaments/boards/LeaderboardRowTemplate.h"
+#include "tournaments/boards/LeaderboardWidgets.h"
 
 namespace LeaderboardRows {
 
@@ -37,16 +38,7 @@ KnockoutCupLeaderboardPooledView& BuildKnockout(engine::GameObject& parent, cons
   view.cosmetic = &CosmeticBuilder::Create(row, {270, 0}, 120);
   view.UserNameText = &Label(row, "UserName", "", {80, 20}, {260, 60}, 36);
 
-  engine::GameObject& figures = engine::GameObject::create("CupFigures", &row);
-  Place(figures, {-120, 0}, {300, 110});
-  auto& details = figures.addComponent<KnockoutCupUserDetails>();
-  Label(figures, "RoundsTitle", "بازی", {70, 30}, {140, 44}, 28);
-  details.roundsText = &Label(figures, "Rounds", "0", {70, -20}, {140, 56}, 38);
-  details.roundsText->setPersianDigits(true);
-  Label(figures, "StreakTitle", "برد پیاپی", {-70, 30}, {140, 44}, 28);
-  details.rankText = &Label(figures, "Streak", "0", {-70, -20}, {140, 56}, 38);
-  details.rankText->setPersianDigits(true);
-  view.knockoutUserDetails = &details;
+  view.knockoutUserDetails = &LeaderboardWidgets::BuildKnockoutFigures(row, "CupFigures", {-120, 0}, {300, 110});
 
   ui::Image& prize = ui::createImage(row, "Prize");
   Place(prize.gameObject(), {-370, 10}, {90, 90});

@@ -51,16 +51,9 @@ GameObject& build(const char* templateName, GameObject* parent) {
 
   Label(root, "OwnResultTitle", "امتیاز شما", {0, -110}, {600, 60}, 38);
   page.playerCard = &LeaderboardRows::Build(root, "PlayerCard", page.style, ::GameMode::PVP_TURN_BASE, {0, -210});
-  GameObject& figures = GameObject::create("PlayerKnockoutDetails", &page.playerCard->gameObject());
-  Place(figures, {-200, 0}, {280, 110});
-  auto& details = figures.addComponent<KnockoutCupUserDetails>();
-  Label(figures, "RoundsTitle", "بازی", {70, 25}, {140, 40}, 26);
-  details.roundsText = &Label(figures, "Rounds", "0", {70, -20}, {140, 50}, 36);
-  details.roundsText->setPersianDigits(true);
-  Label(figures, "StreakTitle", "برد پیاپی", {-70, 25}, {140, 40}, 26);
-  details.rankText = &Label(figures, "Streak", "0", {-70, -20}, {140, 50}, 36);
-  details.rankText->setPersianDigits(true);
-  figures.setActive(false);
+  KnockoutCupUserDetails& details =
+      LeaderboardWidgets::BuildKnockoutFigures(page.playerCard->gameObject(), "PlayerKnockoutDetails", {-200, 0}, {280, 110});
+  details.gameObject().setActive(false);
   page.playerKnockoutDetails = &details;
 
   ui::Button& claim = PageButton(root, "ClaimButton", "دریافت جایزه", widgets::ButtonFace::Primary, {0, -420},

@@ -22,6 +22,10 @@ PrizeBanner& BuildPrizeBanner(engine::GameObject& parent, engine::Vec2 centre);
 // amount.
 TournamentPrizePillarHandler& BuildPrizePillar(engine::GameObject& parent, const std::string& name,
                                                engine::Vec2 centre);
+// The knockout cup's two figures side by side, each under its caption:
+// rounds played on the right, the win streak on the left.
+KnockoutCupUserDetails& BuildKnockoutFigures(engine::GameObject& parent, const char* name, engine::Vec2 centre,
+                                             engine::Vec2 size);
 // A 300-wide player pillar of `height`: the avatar, the name and the score
 // or the knockout figures.
 PlayerPillarHandler& BuildPlayerPillar(engine::GameObject& parent, const std::string& name, engine::Vec2 centre,

@@ -112,6 +112,19 @@ TournamentPrizePillarHandler& BuildPrizePillar(GameObject& parent, const std::st
   return pillar;
 }
 
+KnockoutCupUserDetails& BuildKnockoutFigures(GameObject& parent, const char* name, engine::Vec2 centre,
+                                             engine::Vec2 size) {
+  GameObject& figures = GameObject::create(name, &parent);
+  Place(figures, centre, size);
+  auto& details = figures.addComponent<KnockoutCupUserDetails>();
+  const float half = size.x / 4, caption = size.y * 0.36f, value = size.y * 0.5f;
+  Label(figures, "RoundsTitle", "بازی", {half, size.y / 2 - caption / 2}, {size.x / 2, caption}, caption * 0.75f);
+  details.roundsText = &digits(Label(figures, "Rounds", "0", {half, -size.y / 2 + value / 2}, {size.x / 2, value}, value * 0.75f));
+  Label(figures, "StreakTitle", "برد پیاپی", {-half, size.y / 2 - caption / 2}, {size.x / 2, caption}, caption * 0.75f);
+  details.rankText = &digits(Label(figures, "Streak", "0", {-half, -size.y / 2 + value / 2}, {size.x / 2, value}, value * 0.75f));
+  return details;
+}
+
 PlayerPillarHandler& BuildPlayerPillar(GameObject& parent, const std::string& name, engine::Vec2 centre,
                                        float height) {
   ui::Image& card = Card(parent, name, centre, {300, height});
@@ -124,14 +137,8 @@ PlayerPillarHandler& BuildPlayerPillar(GameObject& parent, const std::string& na
   GameObject& score = GameObject::create("ScoreBlock", &root);
   Place(score, {0, bottom + 38}, {280, 50});
   pillar.playerScore = &digits(Label(score, "PlayerScore", "", {0, 0}, {280, 50}, 34));
-  GameObject& figures = GameObject::create("KnockoutDetails", &root);
-  Place(figures, {0, bottom + 45}, {280, 80});
-  auto& details = figures.addComponent<KnockoutCupUserDetails>();
-  Label(figures, "RoundsTitle", "بازی", {70, 20}, {140, 36}, 24);
-  details.roundsText = &digits(Label(figures, "Rounds", "0", {70, -18}, {140, 44}, 32));
-  Label(figures, "StreakTitle", "برد پیاپی", {-70, 20}, {140, 36}, 24);
-  details.rankText = &digits(Label(figures, "Streak", "0", {-70, -18}, {140, 44}, 32));
-  figures.setActive(false);
+  KnockoutCupUserDetails& details = BuildKnockoutFigures(root, "KnockoutDetails", {0, bottom + 45}, {280, 80});
+  details.gameObject().setActive(false);
   pillar.knockoutDetails = &details;
   return pillar;
 }
