@@ -23,6 +23,7 @@
 #include "tournaments/boards/LeaderboardFinishedPanel.h"
 #include "tournaments/boards/LeaderboardPageNames.h"
 #include "engine/resources/DataAsset.h"
+#include "platform/analytics/AnalyticsServices.h"
 #include "items/ChestUnlockedModal.h"
 #include "tests/items/support/CatalogueFixture.h"
 #include "tournaments/boards/MenuLeaderboardPusher.h"
@@ -359,6 +360,14 @@ TEST_P(FinishedOnServer, OneTapSendsOneClaimAndOpensOneReveal) {
   EXPECT_EQ(page.ClaimedRewards().size(), 2u);
   t.runFor(3.0);  // the reveal brings its cards in one after another
   EXPECT_EQ(page.claimedRewardsPanel->Cards().size(), 2u) << "the reveal shows each claimed reward once";
+  std::vector<std::string> tracked;
+  for (const auto& call : platform::analytics::AnalyticsServices::current().sent()) {
+    if (call.operation == "resourceEvent" && call.arguments["itemType"] == json::Tree("TournamentReward")) {
+      tracked.push_back(call.arguments["itemId"].get<std::string>());
+    }
+  }
+  EXPECT_EQ(tracked, (std::vector<std::string>{"TournamentReward-COIN-700", "TournamentReward-KEY-2"}))
+      << "one resource event per claimed reward, however many transports answered";
   EXPECT_EQ(coins(), before + 700) << "granted once";
   screencheck::check(t.engine(), page.gameObject(),
                      {.picture = (std::filesystem::path(::testing::TempDir()) / "finished-reveal.png").string()});
