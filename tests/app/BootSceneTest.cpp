@@ -278,6 +278,9 @@ TEST_P(BoardsRoad, TheLeaderboardsTabOpensTheLeagueBoardAndAFinishedTournamentIs
   EXPECT_EQ(league->userCard->Data().Rank, 12);
   EXPECT_TRUE(league->pinnedCopies->botCard->gameObject().activeSelf()) << "the own row pinned under the list";
   EXPECT_TRUE(league->leaguePrizeBanner->gameObject().activeSelf());
+  engine::render::Renderer renderer(540, 960);
+  renderer.renderScreen(t.engine());
+  renderer.bitmap().writePng(fs::path(::testing::TempDir()) / "app-league-board.png");
   league->BackButton();
   ASSERT_TRUE(runUntil([&] { return stack()->top() && stack()->top()->getComponent<LeaderBoardsPanel>(); }));
 
@@ -294,6 +297,8 @@ TEST_P(BoardsRoad, TheLeaderboardsTabOpensTheLeagueBoardAndAFinishedTournamentIs
   ASSERT_TRUE(runUntil([&] { return results->RevealShown(); })) << "the reveal of the claimed reward";
   t.runFor(2.0);
   EXPECT_FALSE(results->claimButton->gameObject().activeSelf()) << "nothing left to claim";
+  renderer.renderScreen(t.engine());
+  renderer.bitmap().writePng(fs::path(::testing::TempDir()) / "app-finished-reveal.png");
   EXPECT_EQ(control.account(userId)["coin"].get<int>(), coinsBefore + 700) << "granted once";
 }
 

@@ -24,9 +24,11 @@ using engine::GameObject;
 using namespace Menu::Pages;
 namespace ui = engine::ui;
 
-constexpr float kListBottom = -850;
+// Above the main menu's tab bar, which stays over the pages.
+constexpr float kListBottom = -740;
 // The own card's block under the list, and how far it raises the list.
-constexpr float kOwnCardTop = -560;
+constexpr float kOwnCardTop = -545;
+constexpr float kOwnCardY = -670;
 
 template <class Provider, class View>
 void bindRows(ui::RecyclingList& list, Provider& provider) {
@@ -134,7 +136,7 @@ GameObject& build(const char* templateName, ::GameMode mode, GameObject* parent)
 
   GameObject& own = GameObject::create("OwnCard", &root);
   own.transform().stretch();
-  Label(own, "OwnCardTitle", "رتبهٔ شما", {0, -620}, {500, 50}, 32);
+  Label(own, "OwnCardTitle", "رتبهٔ شما", {0, kOwnCardY + 95}, {500, 50}, 32);
 
   if (mode == ::GameMode::PVP_TURN_BASE_KNOCKOUT_CUP) {
     auto& provider = root.addComponent<KnockoutLeaderBoardDetailPooledDataProvider>();
@@ -144,7 +146,7 @@ GameObject& build(const char* templateName, ::GameMode mode, GameObject* parent)
       return LeaderboardRows::BuildKnockout(content, "Row", *style, {0, 0}).gameObject();
     });
     bindRows<KnockoutLeaderBoardDetailPooledDataProvider, KnockoutCupLeaderboardPooledView>(list, provider);
-    page.userKnockoutCard = &LeaderboardRows::BuildKnockout(own, "UserKnockoutCard", page.style, {0, -700});
+    page.userKnockoutCard = &LeaderboardRows::BuildKnockout(own, "UserKnockoutCard", page.style, {0, kOwnCardY});
     page.userKnockoutCard->specialBoolean = true;
   } else {
     auto& provider = root.addComponent<LeaderBoardDetailPooledDataProvider>();
@@ -174,7 +176,7 @@ GameObject& build(const char* templateName, ::GameMode mode, GameObject* parent)
     page.pinnedCopies = &pinned;
 
     LeaderBoardDetailCardPooledView& card = row(own, difficultyFree ? "UserDifficultyFreeCard" : "UserCard",
-                                                page.style, {0, -700});
+                                                page.style, {0, kOwnCardY});
     card.specialBoolean = true;
     (difficultyFree ? page.userDifficultyFreeCard : page.userCard) = &card;
   }
