@@ -230,6 +230,8 @@ TEST_P(BoardsOnServer, TheLeagueBoardShowsTheTabsAndBannerOfThePlayersLeagueAndT
   EXPECT_EQ(board.leaguePrizeBanner->rewardItemValue->valueText->plainText(), "۲۵۰") << "bronze's first prize";
   EXPECT_FALSE(board.prizePillars->activeSelf()) << "the pillars are the platinum board's";
   EXPECT_EQ(board.userCard->RankText->plainText(), "۱۲") << "places in Persian digits";
+  EXPECT_EQ(board.userCard->RankHandler->LeagueCupImage->sprite()->name, "League_BRONZE")
+      << "the league tables came with the leaderboards page's record";
   const auto problems = screencheck::check(
       t.engine(), board.gameObject(),
       {.picture = (std::filesystem::path(::testing::TempDir()) / "league-board-widgets.png").string()});
