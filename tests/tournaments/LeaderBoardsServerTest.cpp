@@ -266,6 +266,8 @@ TEST_P(BoardsOnServer, TheTopPlayerAndKnockoutBoardsShowThePrizesOfTheFirstPlace
   EXPECT_EQ(top.thirdRankReward->text(), "10000 سکه");
   EXPECT_EQ(top.thirdRankReward->plainText(), "۱۰۰۰۰ سکه") << "in Persian digits";
   EXPECT_FALSE(TopUserHelpPanel::Instance()->panel->activeSelf()) << "not every prize is physical: no help";
+  screencheck::check(t.engine(), top.gameObject(),
+                     {.picture = (std::filesystem::path(::testing::TempDir()) / "top-player-board.png").string()});
   stack->pop();
   t.step(0);
 
