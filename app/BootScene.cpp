@@ -60,6 +60,7 @@
 #include "shop/MarketplaceManager.h"
 #include "tournaments/TournamentHelpPanel.h"
 #include "tournaments/boards/TopUserHelpPanel.h"
+#include "tournaments/boards/TournamentResetNotification.h"
 #include "tutorials/Highlighter.h"
 #include "tutorials/TutorialMasterManager.h"
 
@@ -279,6 +280,7 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   // The boot popups need a notification service before the catalogue has
   // loaded the app-wide one.
   buildNotificationSystem(&overlay, loadNotificationSystemData());
+  TournamentResetNotification::Create(overlay);
 
   auto& marketplace = engine::GameObject::create("Marketplace");
   auto& store = marketplace.addComponent<CafeBazaar>();

@@ -66,6 +66,7 @@ void InfoBuilder::Build(const User& user, int score, bool forceBanner, bool isTo
   showKnockout(false);
   placeName(defaultGameModesNameDistance);
   if (isTournamentDataLoaded && rankHandler) rankHandler->UpdateScore(score);
+  if (isTournamentDataLoaded && rankBorder) rankBorder->SetBorder(score);
   avatar(user.cosmetic, forceBanner);
 }
 
@@ -84,6 +85,7 @@ void InfoBuilder::Build(const User& user, int rank, int winStreak, int totalPlay
   showScoreBlock(false);
   placeNameFor(GameMode::PVP_TURN_BASE_KNOCKOUT_CUP);
   if (isTournamentDataLoaded) {
+    if (rankBorder) rankBorder->SetBorder(rank);
     const bool placed = rank != -1 || hasTicket;
     if (placed && knockoutCupUserDetails) knockoutCupUserDetails->SetDetails(totalPlayedTurns, winStreak);
     showKnockout(placed);
@@ -168,6 +170,7 @@ void InfoBuilder::Build(const GameResultUser& user, float delay) {
     rankHandler->UpdateScore(user.oldScore);
     rankHandler->UpdateScoreWithAnim(user.newScore, delay);
   }
+  if (rankBorder) rankBorder->SetBorder(user.newScore);
   if (rankDifferenceHandler) {
     const int difference = user.DifferenceRank();
     rankDifferenceHandler->gameObject().setActive(difference != 0);
@@ -192,6 +195,7 @@ void InfoBuilder::Reset() {
 void InfoBuilder::onCloned(const engine::CloneMap& map) {
   usernameText = map.resolve(usernameText);
   rankHandler = map.resolve(rankHandler);
+  rankBorder = map.resolve(rankBorder);
   rankDifferenceHandler = map.resolve(rankDifferenceHandler);
   cosmeticBuilder = map.resolve(cosmeticBuilder);
   healthIndicator = map.resolve(healthIndicator);

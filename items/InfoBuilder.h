@@ -15,6 +15,7 @@
 #include "items/CosmeticBuilder.h"
 #include "items/HealthIndicator.h"
 #include "items/RankDifferenceHandler.h"
+#include "items/RankBorderHandler.h"
 #include "items/RankHandler.h"
 #include "network/converters/CosmeticRewardListConverter.h"
 #include "network/dto/GameMode.h"
@@ -35,6 +36,8 @@ class InfoBuilder : public engine::Behaviour {
   // Editor fields; each may be missing on a card that does not show it.
   engine::Ref<engine::ui::Text> usernameText;
   engine::Ref<RankHandler> rankHandler;
+  // Optional: the league border around the avatar, set with each score.
+  engine::Ref<RankBorderHandler> rankBorder;
   engine::Ref<RankDifferenceHandler> rankDifferenceHandler;
   engine::Ref<CosmeticBuilder> cosmeticBuilder;
   engine::Ref<HealthIndicator> healthIndicator;

@@ -8,17 +8,16 @@
 
 void RankHandler::UpdateGameModeWithActiveGameMode() { gameMode = Managers::GameManager::ActiveGameMode; }
 
-League RankHandler::LeagueFor(int score) const {
+std::optional<League> RankHandler::LeagueFor(int score) const {
   if (gameMode == ::GameMode::PVP_TURN_BASE_REAL_REWARD) return League{};
   return Managers::GameManager::LeagueScoreArena.FindUserLeagueByScore(score);
 }
 
 void RankHandler::setCup(int score) {
   if (!LeagueCupImage) return;
-  const League league = LeagueFor(score);
-  const std::string name = league == League{} && gameMode != ::GameMode::PVP_TURN_BASE_REAL_REWARD
-                               ? std::string("NoLeague")
-                               : "League_" + std::string(json::enumName(league).value_or("?"));
+  const std::optional<League> league = LeagueFor(score);
+  const std::string name =
+      league ? "League_" + std::string(json::enumName(*league).value_or("?")) : std::string("NoLeague");
   LeagueCupImage->setSprite(engine::ui::Sprite{name, "Leagues", {}, {}, {}});
 }
 

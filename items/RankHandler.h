@@ -3,6 +3,7 @@
 // delay keeps the number shown until the delay is over, then counts to the
 // new one in 1.25 s (the cup takes the new score at once).
 
+#include <optional>
 #include "engine/core/Behaviour.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -36,8 +37,8 @@ class RankHandler : public engine::Behaviour {
   // The number the text shows now (counting included).
   int ShownScore() const { return shown_; }
   // The league whose cup the card shows for `score`: League NULL in the
-  // real-reward mode and when no league table holds it.
-  League LeagueFor(int score) const;
+  // real-reward mode, none when no league table holds it.
+  std::optional<League> LeagueFor(int score) const;
 
   void onCloned(const engine::CloneMap& map) override;
 

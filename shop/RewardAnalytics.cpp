@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "json/Enum.h"
+#include "network/content/Rewards.h"
+
 namespace Modules::Shop {
 
 namespace {
@@ -46,6 +49,34 @@ ResourceEventCurrency GetCurrencyByRewardType(const IReward& reward) {
     default:
       throw notCovered(reward);
   }
+}
+
+std::string CreateUniqueIdForReward(const IReward& reward) {
+  const std::string type(json::enumName(reward.RewardType()).value_or("?"));
+  const RewardValue& value = reward.Value();
+  switch (reward.RewardType()) {
+    case RewardType::COIN:
+    case RewardType::KEY:
+      if (const auto* count = std::get_if<std::int64_t>(&value)) return fmt::format("{}-{}", type, *count);
+      break;
+    case RewardType::CHEST:
+      if (const auto* rarity = std::get_if<ChestRarity>(&value)) {
+        return type + "-" + std::string(json::enumName(*rarity).value_or("?"));
+      }
+      break;
+    case RewardType::COSMETIC:
+      if (const auto* item = std::get_if<ItemConstants::CosmeticItem>(&value)) return fmt::format("{}-{}", type, item->Index);
+      break;
+    case RewardType::POWERUP:
+      if (const auto* power = std::get_if<PowerUpValue>(&value)) {
+        return type + "-" + std::string(json::enumName(power->Ability).value_or("?")) + "-" +
+               std::string(json::enumName(power->Rarity).value_or("?"));
+      }
+      break;
+    default:
+      break;
+  }
+  throw notCovered(reward);
 }
 
 }  // namespace Modules::Shop

@@ -3,6 +3,8 @@
 // ForRewards) and the analytics currency it is counted in (GetCurrencyBy-
 // RewardType). Kinds they do not cover throw std::out_of_range.
 
+#include <string>
+
 #include "network/content/IReward.h"
 #include "services/GameAnalyticsManager.h"
 
@@ -15,5 +17,10 @@ int CreateAmountForRewards(const IReward& reward);
 // (PowerRemoveA ... PowerHideC). The chest and cosmetic currencies are not
 // counted in this build, so those kinds throw as well.
 ResourceEventCurrency GetCurrencyByRewardType(const IReward& reward);
+
+// The reward's name in analytics item ids: "COIN-700", "KEY-2", "CHEST-RARE",
+// "COSMETIC-<index>", "POWERUP-<ability>-<rarity>". Other kinds throw
+// std::out_of_range.
+std::string CreateUniqueIdForReward(const IReward& reward);
 
 }  // namespace Modules::Shop

@@ -23,9 +23,9 @@ std::optional<LeagueScoreArena> LeagueScoreArena::FromJson(std::string_view text
   return arena;
 }
 
-League LeagueScoreArena::find(long long value) const {
+std::optional<League> LeagueScoreArena::find(long long value) const {
   for (const auto& [league, range] : ranges_) {
     if (value >= range.from && value < range.to) return league;
   }
-  return static_cast<League>(0);
+  return std::nullopt;
 }

@@ -29,13 +29,13 @@ class LeagueScoreArena {
   static std::optional<LeagueScoreArena> FromJson(std::string_view text);
 
   // The first league, in enumeration order, whose range holds the value;
-  // League 0 when none does or the table is empty.
-  League FindUserLeagueByScore(long long score) const { return find(score); }
-  League FindUserLeagueByRank(long long rank) const { return find(rank); }
+  // none when no range does or the table is empty.
+  std::optional<League> FindUserLeagueByScore(long long score) const { return find(score); }
+  std::optional<League> FindUserLeagueByRank(long long rank) const { return find(rank); }
 
   const std::map<League, Range>& ranges() const { return ranges_; }
 
  private:
-  League find(long long value) const;
+  std::optional<League> find(long long value) const;
   std::map<League, Range> ranges_;
 };

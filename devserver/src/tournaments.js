@@ -37,6 +37,18 @@ function generatedPlayer(index, topScore) {
 
 // {userTournamentData, userData} rows of a board of `size` places with the
 // player at `ownPlace` (1-based; 0: not on it).
+// A knockout board's cup record of the player at `place`: the better the
+// place, the longer the best run and its win streak.
+function knockoutEntry(place, size, score) {
+  return {
+    tournamentId: 3003,
+    score,
+    rank: place,
+    gameMode: 6,
+    highestKnockoutMatchStats: { winStreak: Math.max(0, 10 - place), totalPlayedTurns: size - place + 3 },
+  };
+}
+
 function board(player, gameMode, size, ownPlace, ownScore, cosmetic) {
   const rows = [];
   let other = 0;
@@ -50,7 +62,7 @@ function board(player, gameMode, size, ownPlace, ownScore, cosmetic) {
         userId: entry.userId,
         prevTournament: null,
         activeTournament: [{ tournamentId: 0, score: entry.score, league: 5, rank: place, gameMode }],
-        knockoutTournament: null,
+        knockoutTournament: gameMode === 6 ? knockoutEntry(place, size, entry.score) : null,
       },
       userData: {
         userId: entry.userId,

@@ -67,6 +67,11 @@ test('tournaments', async (t) => {
       }
     }
     assert.equal((await ask(socket, 'GetActiveLeague', {})).statusCode, 400);
+    assert.equal(viaSocket.data.activeLeagueDetails[0].userTournamentData.knockoutTournament, null);
+    const knockout = (await ask(socket, 'GetActiveLeague', { GameMode: 6 })).data.activeLeagueDetails;
+    assert.deepEqual(knockout[0].userTournamentData.knockoutTournament.highestKnockoutMatchStats,
+      { winStreak: 9, totalPlayedTurns: 32 });
+    assert.equal(knockout[4].userTournamentData.knockoutTournament.rank, 5);
   });
 
   await t.test('a finished tournament is listed, shows its top users and is claimed once', async () => {

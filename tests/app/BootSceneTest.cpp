@@ -3,6 +3,8 @@
 // transports, asset catalogue, app-wide templates, first panel.
 
 #include "app/BootScene.h"
+#include "core/PlayerPrefsUtility.h"
+#include "core/SaveFileUtility.h"
 
 #include "core/boot/AddressableInitializer.h"
 #include "core/managers/MasterManager.h"
@@ -26,7 +28,13 @@
 #include "items/RewardsBarPresentation.h"
 #include "menu/LoadingPanel.h"
 #include "menu/MainMenuPanel.h"
+#include "menu/FooterButtonsController.h"
 #include "menu/pages/RateUs.h"
+#include "tournaments/boards/LeaderBoardBanner.h"
+#include "tournaments/boards/LeaderBoardDetailPanel.h"
+#include "tournaments/boards/LeaderBoardsPanel.h"
+#include "tournaments/boards/LeaderboardFinishedPanel.h"
+#include "tournaments/boards/TournamentResetNotification.h"
 #include "network/ServerAndData/UserData.h"
 #include "network/VersionHandler/NativeUserController.h"
 #include "tests/network/support/DevserverControl.h"
@@ -209,6 +217,93 @@ TEST_P(RewardsRoad, ABarStepAndADailyRewardClaimedInTheMenuLeaveTheServersWallet
   EXPECT_EQ(server()["grants"]["daily"].get<int>(), 1);
   EXPECT_EQ(shownCoins(), server()["coin"].get<int>());
 }
+
+// A returning player opens the leaderboards tab from the menu, then the
+// league board, which lists the players with the own row pinned and the own
+// card, then the results of a tournament finished meanwhile, and claims its
+// reward once, with both transports on.
+using BoardsRoad = BootRoad;
+
+TEST_P(BoardsRoad, TheLeaderboardsTabOpensTheLeagueBoardAndAFinishedTournamentIsClaimedOnce) {
+  engine::PreferenceStore preferences(data);
+  engine::SaveFile saveFile(data);
+  for (const char* key : Modules::VersionHandler::NativeUserController::TutorialKeys) preferences.setInt(key, 1);
+  ASSERT_NO_FATAL_FAILURE(boot(preferences, saveFile));
+  ASSERT_TRUE(runUntil([&] {
+    engine::PanelStack* s = stack();
+    return s && s->top() && s->top()->getComponent<MainMenuPanel>() && FooterButtonsController::Instance();
+  }, 30000)) << "the main menu; on top: " << (stack() && stack()->top() ? stack()->top()->templateName() : "none");
+  t.runFor(1.0);
+  if (auto* rate = t.engine().findObjectOfType<Menu::Pages::RateUsView>(); rate && rate->PromptShown()) {
+    rate->ClosePrompt(true);
+  }
+  EXPECT_NE(t.engine().findObjectOfType<TournamentResetNotification>(), nullptr) << "the reset notice is in place";
+  ASSERT_TRUE(ServerAndData::UserData::LatestUserData);
+  const std::string userId = ServerAndData::UserData::LatestUserData->userId;
+  // What the program's own stores hold by now: the game marked loaded (the
+  // tab bar opens its pages only then) and the signed-in player.
+  PlayerPrefsUtility::SetStore(&preferences);
+  ServerAndData::UserData::RegisterSaveTypes(saveFile);
+  SaveFileUtility::SetFile(&saveFile);
+  struct Detach {
+    ~Detach() {
+      PlayerPrefsUtility::SetStore(nullptr);
+      SaveFileUtility::SetFile(nullptr);
+    }
+  } detach;
+  PlayerPrefsUtility::SetInt(FooterButtonsController::GameLoadedKey, 1);
+  ServerAndData::UserData::SaveUserId(userId);
+  ServerAndData::UserData::SaveUsername(ServerAndData::UserData::LatestUserData->username);
+  network::test::DevserverControl control{TW_DEVSERVER_STATE_DIR};
+  control.post("tournaments/finish", {{"userId", userId}, {"gameMode", 1}, {"score", 1650}, {"rank", 5},
+                                      {"prizes", json::Tree::array({json::Tree::object({{"Type", 0}, {"Value", 700}})})}});
+  const int coinsBefore = control.account(userId)["coin"].get<int>();
+
+  // As the reset notice and the boards ask for the tab.
+  FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::LeaderBoard));
+  LeaderBoardsPanel* boards = nullptr;
+  ASSERT_TRUE(runUntil([&] {
+    boards = t.engine().findObjectOfType<LeaderBoardsPanel>();
+    return boards && !boards->Loading() && boards->finishedSection && boards->finishedSection->activeSelf();
+  })) << "the leaderboards tab with the finished tournament: " << (boards ? "page" : "no page") << " "
+         << (boards && boards->Loading() ? "loading" : "") << " top " << (stack()->top() ? stack()->top()->templateName() : "none");
+
+  boards->pushLiveDetailPanel(false);
+  LeaderBoardDetailPanel* league = nullptr;
+  ASSERT_TRUE(runUntil([&] {
+    league = stack()->top() ? stack()->top()->getComponent<LeaderBoardDetailPanel>() : nullptr;
+    return league && !league->Rows().empty() && league->OwnCardShown();
+  })) << "the league board with the own card";
+  t.runFor(0.5);
+  EXPECT_EQ(league->userCard->Data().Rank, 12);
+  EXPECT_TRUE(league->pinnedCopies->botCard->gameObject().activeSelf()) << "the own row pinned under the list";
+  EXPECT_TRUE(league->leaguePrizeBanner->gameObject().activeSelf());
+  engine::render::Renderer renderer(540, 960);
+  renderer.renderScreen(t.engine());
+  renderer.bitmap().writePng(fs::path(::testing::TempDir()) / "app-league-board.png");
+  league->BackButton();
+  ASSERT_TRUE(runUntil([&] { return stack()->top() && stack()->top()->getComponent<LeaderBoardsPanel>(); }));
+
+  boards = stack()->top()->getComponent<LeaderBoardsPanel>();
+  ASSERT_TRUE(runUntil([&] { return !boards->Loading(); }));
+  boards->previousEventBanner->OnTap();
+  LeaderboardFinishedPanel* results = nullptr;
+  ASSERT_TRUE(runUntil([&] {
+    results = stack()->top() ? stack()->top()->getComponent<LeaderboardFinishedPanel>() : nullptr;
+    return results && !results->Loading();
+  })) << "the finished tournament's results";
+  t.runFor(0.5);
+  ASSERT_TRUE(engine::ui::testing::click(t, *results->claimButton));
+  ASSERT_TRUE(runUntil([&] { return results->RevealShown(); })) << "the reveal of the claimed reward";
+  t.runFor(2.0);
+  EXPECT_FALSE(results->claimButton->gameObject().activeSelf()) << "nothing left to claim";
+  renderer.renderScreen(t.engine());
+  renderer.bitmap().writePng(fs::path(::testing::TempDir()) / "app-finished-reveal.png");
+  EXPECT_EQ(control.account(userId)["coin"].get<int>(), coinsBefore + 700) << "granted once";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTransports, BoardsRoad, ::testing::Values(ConnectionType::RestAndSocket),
+                         [](const auto& info) { return std::string(json::enumName(info.param).value_or("x")); });
 
 INSTANTIATE_TEST_SUITE_P(EachConnectionType, RewardsRoad,
                          ::testing::Values(ConnectionType::Socket, ConnectionType::Rest, ConnectionType::RestAndSocket),

@@ -27,7 +27,9 @@
 #include "powerups/InGamePowerUpCard.h"
 #include "powerups/PowerUpCardView.h"
 #include "tournaments/boards/LeaderBoardBanner.h"
+#include "tournaments/boards/KnockoutCupLeaderboardPooledView.h"
 #include "tournaments/boards/LeaderBoardDetailCardPooledView.h"
+#include "tournaments/boards/PrizeBanner.h"
 #include "tournaments/boards/TopUserHelpPanel.h"
 #include "shop/ShopCurrency.h"
 
@@ -178,6 +180,24 @@ void SpriteNames::collectComponents(const engine::GameObject& object, const std:
       if (row->style) {
         for (const auto& s : row->style->firstThreeOfLeaderBoard) add(s, where);
       }
+      for (const auto& [kind, s] : row->RewardVisuals) add(s, where);
+      for (const auto& s : row->realRewardSpr) add(s, where);
+    }
+    if (const auto* row = as<PVPDifficultyLeaderBoardDetailCardPooledView>(c)) {
+      for (const auto* s : {&row->defaultScoreBG, &row->userScoreBG}) add(*s, where);
+      for (const auto& [place, s] : row->scoreImagesBacks) add(s, where);
+    }
+    if (const auto* row = as<KnockoutCupLeaderboardPooledView>(c)) {
+      for (const auto* s : {&row->defaultCardBG, &row->userCardBG, &row->personImg}) add(*s, where);
+      for (const auto& [place, s] : row->rankedBackGroundSprites) add(s, where);
+      for (const auto& [kind, s] : row->RewardVisuals) add(s, where);
+      for (const auto& s : row->realRewardSpr) add(s, where);
+    }
+    if (const auto* banner = as<PrizeBanner>(c)) {
+      for (const auto* list : {&banner->bannerSprites, &banner->leagueTitlesSprites}) {
+        for (const auto& s : *list) add(s, where);
+      }
+      for (const auto& [mode, s] : banner->gameModeSprites) add(s, where);
     }
     if (const auto* prizes = as<TopUserHelpPanel>(c)) {
       for (const auto& [mode, s] : prizes->gameModePrizes) add(s, where);

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioPlayLog.h"
 #include "engine/testing/TestEngine.h"
+#include "core/managers/GameManager.h"
+#include "engine/ui/Widgets.h"
 #include "items/InfoBuilder.h"
 #include "network/content/Rewards.h"
 
@@ -285,4 +287,43 @@ TEST(InfoBuilder, TheWinnersLightShinesFromBehindTheAvatarAndTheCrownSitsOnIt) {
   ASSERT_GE(avatar, 0);
   EXPECT_LT(place(card.light.get()), avatar);
   EXPECT_GT(place(card.crown.get()), avatar);
+}
+
+// The avatar's league border follows the score in the active game mode: the
+// top-player mode draws League NULL's border, the difficulty-free and
+// knockout modes their own, the others the league of the score; a league
+// without a border, or a score no league holds, draws no border.
+TEST(InfoBuilder, TheAvatarBorderShowsTheLeagueOfTheScoreInTheActiveMode) {
+  engine::testing::TestEngine t;
+  InfoBuilder& card = InfoBuilder::Create(nullptr, "Card");
+  auto& border = card.gameObject().addComponent<RankBorderHandler>();
+  border.rankBorder = &engine::ui::createImage(card.gameObject(), "Border");
+  const auto sprite = [](const char* name) { return engine::ui::Sprite{name, "Leagues", {}, {}, {}}; };
+  border.LeagueBorderVisual = {{League{}, sprite("BorderNull")},
+                               {League::WOOD, sprite("BorderWood")},
+                               {League::KNOCKOUT, sprite("BorderKnockout")}};
+  border.NoBorderVisual = sprite("NoBorder");
+  card.rankBorder = &border;
+  Managers::GameManager::LeagueScoreArena =
+      *LeagueScoreArena::FromJson(R"({"WOOD": {"from": 0, "to": 100}, "BRONZE": {"from": 100, "to": 300}})");
+  const struct {
+    GameMode mode;
+    int score;
+    const char* border;
+  } cases[] = {
+      {GameMode::PVP_TURN_BASE, 50, "BorderWood"},
+      {GameMode::PVP_TURN_BASE, 150, "NoBorder"},  // bronze has no border
+      {GameMode::PVP_TURN_BASE, 5000, "NoBorder"},  // no league holds it
+      {GameMode::PVP_TURN_BASE_REAL_REWARD, 50, "BorderNull"},
+      {GameMode::PVP_TURN_BASE_KNOCKOUT_CUP, 150, "BorderKnockout"},
+      {GameMode::PVP_DIFFICULTY_FREE, 50, "NoBorder"},
+  };
+  for (const auto& c : cases) {
+    Managers::GameManager::ActiveGameMode = c.mode;
+    card.Build(User{}, c.score, false, true);
+    ASSERT_TRUE(border.rankBorder->sprite());
+    EXPECT_EQ(border.rankBorder->sprite()->name, c.border) << static_cast<int>(c.mode) << " " << c.score;
+  }
+  Managers::GameManager::ActiveGameMode = GameMode::PVP_TURN_BASE;
+  Managers::GameManager::LeagueScoreArena = LeagueScoreArena();
 }

@@ -87,5 +87,5 @@ TEST_F(LeaderBoardsPageTest, ALiveEndRestartsOnceAndAnEndFromBeforeTheStartNever
   t.runFor(3);
   t.step();
   EXPECT_EQ(relaunches(), 1);
-  EXPECT_EQ(page.physicalEventBanner->timer->hourText->plainText(), "00");
+  EXPECT_EQ(page.physicalEventBanner->timer->hourText->plainText(), "۰۰") << "in Persian digits";
 }

@@ -22,7 +22,13 @@
 #include "tournaments/boards/LeaderBoardsPanel.h"
 #include "tournaments/boards/LeaderboardFinishedPanel.h"
 #include "tournaments/boards/LeaderboardPageNames.h"
+#include "engine/resources/DataAsset.h"
+#include "platform/analytics/AnalyticsServices.h"
+#include "items/ChestUnlockedModal.h"
+#include "tests/items/support/CatalogueFixture.h"
+#include "tournaments/boards/MenuLeaderboardPusher.h"
 #include "tournaments/boards/TempLeaderboard.h"
+#include "tournaments/boards/TopUserHelpPanel.h"
 #include "engine/panels/PanelPusher.h"
 #include "engine/panels/PanelStack.h"
 
@@ -73,6 +79,8 @@ class BoardsOnServer : public network::test::VerificationFixture, public testing
   }
 
   network::test::DevserverControl control{TW_DEVSERVER_STATE_DIR};
+  // The shipped cards: the prizes' pictures and names.
+  testsupport::BootedCatalogue catalogue{engine::loadDataAsset<CatalogueCards>("items/cards.json")};
 };
 
 TEST_P(BoardsOnServer, FillsTheLiveBannersAndAsksForTheRecordOncePerTransport) {
@@ -199,6 +207,114 @@ TEST_P(BoardsOnServer, ThePlatinumBoardTakesTheStoredCoinPrizesAndHidesTheCardOf
   }
 }
 
+// The league board's widgets: the tabs lit up to the player's league
+// (bronze, score 140) and its prize banner; the platinum board's pillars
+// with the running tournament's top prizes.
+TEST_P(BoardsOnServer, TheLeagueBoardShowsTheTabsAndBannerOfThePlayersLeagueAndThePlatinumBoardItsPillars) {
+  open();
+  MenuDataHolder::AddObject("tournament", 1001);
+  LeaderBoardDetailPanel& board = push<LeaderBoardDetailPanel>(LeaderboardPageNames::LeagueBoard);
+  ASSERT_TRUE(settle([&] { return !board.Rows().empty(); }, 8000));
+  drain(300);
+  ASSERT_TRUE(board.tabController);
+  const auto& tabs = board.tabController->leagueTabs;
+  ASSERT_EQ(tabs.size(), 5u);
+  EXPECT_TRUE(tabs[0]->tabIsOn->gameObject().activeSelf()) << "wood, below the player's league: lit";
+  EXPECT_FALSE(tabs[0]->tabGlow->gameObject().activeSelf());
+  EXPECT_TRUE(tabs[1]->tabGlow->gameObject().activeSelf()) << "bronze, the player's league: selected";
+  EXPECT_FALSE(tabs[2]->tabIsOn->gameObject().activeSelf()) << "silver and above: dimmed";
+  EXPECT_FLOAT_EQ(board.tabController->fillers[0]->fillAmount(), 1);
+  EXPECT_FLOAT_EQ(board.tabController->fillers[2]->fillAmount(), 0);
+  ASSERT_TRUE(board.leaguePrizeBanner->gameObject().activeSelf());
+  EXPECT_EQ(board.leaguePrizeBanner->bannerImage->sprite()->name, "LeagueBanner_BRONZE");
+  EXPECT_EQ(board.leaguePrizeBanner->rewardItemValue->valueText->plainText(), "۲۵۰") << "bronze's first prize";
+  EXPECT_FALSE(board.prizePillars->activeSelf()) << "the pillars are the platinum board's";
+  EXPECT_EQ(board.userCard->RankText->plainText(), "۱۲") << "places in Persian digits";
+  EXPECT_EQ(board.userCard->RankHandler->LeagueCupImage->sprite()->name, "League_BRONZE")
+      << "the league tables came with the leaderboards page's record";
+  const auto problems = screencheck::check(
+      t.engine(), board.gameObject(),
+      {.picture = (std::filesystem::path(::testing::TempDir()) / "league-board-widgets.png").string()});
+  (void)problems;  // rows under the pinned copy are hidden by design
+
+  board.OpenPlatinumLeague();
+  t.step(0);
+  auto* platinum = stack->top()->getComponent<LeaderBoardDetailPanel>();
+  ASSERT_NE(platinum, nullptr);
+  ASSERT_TRUE(settle([&] { return !platinum->Rows().empty(); }, 8000));
+  EXPECT_TRUE(platinum->IsPlatinumLeague());
+  EXPECT_TRUE(platinum->prizePillars->activeSelf());
+  EXPECT_EQ(platinum->prizePillarHandlers[0]->countText->plainText(), "۵۰۰۰") << "5000 coins for the first place";
+  EXPECT_EQ(platinum->prizePillarHandlers[2]->prizeName->plainText(), "کلید");
+  EXPECT_EQ(platinum->leaguePrizeBanner->bannerImage->sprite()->name, "LeagueBanner_PLATINUM");
+  EXPECT_TRUE(platinum->tabController->leagueTabs[1]->tabButton->interactable())
+      << "on the platinum board the player's own league tab leads back to it";
+  screencheck::check(t.engine(), platinum->gameObject(),
+                     {.picture = (std::filesystem::path(::testing::TempDir()) / "platinum-board.png").string()});
+}
+
+// The top-player board writes the prizes of places 1 to 3 on its first reply
+// and keeps them; the knockout board (its template registered) lists the
+// cup's players with their best runs.
+TEST_P(BoardsOnServer, TheTopPlayerAndKnockoutBoardsShowThePrizesOfTheFirstPlacesAndTheirRows) {
+  TopUserHelpPanel::AddTemplate(engine::Resources::current());
+  open();
+  LeaderBoardDetailPanel& top = push<LeaderBoardDetailPanel>(LeaderboardPageNames::TopUserBoard);
+  ASSERT_TRUE(settle([&] { return !top.Rows().empty(); }, 8000));
+  drain(300);
+  EXPECT_EQ(top.firstRankReward->plainText(), "گوشی همراه");
+  EXPECT_EQ(top.thirdRankReward->text(), "10000 سکه");
+  EXPECT_EQ(top.thirdRankReward->plainText(), "۱۰۰۰۰ سکه") << "in Persian digits";
+  EXPECT_FALSE(TopUserHelpPanel::Instance()->panel->activeSelf()) << "not every prize is physical: no help";
+  screencheck::check(t.engine(), top.gameObject(),
+                     {.picture = (std::filesystem::path(::testing::TempDir()) / "top-player-board.png").string()});
+  stack->pop();
+  t.step(0);
+
+  LeaderBoardDetailPanel& knockout = push<LeaderBoardDetailPanel>(LeaderboardPageNames::KnockoutBoard);
+  ASSERT_TRUE(settle([&] { return !knockout.KnockoutRows().empty(); }, 8000));
+  drain(300);
+  ASSERT_EQ(knockout.KnockoutRows().size(), 30u);
+  EXPECT_EQ(knockout.KnockoutRows()[0].Rank, 1);
+  EXPECT_EQ(knockout.KnockoutRows()[0].WinStreak, 9);
+  EXPECT_EQ(knockout.KnockoutRows()[0].TotalPlayedTurns, 32);
+  EXPECT_FALSE(knockout.firstRankReward->plainText().empty()) << "the cup's first prize, a chest";
+  screencheck::check(t.engine(), knockout.gameObject(),
+                     {.picture = (std::filesystem::path(::testing::TempDir()) / "knockout-board.png").string()});
+}
+
+// The main menu's shortcut opens the board of the player's first running
+// tournament; without a running tournament it opens nothing.
+TEST_P(BoardsOnServer, TheMenuShortcutOpensTheBoardOfThePlayersFirstTournament) {
+  open();
+  engine::GameObject& holder = engine::GameObject::create("Shortcut", &stack->gameObject());
+  auto& shortcut = holder.addComponent<MenuLeaderboardPusher>();
+  auto& normal = engine::GameObject::create("Normal", &holder).addComponent<engine::PanelPusher>();
+  normal.panelTemplate = LeaderboardPageNames::LeagueBoard;
+  auto& platinum = engine::GameObject::create("Platinum", &holder).addComponent<engine::PanelPusher>();
+  platinum.panelTemplate = LeaderboardPageNames::LeagueBoard;
+  shortcut.normalPanelPusher = &normal;
+  shortcut.platinumPanelPusher = &platinum;
+
+  const std::size_t before = stack->size();
+  shortcut.Push();
+  t.step(0);
+  ASSERT_EQ(stack->size(), before + 1);
+  auto* board = stack->top()->getComponent<LeaderBoardDetailPanel>();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->TournamentId(), 1001) << "the first running tournament of the record";
+  EXPECT_FALSE(board->IsPlatinumLeague()) << "a bronze player";
+  stack->pop();
+  t.step(0);
+
+  ::UserTournament none;
+  none.UserId = links.userId;
+  UserData::SetUserTournamentData(none);
+  shortcut.Push();
+  t.step(0);
+  EXPECT_EQ(stack->size(), before) << "no running tournament: no board";
+}
+
 // The results page of a finished tournament, opened as its banner does.
 class FinishedOnServer : public BoardsOnServer {
  protected:
@@ -223,7 +339,11 @@ class FinishedOnServer : public BoardsOnServer {
 
 TEST_P(FinishedOnServer, OneTapSendsOneClaimAndOpensOneReveal) {
   LeaderboardFinishedPanel& page = openFinished(5);
-  EXPECT_EQ(page.podium[0].nameText->plainText(), "آرش احمدی");
+  EXPECT_EQ(page.playerPillar[0]->playerName->plainText(), "آرش احمدی");
+  EXPECT_TRUE(page.playerPillar[0]->playerScore->gameObject().activeInHierarchy());
+  EXPECT_FALSE(page.playerPillar[0]->knockoutDetails->gameObject().activeSelf());
+  EXPECT_TRUE(page.prizePillar[0]->rewardContainer->activeSelf()) << "the first place's prize is on its pillar";
+  EXPECT_TRUE(page.prizeImage->gameObject().activeSelf()) << "the player's league banner";
   EXPECT_TRUE(page.playerCard->gameObject().activeSelf());
   EXPECT_EQ(page.playerCard->RankText->gameObject().activeSelf(), false) << "the own card shows no place number";
   EXPECT_EQ(page.playerCard->RankHandler->ShownScore(), 1650);
@@ -242,7 +362,16 @@ TEST_P(FinishedOnServer, OneTapSendsOneClaimAndOpensOneReveal) {
   EXPECT_EQ(received("ClaimPrevTournamentRewards", "claim_prev_tournament_rewards"), transports())
       << "one claim on each transport";
   EXPECT_EQ(page.ClaimedRewards().size(), 2u);
-  EXPECT_EQ(page.claimedRewardsText->plainText(), "700 سکه\n2 کلید");
+  t.runFor(3.0);  // the reveal brings its cards in one after another
+  EXPECT_EQ(page.claimedRewardsPanel->Cards().size(), 2u) << "the reveal shows each claimed reward once";
+  std::vector<std::string> tracked;
+  for (const auto& call : platform::analytics::AnalyticsServices::current().sent()) {
+    if (call.operation == "resourceEvent" && call.arguments["itemType"] == json::Tree("TournamentReward")) {
+      tracked.push_back(call.arguments["itemId"].get<std::string>());
+    }
+  }
+  EXPECT_EQ(tracked, (std::vector<std::string>{"TournamentReward-COIN-700", "TournamentReward-KEY-2"}))
+      << "one resource event per claimed reward, however many transports answered";
   EXPECT_EQ(coins(), before + 700) << "granted once";
   screencheck::check(t.engine(), page.gameObject(),
                      {.picture = (std::filesystem::path(::testing::TempDir()) / "finished-reveal.png").string()});
@@ -269,7 +398,7 @@ TEST_P(FinishedOnServer, AllPhysicalPrizesAndAPlaceOnThePodiumAskFirst) {
                                                  json::Tree::object({{"Type", 5}, {"Value", "کارت هدیه"}})});
   buildNotificationSystem(nullptr, loadNotificationSystemData());
   LeaderboardFinishedPanel& page = openFinished(2, physical);
-  EXPECT_EQ(page.podium[0].prizeText->plainText(), "گوشی همراه");
+  EXPECT_EQ(page.prizePillar[0]->prizeName->plainText(), "گوشی همراه");
   page.ClaimReward();
   t.step(0);
   const auto& active = NotificationSystem::ActiveNotificationObjects();

@@ -17,7 +17,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
 #include "network/ServerAndData/UserData.h"
+#include "core/managers/GameManager.h"
+#include "json/Json.h"
 #include "tournaments/boards/FakeUserCardController.h"
+#include "tournaments/boards/LeaderBoardsPanel.h"
 
 namespace {
 
@@ -146,7 +149,10 @@ TEST_F(LeaderboardRowsTest, AThousandRowsMakeOnlyTheVisibleViewsAndThePinnedCopy
 
   scroll.scrollBy({0, 3600});  // rows 36..45 in view
   t.step();
-  EXPECT_FALSE(pinned.botCard->gameObject().activeSelf());
+  EXPECT_TRUE(pinned.botCard->gameObject().activeSelf()) << "the copy leaves by shrinking away";
+  EXPECT_LT(pinned.botCard->transform().localScale().x, 1);
+  t.runFor(pinned.AnimationTime + 0.05);
+  EXPECT_FALSE(pinned.botCard->gameObject().activeSelf()) << "hidden once it has left";
   EXPECT_FALSE(pinned.topCard->gameObject().activeSelf());
   ASSERT_TRUE(list.rowFor(40));
   EXPECT_TRUE(list.rowFor(40)->getComponent<LeaderBoardDetailCardPooledView>()->ShowsOwnRow());
@@ -154,9 +160,108 @@ TEST_F(LeaderboardRowsTest, AThousandRowsMakeOnlyTheVisibleViewsAndThePinnedCopy
   scroll.scrollBy({0, 2000});  // past it
   t.step();
   EXPECT_TRUE(pinned.topCard->gameObject().activeSelf());
+  EXPECT_LT(pinned.topCard->transform().localScale().x, 1) << "the copy enters growing from nothing";
+  t.runFor(pinned.AnimationTime + 0.05);
+  EXPECT_FLOAT_EQ(pinned.topCard->transform().localScale().x, 1);
   EXPECT_FALSE(pinned.botCard->gameObject().activeSelf());
   EXPECT_LE(list.rowViewCount(), 15u);
 
   copies.setActive(false);
   EXPECT_FALSE(pinned.topCard->gameObject().activeSelf());
+}
+
+// The prize of a row's place on the top-player board: the physical prizes'
+// pictures on the podium when every top prize is physical, else the league
+// prize of the place's league (the top prizes themselves on the podium);
+// no icon for a place without a league, and none on other boards.
+TEST_F(LeaderboardRowsTest, ATopPlayerRowShowsThePrizeOfItsPlace) {
+  auto& canvas = engine::ui::Canvas::createRoot("Canvas");
+  LeaderBoardDetailCardPooledView& view = makeRow(canvas.gameObject(), "Row", style);
+  view.gameMode = GameMode::PVP_TURN_BASE_REAL_REWARD;
+  view.rewardImg = &engine::ui::createImage(canvas.gameObject(), "Prize");
+  engine::GameObject& amount = engine::GameObject::create("AmountParent", &canvas.gameObject());
+  view.rewardAmountText = &engine::ui::createText(amount, "Amount");
+  view.RewardVisuals = {{RewardType::KEY, named("KeyIcon")}};
+  view.realRewardSpr = {named("Real1"), named("Real2"), named("Real3")};
+  view.rankedBackGroundSprites = {{1, named("Row1")}, {2, named("Row2")}, {3, named("Row3")}};
+  Managers::GameManager::LeagueRankArena = *LeagueScoreArena::FromJson(R"({"GOLD": {"from": 1, "to": 11}})");
+
+  const auto live = [](const std::string& top) {
+    return *json::read<::Tournament>(R"({"tournamentId": 2002, "gameMode": 4, "topUsersRewards": )" + top +
+                                     R"(, "rewards": {"GOLD": [{"Type": 1, "Value": 3}]}})");
+  };
+  const std::string physical = R"([{"Type":5,"Value":"گوشی"},{"Type":5,"Value":"هدفون"},{"Type":5,"Value":"ساعت"}])";
+  const std::string keys = R"([{"Type":1,"Value":30},{"Type":1,"Value":20},{"Type":1,"Value":10}])";
+  struct Case {
+    const char* what;
+    const std::string* top;
+    int place;
+    const char* icon;        // null: hidden
+    const char* amount;      // null: hidden
+    const char* background;  // the row's background
+  } cases[] = {
+      {"all physical, place 3", &physical, 3, "Real3", nullptr, "Row3"},
+      {"all physical, place 5: the league prize", &physical, 5, "KeyIcon", "3", "RowDefault"},
+      {"a key top prize on the podium", &keys, 2, "KeyIcon", "20", "Row2"},
+      {"place 12 is in no league", &keys, 12, nullptr, nullptr, "RowDefault"},
+      {"no place", &keys, -1, nullptr, nullptr, "RowDefault"},
+  };
+  for (const Case& c : cases) {
+    LeaderBoardsPanel::activeTournaments = {{GameMode::PVP_TURN_BASE_REAL_REWARD, live(*c.top)}};
+    view.SetData({std::nullopt, "other", "رضا", c.place, 1200});
+    ASSERT_EQ(view.rewardImg->gameObject().activeSelf(), c.icon != nullptr) << c.what;
+    if (c.icon) {
+      EXPECT_EQ(view.rewardImg->sprite()->name, c.icon) << c.what;
+    }
+    ASSERT_EQ(amount.activeSelf(), c.amount != nullptr) << c.what;
+    if (c.amount) {
+      EXPECT_EQ(view.rewardAmountText->plainText(), c.amount) << c.what;
+    }
+    EXPECT_EQ(view.BackgroundImage->sprite()->name, c.background) << c.what;
+  }
+
+  LeaderBoardsPanel::activeTournaments.clear();
+  view.SetData({std::nullopt, "other", "رضا", 2, 1200});
+  EXPECT_FALSE(view.rewardImg->gameObject().activeSelf()) << "no running tournament: no prize";
+  LeaderBoardsPanel::activeTournaments = {{GameMode::PVP_TURN_BASE, live(keys)}};
+  view.gameMode = GameMode::PVP_TURN_BASE;
+  view.SetData({std::nullopt, "other", "رضا", 2, 1200});
+  EXPECT_FALSE(view.rewardImg->gameObject().activeSelf()) << "the league board's rows show no prize";
+  Managers::GameManager::LeagueRankArena = LeagueScoreArena();
+}
+
+// A difficulty-free row writes its score as a compact coin count over the
+// score background of its place, the own row's background for the player.
+TEST_F(LeaderboardRowsTest, ADifficultyFreeRowShowsItsCoinsOverThePlacesBackground) {
+  auto& canvas = engine::ui::Canvas::createRoot("Canvas");
+  engine::GameObject& row = engine::GameObject::create("Row", &canvas.gameObject());
+  auto& view = row.addComponent<PVPDifficultyLeaderBoardDetailCardPooledView>();
+  view.BackgroundImage = &row.addComponent<engine::ui::Image>();
+  view.UserNameText = &engine::ui::createText(row, "Name");
+  view.RankText = &engine::ui::createText(row, "Place");
+  view.ImageOfRank = &engine::ui::createImage(row, "PlaceImage");
+  view.defaultCardBG = named("RowDefault");
+  view.userCardBG = named("RowOwn");
+  view.rankedBackGroundSprites = {{1, named("Row1")}};
+  view.style = &style;
+  view.gameMode = GameMode::PVP_DIFFICULTY_FREE;
+  view.scoreImage = &engine::ui::createImage(row, "ScoreBack");
+  view.defaultScoreBG = named("Score");
+  view.userScoreBG = named("ScoreOwn");
+  view.scoreImagesBacks = {{1, named("Score1")}, {3, named("ScorePlate")}};
+  auto& coins = row.addComponent<IncompleteTextWithInfoPopup>();
+  coins.truncatedText = &engine::ui::createText(row, "Coins");
+  coins.useCompactNumberFormatting = true;
+  view.coins = &coins;
+
+  view.SetData({std::nullopt, "other", "رضا", 1, 12500});
+  EXPECT_EQ(coins.text(), "12500");
+  EXPECT_EQ(view.scoreImage->sprite()->name, "Score1");
+  EXPECT_EQ(view.BackgroundImage->sprite()->name, "Row1") << "the podium's background on every board";
+  view.SetData({std::nullopt, "other", "رضا", 40, 90});
+  EXPECT_EQ(view.scoreImage->sprite()->name, "ScorePlate");
+  EXPECT_EQ(view.BackgroundImage->sprite()->name, "RowDefault");
+  view.SetData({std::nullopt, "me", "رضا", 1, 90});
+  EXPECT_EQ(view.scoreImage->sprite()->name, "ScoreOwn");
+  EXPECT_EQ(view.BackgroundImage->sprite()->name, "RowOwn") << "the own row keeps its own background";
 }

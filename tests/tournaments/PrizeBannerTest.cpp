@@ -75,6 +75,11 @@ TEST(PrizeBanner, ShowsTheLeaguesFirstPrizeOverItsBanner) {
     EXPECT_EQ(nameOf(*banner.bannerImage), c.banner);
     EXPECT_EQ(nameOf(*banner.leagueTitleImage), c.title);
   }
+  // The prize's picture shows only when the banner has a prize to show.
+  banner.SetData(League::WOOD, GameMode::PVP_DIFFICULTY_FREE);
+  EXPECT_FALSE(banner.rewardImg->gameObject().activeSelf()) << "no live tournament: no picture";
+  banner.SetData(League::WOOD, GameMode::PVP_TURN_BASE);
+  EXPECT_TRUE(banner.rewardImg->gameObject().activeSelf());
   LeaderBoardsPanel::activeTournaments.clear();
 }
 

@@ -88,8 +88,9 @@ TEST(TournamentRecord, ReadsEveryFieldAndDefaultsTheAbsentLists) {
 TEST(LeagueLookup, HalfOpenRangesInLeagueOrder) {
   auto arena = LeagueScoreArena::FromJson(R"({"WOOD": {"from": 0, "to": 1000}, "BRONZE": {"from": 1000, "to": 2000}})");
   ASSERT_TRUE(arena);
-  const std::pair<long long, League> cases[] = {
-      {999, League::WOOD}, {1000, League::BRONZE}, {0, League::WOOD}, {2000, League{}}, {-1, League{}}};
+  // No range holding the value gives no league, not League NULL.
+  const std::pair<long long, std::optional<League>> cases[] = {
+      {999, League::WOOD}, {1000, League::BRONZE}, {0, League::WOOD}, {2000, std::nullopt}, {-1, std::nullopt}};
   for (const auto& [value, league] : cases) {
     EXPECT_EQ(arena->FindUserLeagueByScore(value), league) << value;
     EXPECT_EQ(arena->FindUserLeagueByRank(value), league) << value;
@@ -99,6 +100,7 @@ TEST(LeagueLookup, HalfOpenRangesInLeagueOrder) {
   ASSERT_TRUE(overlapping);
   EXPECT_EQ(overlapping->FindUserLeagueByScore(60), League::WOOD) << "the lower League value wins";
   EXPECT_EQ(overlapping->FindUserLeagueByScore(20), League::SILVER);
+  EXPECT_EQ(LeagueScoreArena().FindUserLeagueByScore(0), std::nullopt) << "an empty table holds no value";
 }
 
 TEST(UserTournamentRecord, StoredTextRoundTripsWithNumbersAndTheSharedRewardFormat) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "network/ServerAndData/UserData.h"
 
 void FakeUserCardController::onEnable() {
@@ -13,14 +14,28 @@ void FakeUserCardController::onEnable() {
   SetupFakeCards();
 }
 
+void FakeUserCardController::lateUpdate() {
+  if (ownIndex_ >= 0) follow();
+}
+
 void FakeUserCardController::onDisable() {
   scrolled_ = {};
-  showCopies(false, false);
+  hideAtOnce();
+}
+
+void FakeUserCardController::hideAtOnce() {
+  for (auto* motion : {&topMotion_, &botMotion_}) motion->kill();
+  topShown_ = botShown_ = false;
+  for (LeaderBoardDetailCardPooledView* copy : {topCard.get(), botCard.get()}) {
+    if (!copy) continue;
+    copy->transform().setLocalScale({1, 1, 1});
+    copy->gameObject().setActive(false);
+  }
 }
 
 void FakeUserCardController::SetupFakeCards() {
   ownIndex_ = -1;
-  showCopies(false, false);
+  hideAtOnce();
   if (!DataProvider) return;
   const std::string me = ServerAndData::UserData::LoadUserId();
   auto& rows = DataProvider->GetData();
@@ -53,8 +68,32 @@ void FakeUserCardController::follow() {
 }
 
 void FakeUserCardController::showCopies(bool top, bool bottom) {
-  if (topCard) topCard->gameObject().setActive(top);
-  if (botCard) botCard->gameObject().setActive(bottom);
+  showCopy(topCard.get(), topMotion_, topShown_, top);
+  showCopy(botCard.get(), botMotion_, botShown_, bottom);
+}
+
+void FakeUserCardController::showCopy(LeaderBoardDetailCardPooledView* copy, engine::tween::Tween& motion,
+                                      bool& wanted, bool shown) {
+  // Already shown, hidden or on its way there: nothing to start.
+  if (!copy || wanted == shown) return;
+  wanted = shown;
+  motion.kill();
+  engine::GameObject& object = copy->gameObject();
+  engine::Transform& box = copy->transform();
+  if (shown) {
+    object.setActive(true);
+    box.setLocalScale({0, 0, 1});
+    motion = engine::tween::scale(box, 1, AnimationTime);
+    motion.setTarget(&object);
+    return;
+  }
+  engine::Ref<engine::GameObject> target(object);
+  motion = engine::tween::scale(box, 0, AnimationTime);
+  motion.setTarget(&object).onComplete([target] {
+    if (!target) return;
+    target->setActive(false);
+    target->transform().setLocalScale({1, 1, 1});
+  });
 }
 
 void FakeUserCardController::onCloned(const engine::CloneMap& map) {

@@ -9,18 +9,6 @@
 #include "network/ServerAndData/UserData.h"
 #include "tournaments/boards/LeaderBoardsPanel.h"
 
-namespace {
-
-// The league whose place range holds `place`; none when no range does.
-std::optional<League> LeagueOfPlace(int place) {
-  for (const auto& [league, range] : Managers::GameManager::LeagueRankArena.ranges()) {
-    if (place >= range.from && place < range.to) return league;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
 void KnockoutCupLeaderboardPooledView::SetData(const KnockoutLeaderBoardDetailPooledData& row) {
   data_ = row;
   if (!specialBoolean && BackgroundImage) BackgroundImage->setSprite(defaultCardBG);
@@ -61,7 +49,7 @@ bool KnockoutCupLeaderboardPooledView::ShowPrize(int place) {
     rewardImg->setSprite(realRewardSpr[static_cast<std::size_t>(place - 1)]);
     return true;
   }
-  const std::optional<League> league = LeagueOfPlace(place);
+  const std::optional<League> league = Managers::GameManager::LeagueRankArena.FindUserLeagueByRank(place);
   if (!league) return false;
   const auto tournament = LeaderBoardsPanel::activeTournaments.find(gameMode);
   if (tournament == LeaderBoardsPanel::activeTournaments.end()) return false;

@@ -20,6 +20,7 @@
 #include "network/content/RewardType.h"
 #include "network/dto/GameMode.h"
 #include "tournaments/KnockoutCupUserDetails.h"
+#include "tournaments/boards/LeaderBoardDetailPooledData.h"
 #include "tournaments/boards/LeaderboardPlace.h"
 
 struct KnockoutLeaderBoardDetailPooledData {
@@ -33,6 +34,8 @@ struct KnockoutLeaderBoardDetailPooledData {
   int WinStreak = 0;
   int TotalPlayedTurns = 0;
 };
+
+class KnockoutLeaderBoardDetailPooledDataProvider : public PooledDataProvider<KnockoutLeaderBoardDetailPooledData> {};
 
 class KnockoutCupLeaderboardPooledView : public engine::Behaviour {
  public:

@@ -5,6 +5,7 @@
 #include "items/CosmeticBuilder.h"
 #include "menu/pages/PageWidgets.h"
 #include "tournaments/boards/LeaderboardRowTemplate.h"
+#include "tournaments/boards/LeaderboardWidgets.h"
 
 namespace LeaderboardRows {
 
@@ -33,17 +34,11 @@ KnockoutCupLeaderboardPooledView& BuildKnockout(engine::GameObject& parent, cons
   Place(place.gameObject(), {400, 0}, {110, 110});
   view.ImageOfRank = &place;
   view.RankText = &Label(row, "PlaceNumber", "", {400, 0}, {110, 70}, 40);
+  view.RankText->setPersianDigits(true);
   view.cosmetic = &CosmeticBuilder::Create(row, {270, 0}, 120);
   view.UserNameText = &Label(row, "UserName", "", {80, 20}, {260, 60}, 36);
 
-  engine::GameObject& figures = engine::GameObject::create("CupFigures", &row);
-  Place(figures, {-120, 0}, {300, 110});
-  auto& details = figures.addComponent<KnockoutCupUserDetails>();
-  Label(figures, "RoundsTitle", "بازی", {70, 30}, {140, 44}, 28);
-  details.roundsText = &Label(figures, "Rounds", "0", {70, -20}, {140, 56}, 38);
-  Label(figures, "StreakTitle", "برد پیاپی", {-70, 30}, {140, 44}, 28);
-  details.rankText = &Label(figures, "Streak", "0", {-70, -20}, {140, 56}, 38);
-  view.knockoutUserDetails = &details;
+  view.knockoutUserDetails = &LeaderboardWidgets::BuildKnockoutFigures(row, "CupFigures", {-120, 0}, {300, 110});
 
   ui::Image& prize = ui::createImage(row, "Prize");
   Place(prize.gameObject(), {-370, 10}, {90, 90});
@@ -51,6 +46,7 @@ KnockoutCupLeaderboardPooledView& BuildKnockout(engine::GameObject& parent, cons
   engine::GameObject& amount = engine::GameObject::create("RewardAmount", &row);
   Place(amount, {-370, -45}, {140, 44});
   view.rewardAmountText = &Label(amount, "Value", "", {0, 0}, {140, 44}, 28);
+  view.rewardAmountText->setPersianDigits(true);
 
   engine::GameObject& own = engine::GameObject::create("OwnRowMarker", &row);
   Place(own, {-455, 0}, {12, size.y - 30});

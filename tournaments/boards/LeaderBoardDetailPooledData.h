@@ -21,19 +21,24 @@ struct LeaderBoardDetailPooledData {
   int Cup = 0;
 };
 
-class LeaderBoardDetailPooledDataProvider : public engine::Behaviour {
+// Hands a page's rows to its recycling list.
+template <class Row>
+class PooledDataProvider : public engine::Behaviour {
  public:
   engine::Ref<engine::ui::RecyclingList> ScrollRectController;
 
   // Keeps the rows and, with a list, shows that many.
-  void SetData(std::vector<LeaderBoardDetailPooledData> rows) {
+  void SetData(std::vector<Row> rows) {
     pooledData = std::move(rows);
     if (ScrollRectController) ScrollRectController->setCount(static_cast<int>(pooledData.size()));
   }
-  std::vector<LeaderBoardDetailPooledData>& GetData() { return pooledData; }
+  std::vector<Row>& GetData() { return pooledData; }
+  const std::vector<Row>& GetData() const { return pooledData; }
 
   void onCloned(const engine::CloneMap& map) override { ScrollRectController = map.resolve(ScrollRectController); }
 
  private:
-  std::vector<LeaderBoardDetailPooledData> pooledData;
+  std::vector<Row> pooledData;
 };
+
+class LeaderBoardDetailPooledDataProvider : public PooledDataProvider<LeaderBoardDetailPooledData> {};

@@ -201,7 +201,11 @@ void LeaderBoardsPanel::RequestUserTournament() {
   recordCall_ =
       ServerCall::Create(EventName::GetUserTournament, EndPointName::get_user_tournament, ServerCall::Method::Get);
   recordCall_->OnEachReply([self](const CallReply& reply) {
-    if (self && SucceededResponse(reply)) self->HandleUserTournament(*reply.response());
+    if (!self || !SucceededResponse(reply)) return;
+    // The reply also carries the league tables: a player signed up in this
+    // run has none before it (the boot's own request came before sign-in).
+    Managers::GameManager::ApplyUserTournament(*reply.response());
+    self->HandleUserTournament(*reply.response());
   });
   recordCall_->OnDecided([self](const CallReply& reply) {
     if (!self || SucceededResponse(reply) || self->bannersFilled_) return;

@@ -50,6 +50,7 @@ LeaderBoardBanner& buildBanner(GameObject& parent, const BannerLayout& layout, e
   auto& rank = score.addComponent<RankHandler>();
   rank.gameMode = layout.mode;
   rank.rankText = &Label(score, "ScoreText", "0", {-40, 0}, {120, 70}, 44);
+  rank.rankText->setPersianDigits(true);
   rank.LeagueCupImage = &ui::createImage(score, "LeagueCup");
   Place(rank.LeagueCupImage->gameObject(), {60, 0}, {80, 80});
   if (layout.mode == ::GameMode::PVP_DIFFICULTY_FREE) {
@@ -57,6 +58,7 @@ LeaderBoardBanner& buildBanner(GameObject& parent, const BannerLayout& layout, e
     Place(plain, {-20, 0}, {200, 80});
     auto& handler = plain.addComponent<PVPDifficultyRankHandler>();
     handler.scoreText = &Label(plain, "ScoreText", "0", {0, 0}, {200, 80}, 44);
+    handler.scoreText->setPersianDigits(true);
     banner.difficultyStatsHandler = &handler;
     score.setActive(false);
   } else if (layout.mode == ::GameMode::PVP_TURN_BASE_KNOCKOUT_CUP) {
@@ -65,8 +67,10 @@ LeaderBoardBanner& buildBanner(GameObject& parent, const BannerLayout& layout, e
     Place(stats, {-20, 0}, {220, size.y - 20});
     auto& details = stats.addComponent<KnockoutCupUserDetails>();
     details.roundsText = &Label(stats, "Rounds", "0", {55, 15}, {100, 60}, 40);
+    details.roundsText->setPersianDigits(true);
     Label(stats, "RoundsCaption", "دور", {55, -40}, {100, 44}, 26);
     details.rankText = &Label(stats, "WinStreak", "0", {-55, 15}, {100, 60}, 40);
+    details.rankText->setPersianDigits(true);
     Label(stats, "WinStreakCaption", "برد پیاپی", {-55, -40}, {110, 44}, 26);
     banner.knockoutStatsHandler = &details;
     score.setActive(false);
@@ -82,10 +86,13 @@ LeaderBoardBanner& buildBanner(GameObject& parent, const BannerLayout& layout, e
     GameObject& clock = GameObject::create("Clock", &visual);
     Place(clock, {0, 0}, {300, 70});
     timer.hourText = &Label(clock, "Hours", "00", {100, 0}, {90, 70}, 40);
+    timer.hourText->setPersianDigits(true);
     Label(clock, "Separator1", ":", {50, 0}, {20, 70}, 40);
     timer.minuteText = &Label(clock, "Minutes", "00", {0, 0}, {90, 70}, 40);
+    timer.minuteText->setPersianDigits(true);
     Label(clock, "Separator2", ":", {-50, 0}, {20, 70}, 40);
     timer.secondText = &Label(clock, "Seconds", "00", {-100, 0}, {90, 70}, 40);
+    timer.secondText->setPersianDigits(true);
     clock.setActive(false);
     banner.timer = &timer;
     banner.timerVisual = &visual;

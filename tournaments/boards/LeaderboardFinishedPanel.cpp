@@ -4,12 +4,15 @@
 
 #include <fmt/format.h>
 
+#include "core/badges/BadgeCenter.h"
 #include "core/backbutton/BackButtonHandler.h"
 #include "core/notifications/NotificationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/panels/PanelPopper.h"
 #include "engine/panels/PanelStack.h"
+#include "items/ChestUnlockedModal.h"
+#include "items/InfoBuilder.h"
 #include "json/Json.h"
 #include "menu/MenuDataHolder.h"
 #include "network/Common/ServerCall.h"
@@ -18,6 +21,8 @@
 #include "network/content/Rewards.h"
 #include "network/converters/TreeLookup.h"
 #include "network/dto/UserShop.h"
+#include "services/GameAnalyticsManager.h"
+#include "shop/RewardAnalytics.h"
 #include "tournaments/boards/ModeName.h"
 
 namespace {
@@ -49,31 +54,8 @@ std::optional<RewardList> readRewards(const json::Tree* tree) {
 LeaderboardFinishedPanel* LeaderboardFinishedPanel::Instance() { return instance_.get(); }
 
 bool LeaderboardFinishedPanel::Loading() const { return loading && loading->activeSelf(); }
-bool LeaderboardFinishedPanel::RevealShown() const { return claimedRewardsPanel && claimedRewardsPanel->activeSelf(); }
-
-std::string LeaderboardFinishedPanel::Describe(const IReward& reward) {
-  const RewardValue& value = reward.Value();
-  const auto count = [&]() -> long long {
-    if (const auto* n = std::get_if<std::int64_t>(&value)) return *n;
-    return 0;
-  };
-  switch (reward.RewardType()) {
-    case RewardType::COIN:
-      return fmt::format("{} سکه", count());
-    case RewardType::KEY:
-      return fmt::format("{} کلید", count());
-    case RewardType::CHEST:
-      return "صندوقچه";
-    case RewardType::COSMETIC:
-      return "لباس تازه";
-    case RewardType::POWERUP:
-      return "قدرت ویژه";
-    case RewardType::PHYSICAL:
-      if (const auto* text = std::get_if<std::string>(&value)) return *text;
-      return "جایزهٔ واقعی";
-    default:
-      return "بسته";
-  }
+bool LeaderboardFinishedPanel::RevealShown() const {
+  return claimedRewardsPanel && claimedRewardsPanel->gameObject().activeSelf();
 }
 
 void LeaderboardFinishedPanel::track(std::shared_ptr<ServerCall> call) {
@@ -91,11 +73,12 @@ void LeaderboardFinishedPanel::onPanelShown() {
       self->BackToLeaderBoards();
     });
   }
-  if (claimedRewardsPanel) claimedRewardsPanel->setActive(false);
+  if (claimedRewardsPanel) claimedRewardsPanel->gameObject().setActive(false);
   if (auto mode = MenuDataHolder::Take<::GameMode>("gameMode")) gameMode = *mode;
   if (gameModeNameTxt) gameModeNameTxt->setText(LeaderboardModeName(gameMode));
   if (MenuDataHolder::Take<int>("prevTournament")) {
     if (playerCard) playerCard->gameObject().setActive(false);
+    if (prizeImage) prizeImage->gameObject().setActive(false);
     if (loading) loading->setActive(true);
     topUsersAsked_ = false;
     auto record = ServerCall::Create(EventName::GetUserTournament, EndPointName::get_user_tournament,
@@ -143,12 +126,18 @@ void LeaderboardFinishedPanel::RequestShop() {
   auto shop = ServerCall::Create(EventName::GetUserShop, EndPointName::get_user_shop, ServerCall::Method::Get);
   shop->OnEachReply([](const CallReply& reply) {
     if (!SucceededResponse(reply)) return;
-    auto read = json::read<::UserShop>(*reply.response());
-    if (read) {
-      UserData::SetUserShop(*read);
-    } else {
+    auto read = json::read<::UserShop>(*reply.response(), json::ReadSettings{{std::make_shared<RewardConverter>()}, true});
+    if (!read) {
       engine::Log::error("The wallet reply is not a wallet: {}", read.error().describe());
+      return;
     }
+    // New chests get their badges before the wallet's listeners redraw.
+    std::vector<Modules::Shop::Models::ShopItem> chests;
+    for (const auto& item : read->inventory) {
+      if (item.Category == Modules::Shop::Enums::ShopItemCategory::CHEST) chests.push_back(item);
+    }
+    BadgeCenter::HandleNewChests(chests);
+    UserData::SetUserShop(*read);
   });
   track(shop);
 }
@@ -167,6 +156,13 @@ void LeaderboardFinishedPanel::HandleUserTournament(const std::string& response)
   tournamentId = entry->TournamentId;
   playerLeague = entry->League;
   playerScore = entry->Score;
+  if (gameMode == ::GameMode::PVP_TURN_BASE_KNOCKOUT_CUP && playerKnockoutDetails) {
+    const auto& cup = entry->KnockoutTournament;
+    const auto& best = cup ? cup->HighestKnockoutMatchStats : std::nullopt;
+    playerKnockoutDetails->SetDetails(best ? best->TotalPlayedTurns : 0, best ? best->WinStreak : 0);
+    playerKnockoutDetails->gameObject().setActive(true);
+    if (playerCard && playerCard->RankHandler) playerCard->RankHandler->gameObject().setActive(false);
+  }
   if (topUsersAsked_) return;
   topUsersAsked_ = true;
   engine::Ref<LeaderboardFinishedPanel> self(this);
@@ -206,21 +202,40 @@ void LeaderboardFinishedPanel::HandleTopUsers(const std::string& response) {
   FillPage();
 }
 
+void LeaderboardFinishedPanel::FillPlayerPillar(std::size_t place) {
+  PlayerPillarHandler* pillar = playerPillar[place].get();
+  if (!pillar) return;
+  const bool knockout = gameMode == ::GameMode::PVP_TURN_BASE_KNOCKOUT_CUP;
+  if (place >= top3Users.size()) {
+    if (knockout) pillar->DisablePillar();
+    return;  // a league place keeps its look
+  }
+  const LeagueStanding& standing = top3Users[place];
+  const auto cosmetics = InfoBuilder::ConvertRewardListToCosmeticItemList(standing.userData.cosmetic);
+  if (knockout) {
+    if (standing.userData.cosmetic.empty()) return pillar->DisablePillar();
+    const auto& cup = standing.userTournamentData.KnockoutTournament;
+    const auto& best = cup ? cup->HighestKnockoutMatchStats : std::nullopt;
+    pillar->SetData(KnockoutPlayerPillarData{standing.userData.username, best ? best->TotalPlayedTurns : 0,
+                                             best ? best->WinStreak : 0, cosmetics});
+    return;
+  }
+  const UserActiveTournamentData* entry = ActiveEntryOf(standing.userTournamentData, gameMode);
+  pillar->SetData(TournamentPlayerPillarData{standing.userData.username, std::to_string(entry ? entry->Score : 0),
+                                             cosmetics});
+}
+
 void LeaderboardFinishedPanel::FillPage() {
-  for (std::size_t place = 0; place < podium.size(); ++place) {
-    FinishedPodiumPlace& slot = podium[place];
-    if (place >= top3Users.size()) continue;  // the place keeps its look
-    const LeagueStanding& standing = top3Users[place];
-    if (slot.root) slot.root->setActive(true);
-    if (slot.nameText) slot.nameText->setText(standing.userData.username);
-    if (slot.scoreText) {
-      const UserActiveTournamentData* entry = ActiveEntryOf(standing.userTournamentData, gameMode);
-      slot.scoreText->setText(std::to_string(entry ? entry->Score : 0));
+  for (std::size_t place = 0; place < playerPillar.size(); ++place) FillPlayerPillar(place);
+  for (std::size_t place = 0; place < prizePillar.size(); ++place) {
+    if (prizePillar[place] && topUserRewards) {
+      TournamentPrizePillarHandler::FillPrizePillar(gameMode, *topUserRewards, static_cast<int>(place) + 1,
+                                                    *prizePillar[place]);
     }
-    if (slot.prizeText) {
-      const bool hasPrize = topUserRewards && place < topUserRewards->size();
-      slot.prizeText->setText(hasPrize ? Describe(*(*topUserRewards)[place]) : "");
-    }
+  }
+  if (prizeImage) {
+    prizeImage->gameObject().setActive(true);
+    prizeImage->SetData(playerLeague, gameMode);
   }
   if (playerCard) {
     LeaderBoardDetailPooledData own;
@@ -287,24 +302,38 @@ void LeaderboardFinishedPanel::HandleClaim(const CallReply& reply) {
   }
   claimed_ = std::move(*rewards);
   RequestShop();
-  std::string lines;
-  for (const auto& reward : claimed_) lines += (lines.empty() ? "" : "\n") + Describe(*reward);
-  if (claimedRewardsText) claimedRewardsText->setText(lines);
-  if (claimedRewardsPanel) claimedRewardsPanel->setActive(true);
+  if (claimedRewardsPanel) {
+    claimedRewardsPanel->gameObject().setActive(true);
+    claimedRewardsPanel->ShowModal({claimed_, ChestRarity::COMMON});
+  }
   if (claimButton) claimButton->gameObject().setActive(false);
+  TrackClaimedRewards();
+}
+
+void LeaderboardFinishedPanel::TrackClaimedRewards() const {
+  GameAnalyticsManager* analytics = GameAnalyticsManager::Instance();
+  if (!analytics) return;
+  // A reward the analytics cannot count is logged; the others are still sent.
+  for (const auto& reward : claimed_) {
+    try {
+      analytics->TrackResourceEvent(GAResourceFlowType::Source, ResourceEventItemType::TournamentReward,
+                                    "TournamentReward-" + Modules::Shop::CreateUniqueIdForReward(*reward),
+                                    Modules::Shop::GetCurrencyByRewardType(*reward),
+                                    Modules::Shop::CreateAmountForRewards(*reward));
+    } catch (const std::exception& e) {
+      engine::Log::error("The claimed reward's resource event was not sent: {}", e.what());
+    }
+  }
 }
 
 void LeaderboardFinishedPanel::onCloned(const engine::CloneMap& map) {
-  for (auto& place : podium) {
-    place.root = map.resolve(place.root);
-    place.nameText = map.resolve(place.nameText);
-    place.scoreText = map.resolve(place.scoreText);
-    place.prizeText = map.resolve(place.prizeText);
-  }
+  for (auto& pillar : playerPillar) pillar = map.resolve(pillar);
+  for (auto& pillar : prizePillar) pillar = map.resolve(pillar);
+  prizeImage = map.resolve(prizeImage);
   playerCard = map.resolve(playerCard);
+  playerKnockoutDetails = map.resolve(playerKnockoutDetails);
   claimButton = map.resolve(claimButton);
   gameModeNameTxt = map.resolve(gameModeNameTxt);
-  claimedRewardsText = map.resolve(claimedRewardsText);
   claimedRewardsPanel = map.resolve(claimedRewardsPanel);
   loading = map.resolve(loading);
   popper = map.resolve(popper);

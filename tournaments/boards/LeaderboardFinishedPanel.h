@@ -1,8 +1,9 @@
 #pragma once
 // The results page of the last finished tournament of one mode: the
-// player's own card with the final score, the three best players with the
-// prizes of their places, and the claim of the tournament's rewards, shown
-// in a reveal once the server grants them.
+// player's league banner and own card with the final score (or knockout
+// figures), the three best players on their pillars over the prizes of
+// their places, and the claim of the tournament's rewards, shown in the
+// reward reveal once the server grants them.
 //
 // One tap sends one claim: the claim button stays off from the tap until
 // the claim is decided (the first success of either transport, or the
@@ -22,7 +23,13 @@
 #include "network/content/RewardList.h"
 #include "network/dto/GameMode.h"
 #include "tournaments/Tournament.h"
+#include "tournaments/KnockoutCupUserDetails.h"
 #include "tournaments/boards/LeaderBoardDetailCardPooledView.h"
+#include "tournaments/boards/PlayerPillarHandler.h"
+#include "tournaments/boards/PrizeBanner.h"
+#include "tournaments/boards/TournamentPrizePillar.h"
+
+class ChestUnlockedModal;
 
 namespace engine {
 class PanelPopper;
@@ -33,12 +40,6 @@ class ServerCall;
 struct CallReply;
 }  // namespace Modules::Network::Common
 
-// One place on the podium: the player's name, score and the place's prize.
-struct FinishedPodiumPlace {
-  engine::Ref<engine::GameObject> root;
-  engine::Ref<engine::ui::Text> nameText, scoreText, prizeText;
-};
-
 class LeaderboardFinishedPanel : public engine::Behaviour, public engine::PanelListener {
  public:
   static constexpr const char* PhysicalRewardNotification = "GetPhysicalReward";
@@ -47,11 +48,17 @@ class LeaderboardFinishedPanel : public engine::Behaviour, public engine::PanelL
 
   static LeaderboardFinishedPanel* Instance();
 
-  std::array<FinishedPodiumPlace, 3> podium;
+  // Places 1, 2, 3.
+  std::array<engine::Ref<PlayerPillarHandler>, 3> playerPillar;
+  std::array<engine::Ref<TournamentPrizePillarHandler>, 3> prizePillar;
+  engine::Ref<PrizeBanner> prizeImage;
   engine::Ref<LeaderBoardDetailCardPooledView> playerCard;
+  // The player's knockout figures, shown in place of the own card's score.
+  engine::Ref<KnockoutCupUserDetails> playerKnockoutDetails;
   engine::Ref<engine::ui::Button> claimButton;
-  engine::Ref<engine::ui::Text> gameModeNameTxt, claimedRewardsText;
-  engine::Ref<engine::GameObject> claimedRewardsPanel, loading;
+  engine::Ref<engine::ui::Text> gameModeNameTxt;
+  engine::Ref<ChestUnlockedModal> claimedRewardsPanel;
+  engine::Ref<engine::GameObject> loading;
   engine::Ref<engine::PanelPopper> popper;
   LeaderboardPageStyle style;
 
@@ -68,9 +75,6 @@ class LeaderboardFinishedPanel : public engine::Behaviour, public engine::PanelL
   bool RevealShown() const;
   const RewardList& ClaimedRewards() const { return claimed_; }
 
-  // The reward as the page writes it: "700 سکه", "2 کلید", a prize's text.
-  static std::string Describe(const IReward& reward);
-
   static void AddTemplates(engine::Resources& resources);
 
   void onPanelShown() override;
@@ -82,6 +86,8 @@ class LeaderboardFinishedPanel : public engine::Behaviour, public engine::PanelL
   void SendClaim();
   void RequestShop();
   void FillPage();
+  void FillPlayerPillar(std::size_t place);
+  void TrackClaimedRewards() const;
   void CancelCalls();
   void track(std::shared_ptr<Modules::Network::Common::ServerCall> call);
 

@@ -1,36 +1,25 @@
 // The finished-tournament results page on the 1080x1920 layout: the mode's
-// name, the podium of the three best players (first in the middle, second
-// on the right, third on the left), the player's own card, the claim button
-// and the reveal of the claimed rewards. One page serves the league, the
+// name, the player's league banner, the podium of the three best players
+// over their places' prizes, the player's own card, the claim button and the
+// reveal of the claimed rewards. One page serves the league, the
 // knockout and the difficulty-free results.
 #include "engine/core/Engine.h"
 #include "engine/panels/Panel.h"
 #include "engine/panels/PanelPopper.h"
 #include "engine/panels/PanelStack.h"
 #include "engine/resources/Resources.h"
+#include "items/ChestUnlockedModal.h"
 #include "menu/pages/PageWidgets.h"
 #include "tournaments/boards/LeaderboardFinishedPanel.h"
 #include "tournaments/boards/LeaderboardPageNames.h"
 #include "tournaments/boards/LeaderboardRowTemplate.h"
+#include "tournaments/boards/LeaderboardWidgets.h"
 
 namespace {
 
 using engine::GameObject;
 using namespace Menu::Pages;
 namespace ui = engine::ui;
-
-FinishedPodiumPlace buildPlace(GameObject& parent, int place, engine::Vec2 centre, float height) {
-  const std::string name = "Place" + std::to_string(place);
-  ui::Image& card = Card(parent, name, centre, {300, height});
-  GameObject& root = card.gameObject();
-  Label(root, "PlaceNumber", std::to_string(place), {0, height / 2 - 60}, {120, 90}, 64);
-  FinishedPodiumPlace slot;
-  slot.root = &root;
-  slot.nameText = &Label(root, "Name", "-", {0, 10}, {280, 60}, 34);
-  slot.scoreText = &Label(root, "Score", "", {0, -60}, {280, 60}, 36);
-  slot.prizeText = &Label(root, "Prize", "", {0, -130}, {280, 60}, 30);
-  return slot;
-}
 
 GameObject& build(const char* templateName, GameObject* parent) {
   engine::Engine::LifecycleBatch batch(engine::Engine::current());
@@ -41,14 +30,33 @@ GameObject& build(const char* templateName, GameObject* parent) {
   page.style = LeaderboardRows::DefaultStyle(false);
   page.gameModeNameTxt = &Label(root, "GameModeName", "", {0, 690}, {900, 80}, 48);
 
-  page.podium[0] = buildPlace(root, 1, {0, 380}, 440);
-  page.podium[1] = buildPlace(root, 2, {330, 350}, 380);
-  page.podium[2] = buildPlace(root, 3, {-330, 330}, 340);
+  page.prizeImage = &LeaderboardWidgets::BuildPrizeBanner(root, {0, 580});
+  page.prizeImage->gameObject().setActive(false);
 
-  Label(root, "OwnResultTitle", "امتیاز شما", {0, 60}, {600, 70}, 40);
-  page.playerCard = &LeaderboardRows::Build(root, "PlayerCard", page.style, ::GameMode::PVP_TURN_BASE, {0, -60});
+  // The podium: the first place in the middle and highest, the second on
+  // the right, the third on the left, each over the prize of its place.
+  const struct {
+    float x, height;
+  } places[3] = {{0, 340}, {330, 310}, {-330, 290}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string place = std::to_string(i + 1);
+    const float height = places[i].height;
+    PlayerPillarHandler& pillar =
+        LeaderboardWidgets::BuildPlayerPillar(root, "PlayerPillar" + place, {places[i].x, 160 + height / 2}, height);
+    ui::Text& number = Label(pillar.gameObject(), "PlaceNumber", place, {-110, height / 2 - 40}, {60, 60}, 40);
+    number.setPersianDigits(true);
+    page.playerPillar[i] = &pillar;
+    page.prizePillar[i] = &LeaderboardWidgets::BuildPrizePillar(root, "PrizePillar" + place, {places[i].x, 50});
+  }
 
-  ui::Button& claim = PageButton(root, "ClaimButton", "دریافت جایزه", widgets::ButtonFace::Primary, {0, -280},
+  Label(root, "OwnResultTitle", "امتیاز شما", {0, -110}, {600, 60}, 38);
+  page.playerCard = &LeaderboardRows::Build(root, "PlayerCard", page.style, ::GameMode::PVP_TURN_BASE, {0, -210});
+  KnockoutCupUserDetails& details =
+      LeaderboardWidgets::BuildKnockoutFigures(page.playerCard->gameObject(), "PlayerKnockoutDetails", {-200, 0}, {280, 110});
+  details.gameObject().setActive(false);
+  page.playerKnockoutDetails = &details;
+
+  ui::Button& claim = PageButton(root, "ClaimButton", "دریافت جایزه", widgets::ButtonFace::Primary, {0, -420},
                                  {600, 150});
   engine::Ref<LeaderboardFinishedPanel> self(page);
   claim.onClick += [self] {
@@ -56,21 +64,9 @@ GameObject& build(const char* templateName, GameObject* parent) {
   };
   page.claimButton = &claim;
 
-  GameObject& reveal = GameObject::create("ClaimedRewardsPanel", &root);
-  reveal.transform().stretch();
-  Box(reveal, "Dim", "PageBackground", {0, 0, 0, 0.6f}, {0, 0}, {1080, 1920});
-  Card(reveal, "RevealCard", {0, 0}, {840, 700});
-  Label(reveal, "RevealTitle", "جایزه‌های شما", {0, 250}, {700, 90}, 52);
-  page.claimedRewardsText = &Label(reveal, "ClaimedRewards", "", {0, 0}, {700, 360}, 44);
-  ui::Button& ok = PageButton(reveal, "RevealOk", "باشه", widgets::ButtonFace::Primary, {0, -250}, {400, 130});
-  engine::Ref<GameObject> revealRef(reveal);
-  ok.onClick += [revealRef] {
-    if (revealRef) revealRef->setActive(false);
-  };
-  reveal.setActive(false);
-  page.claimedRewardsPanel = &reveal;
-
-  page.loading = &Label(root, "Loading", "در حال بارگذاری…", {0, -500}, {700, 90}, 44).gameObject();
+  page.loading = &Label(root, "Loading", "در حال بارگذاری…", {0, -600}, {700, 90}, 44).gameObject();
+  // The reveal covers the whole page, over everything else on it.
+  page.claimedRewardsPanel = &ChestUnlockedModal::Create(root);
   return root;
 }
 

@@ -15,6 +15,12 @@ void setSprite(const engine::Ref<engine::ui::Image>& image, const engine::ui::Sp
   if (auto* i = image.get()) i->setSprite(sprite ? std::optional<engine::ui::Sprite>(*sprite) : std::nullopt);
 }
 
+// The prize's picture, shown only when there is one.
+void showRewardImage(const engine::Ref<engine::ui::Image>& image, const engine::ui::Sprite* sprite) {
+  setSprite(image, sprite);
+  if (auto* i = image.get()) i->gameObject().setActive(sprite != nullptr);
+}
+
 const engine::ui::Sprite* at(const std::vector<engine::ui::Sprite>& sprites, League league) {
   const int index = static_cast<int>(league) - 1;
   if (index < 0 || index >= static_cast<int>(sprites.size())) {
@@ -50,26 +56,26 @@ bool PrizeBanner::showPrize(League league, ::GameMode gameMode) {
     case RewardType::COIN: {
       showValue(amount ? static_cast<int>(*amount) : 0, false);
       const CoinPackCard* pack = AtlasManager::GetCoinPackCardOrDefault(amount ? *amount : 0);
-      setSprite(rewardImg, pack ? &pack->Sprite : nullptr);
+      showRewardImage(rewardImg, pack ? &pack->Sprite : nullptr);
       return true;
     }
     case RewardType::KEY: {
       showValue(amount ? static_cast<int>(*amount) : 0, false);
       const KeyPackCard* pack = AtlasManager::GetKeyPackCardOrDefault(amount ? *amount : 0);
-      setSprite(rewardImg, pack ? &pack->Sprite : nullptr);
+      showRewardImage(rewardImg, pack ? &pack->Sprite : nullptr);
       return true;
     }
     case RewardType::CHEST: {
       showValue(static_cast<int>(rewards->second.size()), true);
       const auto* rarity = std::get_if<ChestRarity>(&reward.Value());
       const ChestRarityCard* card = rarity ? AtlasManager::GetChestRewardCardOrDefault(*rarity) : nullptr;
-      setSprite(rewardImg, card ? &card->Sprite : nullptr);
+      showRewardImage(rewardImg, card ? &card->Sprite : nullptr);
       return true;
     }
     case RewardType::POWERUP: {
       const auto* powerUp = dynamic_cast<const PowerUpReward*>(&reward);
       const PowerCard* card = powerUp ? AtlasManager::GetPowerUpCardOrDefault(*powerUp) : nullptr;
-      setSprite(rewardImg, card ? &card->VisualSprite : nullptr);
+      showRewardImage(rewardImg, card ? &card->VisualSprite : nullptr);
       return true;
     }
     default:
@@ -80,6 +86,7 @@ bool PrizeBanner::showPrize(League league, ::GameMode gameMode) {
 
 void PrizeBanner::SetData(std::optional<League> league, ::GameMode gameMode) {
   if (auto* value = rewardItemValue.get()) value->gameObject().setActive(false);
+  if (auto* image = rewardImg.get()) image->gameObject().setActive(false);
   if (league && !showPrize(*league, gameMode)) return;
   if (gameMode == ::GameMode::PVP_TURN_BASE_REAL_REWARD || gameMode == ::GameMode::PVP_TURN_BASE_KNOCKOUT_CUP) {
     const auto it = gameModeSprites.find(gameMode);

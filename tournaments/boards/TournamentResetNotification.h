@@ -29,6 +29,9 @@ class TournamentResetNotification : public engine::Behaviour {
   void Initialize(const std::optional<::UserTournament>& data);
   void ClosePanel();
 
+  // Builds the notice, closed, under `parent` (the app's overlay).
+  static TournamentResetNotification& Create(engine::GameObject& parent);
+
   static std::string CreateKeyFromActiveTournaments(const std::vector<UserActiveTournamentData>& list);
   // Whether `current` drops a stored entry or gives a stored mode another
   // tournament; no for a stored text that is not a well-formed list.

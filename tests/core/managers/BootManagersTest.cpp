@@ -203,7 +203,7 @@ TEST(UserTournament, BuildsBothLeagueTables) {
           "leagueRankArena": "{\"GOLD\": {\"from\": 1, \"to\": 11}}"})");
   EXPECT_EQ(GameManager::LeagueScoreArena.FindUserLeagueByScore(99), League::WOOD);
   EXPECT_EQ(GameManager::LeagueScoreArena.FindUserLeagueByScore(100), League::BRONZE);
-  EXPECT_EQ(GameManager::LeagueScoreArena.FindUserLeagueByScore(300), League{0});
+  EXPECT_EQ(GameManager::LeagueScoreArena.FindUserLeagueByScore(300), std::nullopt);
   EXPECT_EQ(GameManager::LeagueRankArena.FindUserLeagueByRank(10), League::GOLD);
   engine::LogCapture log;
   for (const char* bad : {"", "[]", R"({"leagueScoreArena": {}})", R"({"leagueScoreArena": 5, "leagueRankArena": {}})"}) {
