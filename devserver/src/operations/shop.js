@@ -10,6 +10,7 @@
 const { result } = require('../envelope');
 const catalogue = require('./catalogue');
 const { dualOperations } = require('./dual');
+const offers = require('./offers');
 
 const STATUS_BAD_REQUEST = 400;
 const STATUS_NOT_ENOUGH = 402;
@@ -98,6 +99,7 @@ function createShopOperations({ accounts }) {
   }
 
   function purchase(player, body) {
+    if (body && 'OfferId' in body) return offers.purchaseOffer(accounts, player, body, validStoreProof);
     const itemId = body?.ShopItemId ?? body?.OfferId;
     if (typeof itemId !== 'string' || itemId === '') {
       return result({ error: '"ShopItemId" must name a shop item' }, STATUS_BAD_REQUEST);
