@@ -103,6 +103,7 @@ SpecialOffersCardView& BuildCard(GameObject& parent, const char* name, const cha
   card.offerDiscount = &RewardItemValue::Create(badge.gameObject(), {0, 4}, {160, 110}, 64);
 
   ui::Button& info = IconButton(root, "DetailButton", "InfoButton", engine::Color::white(), {400, 230}, {100, 100});
+  CardLabel(info.gameObject(), "Mark", {0, 4}, {90, 90}, 56).setText("؟");
   card.detailButton = &info;
 
   ui::Button& buy = PageButton(root, "BuyButton", "", widgets::ButtonFace::Primary, {0, -215}, {520, 130});
@@ -117,9 +118,12 @@ SpecialOffersView& BuildOffersView(GameObject& parent) {
   GameObject& root = GameObject::create("SpecialOffersView", &parent);
   Place(root, {0, -20}, {1000, 1420});
   auto& view = root.addComponent<SpecialOffersView>();
+  // Behind the title, the countdown and the gold card; the silver card
+  // stands on its own below, so a single offer leaves no empty panel.
+  Box(root, "Back", "Panel", engine::Color::white(), {0, 285}, {1000, 890});
   ui::Image& ribbon = Box(root, "Title", "SpecialOfferRibbon", engine::Color::white(), {0, 640}, {760, 140});
   CardLabel(ribbon.gameObject(), "TitleText", {0, 8}, {640, 110}, 60, kCream).setText("پیشنهاد ویژه");
-  ui::Text& countdown = CardLabel(root, "Countdown", {0, 530}, {600, 70}, 44, kCream);
+  ui::Text& countdown = CardLabel(root, "Countdown", {0, 530}, {600, 70}, 44);
   auto& timer = countdown.gameObject().addComponent<Timer>();
   timer.CounterText = &countdown;
   view.specialOffersTimer = &timer;
@@ -162,7 +166,7 @@ GameObject& BuildInitializer(GameObject* parent) {
 GameObject& BuildIcon(GameObject* parent) {
   GameObject& root = parent ? GameObject::create(SpecialOffersInitializer::IconTemplate, parent)
                             : GameObject::create(SpecialOffersInitializer::IconTemplate);
-  Place(root, {440, 545}, {170, 170});
+  Place(root, {430, 545}, {170, 170});
   auto& icon = root.addComponent<SpecialOffersNotificationIcon>();
   icon.available = NamedSprite("SpecialOffersIcon");
   icon.notAvailable = NamedSprite("SpecialOffersIconIdle");
@@ -172,7 +176,7 @@ GameObject& BuildIcon(GameObject* parent) {
   ui::Button& button = IconButton(root, "Button", "SpecialOffersIconIdle", engine::Color::white(), {0, 0}, {160, 160});
   icon.button = &button;
   icon.icon = button.gameObject().getComponent<ui::Image>();
-  CardLabel(root, "Caption", {0, -100}, {220, 60}, 34, kCream).setText("پیشنهاد");
+  CardLabel(root, "Caption", {0, -100}, {180, 60}, 34, kCream).setText("پیشنهاد");
   return root;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/panels/PanelEvents.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -249,11 +250,21 @@ void SpecialOffersPopup::ShowPopup() {
     });
   }
   if (container) container->setActive(true);
+  // Announced (for the screenshots) once it has faded in.
+  auto announce = [self] {
+    if (!self || !self->container) return;
+    if (auto* events = self->engine().findModule<engine::PanelEvents>()) {
+      events->popupShown(*self->container, "SpecialOffers");
+    }
+  };
   if (engine::ui::CanvasGroup* group = canvasGroup.get()) {
     engine::tween::killAll(*group);
     group->setAlpha(0);
     engine::tween::to(group, [group] { return group->alpha(); }, [group](float a) { group->setAlpha(a); }, 1.f,
-                      FadeSeconds);
+                      FadeSeconds)
+        .onComplete(announce);
+  } else {
+    announce();
   }
 }
 

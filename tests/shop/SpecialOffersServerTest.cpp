@@ -34,6 +34,9 @@
 #include "shop/MarketplaceManager.h"
 #include "shop/PendingStorePurchases.h"
 #include "shop/SpecialOffersController.h"
+#include "shop/SpecialOffersViews.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/testing/UiTesting.h"
 #include "tests/network/support/DevserverControl.h"
 #include "tests/network/support/NetworkTest.h"
 
@@ -271,6 +274,24 @@ TEST_F(SpecialOffersOnServer, AnOfferPaidOnceIsGrantedAndReportedOnceWithBothTra
   EXPECT_TRUE(Modules::Shop::PendingStorePurchases::All().empty());
   t.runFor(1.2);
   EXPECT_EQ(game->timeOut, SpecialOffersController::PauseToleranceSeconds);
+}
+
+TEST_F(SpecialOffersOnServer, TheGoldCardsBuyButtonBuysItsOfferAndThePopupCloses) {
+  SpecialOffersPopup* popup = SpecialOffersInitializer::Create().popupView.get();
+  ASSERT_NE(popup, nullptr);
+  askForOffers();
+  ASSERT_EQ(shownIds(), (std::vector<std::string>{"offer-gold-pack", "offer-silver-pack"}));
+  popup->SetData(controller->availableOffers);
+  popup->ShowPopup();
+  t.runFor(0.5);
+  const int coinsBefore = serverCoins();
+  SpecialOffersCardView& gold = *popup->popupView->specialOffersCardViewGold;
+  ASSERT_TRUE(engine::ui::testing::click(t, gold.buyButton->gameObject()));
+  ASSERT_TRUE(settle([&] { return shownCount("shopBuySuccess") > 0; }));
+  EXPECT_FALSE(popup->IsOpen()) << "a bought offer closes the popup";
+  EXPECT_FALSE(popup->container->activeSelf());
+  EXPECT_EQ(serverCoins(), coinsBefore + 5000);
+  EXPECT_EQ(ServerAndData::UserData::GetUserShop()->coin, coinsBefore + 5000);
 }
 
 TEST_F(SpecialOffersOnServer, ACancelledOrRefusedPurchaseLosesNothing) {
