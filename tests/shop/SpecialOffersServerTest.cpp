@@ -33,6 +33,7 @@
 #include "shop/CafeBazaar.h"
 #include "shop/MarketplaceManager.h"
 #include "shop/PendingStorePurchases.h"
+#include "shop/ShopPanel.h"
 #include "shop/SpecialOffersController.h"
 #include "shop/SpecialOffersViews.h"
 #include "engine/ui/Button.h"
@@ -295,10 +296,15 @@ TEST_F(SpecialOffersOnServer, TheGoldCardsBuyButtonBuysItsOfferAndThePopupCloses
 }
 
 TEST_F(SpecialOffersOnServer, ACancelledOrRefusedPurchaseLosesNothing) {
-  // Cancelled in the store: nothing reaches the server and nothing is shown.
+  // Cancelled in the store: nothing reaches the server and nothing is
+  // shown; the shop page handles its own purchases again.
+  auto& shop = engine::GameObject::create("ShopPanel").addComponent<Modules::Shop::ShopPanel>();
+  shop.RegisterToShopBuy();
   plugin->nextOutcome = FakeBillingPlugin::Outcome::Cancelled;
   SpecialOffersController::BuyWithSKU(offerItem("offer-gold-pack", "offergold-149000"));
+  EXPECT_FALSE(shop.RegisteredToShopBuy()) << "the page does not handle an offer's purchase";
   ASSERT_TRUE(settle([&] { return !store->PurchaseInProgress(); }));
+  EXPECT_TRUE(shop.RegisteredToShopBuy());
   drain(200);
   EXPECT_EQ(purchasesReceived(), 0);
   EXPECT_EQ(shownCount("shopBuyFailed") + shownCount("shopBuySuccess"), 0);

@@ -5,6 +5,7 @@
 // the shop's copy of the view closed by a bought offer, and the icon's pulse.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/testing/UiTesting.h"
+#include "json/DateTime.h"
 #include "items/ItemAppearance.h"
 #include "items/RewardItemValue.h"
 #include "shop/SpecialOffersController.h"
@@ -138,6 +140,26 @@ TEST_F(SpecialOfferViews, ThePopupOpensByItselfAndBackClosesOnlyIt) {
   SpecialOffersController::OnOfferBought();
   EXPECT_FALSE(shopView.gameObject().activeSelf());
   EXPECT_FALSE(popup->container->activeSelf());
+}
+
+TEST_F(SpecialOfferViews, TheDetailFaceTogglesAndTheCountdownsEndClosesThePopup) {
+  const std::string soon = json::formatDateTime(t.engine().clock().utcNow() + std::chrono::seconds(3));
+  controller->HandleOffersReply(Reply({Offer("a", 2, "pack-900", soon, R"([{"Type": 2, "Value": 1}])")}));
+  popup->ShowPopup();
+  t.step();
+  SpecialOffersCardView& gold = *view->specialOffersCardViewGold;
+  EXPECT_EQ(gold.chestRarity, ChestRarity::RARE);
+  ASSERT_TRUE(engine::ui::testing::click(t, gold.detailButton->gameObject()));
+  EXPECT_TRUE(gold.detailStateContainer->activeSelf());
+  EXPECT_FALSE(gold.defaultStateContainer->activeSelf());
+  t.runFor(3.5);
+  EXPECT_FALSE(popup->IsOpen()) << "the offer has ended";
+  EXPECT_EQ(back->BackActionCount(), 0u);
+  // Shown again, the card starts on its default face.
+  popup->ShowPopup();
+  t.step();
+  EXPECT_TRUE(gold.defaultStateContainer->activeSelf());
+  EXPECT_FALSE(gold.detailStateContainer->activeSelf());
 }
 
 TEST_F(SpecialOfferViews, TheIconPulsesUntilThePopupIsSeenAndHidesWithoutOffers) {
