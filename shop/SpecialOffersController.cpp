@@ -147,7 +147,12 @@ void SpecialOffersController::Init() {
   CheckForSpecialOffer(nullptr);
   ServerCall::Create(EventName::GetChestInfo, EndPointName::get_chest_info, ServerCall::Method::Get)
       ->OnEachReply([](const CallReply& reply) {
-        if (reply.answered() && reply.statusCode() == 200) HandleChestInformationReply(reply.response().value_or(""));
+        if (!reply.answered() || reply.statusCode() != 200) return;
+        try {
+          HandleChestInformationReply(reply.response().value_or(""));
+        } catch (const std::exception& e) {
+          engine::Log::error("The chest information was not stored: {}", e.what());
+        }
       })
       .Send();
   autoPopUpsShown = PlayerPrefsUtility::GetObjectList<std::string>(SpecialOffersKey);
@@ -177,7 +182,11 @@ void SpecialOffersController::CheckSpecialOffersAvailability() {
           return;
         }
         self->replyRequest_ = request;
-        self->HandleOffersReply(reply.response().value_or(""));
+        try {
+          self->HandleOffersReply(reply.response().value_or(""));
+        } catch (const std::exception& e) {
+          engine::Log::error("The special offers reply was not fully shown: {}", e.what());
+        }
       })
       .Send();
 }

@@ -329,8 +329,10 @@ void SpecialOffersNotificationIcon::awake() {
       if (self) self->OnButtonClick();
     };
   }
-  // Until a reply says offers exist.
-  if (!offerAvailable) gameObject().setActive(false);
+  // As the last reply said (a menu made again after a match shows the
+  // icon before its own show's reply).
+  const SpecialOffersController* controller = SpecialOffersController::Current();
+  ChangeOfferAvailabilityStatus(controller && !controller->availableOffers.Offers.empty());
 }
 
 void SpecialOffersNotificationIcon::ChangeOfferAvailabilityStatus(bool isAvailable) {

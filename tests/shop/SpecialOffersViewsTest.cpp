@@ -173,6 +173,12 @@ TEST_F(SpecialOfferViews, TheIconPulsesUntilThePopupIsSeenAndHidesWithoutOffers)
   controller->HandleOffersReply(Reply({Offer("a", 2, "pack-900", "2099-01-01T00:00:00Z")}));
   EXPECT_TRUE(made->activeSelf());
   EXPECT_TRUE(icon->Pulsing());
+  // The menu made again after a match shows it before its own reply.
+  engine::GameObject* again = engine::Resources::current().instantiate(SpecialOffersInitializer::IconTemplate, &menu);
+  ASSERT_NE(again, nullptr);
+  t.step();
+  EXPECT_TRUE(again->activeSelf());
+  t.engine().destroy(*again);
   ASSERT_TRUE(engine::ui::testing::click(t, icon->button->gameObject()));
   t.step();
   EXPECT_TRUE(popup->container->activeSelf()) << "the icon opens the popup at once";
