@@ -101,6 +101,10 @@ SpecialOffersCardView& BuildCard(GameObject& parent, const char* name, const cha
   // The worth multiplier on its badge at the card's top left.
   ui::Image& badge = Box(root, "ValueBadge", "SpecialOfferValueBadge", engine::Color::white(), {-370, 220}, {170, 130});
   card.offerDiscount = &RewardItemValue::Create(badge.gameObject(), {0, 4}, {160, 110}, 64);
+  // Cream alone on the dark badge: the ink layers would not read on it.
+  for (auto* layer : {card.offerDiscount->overlayText.get(), card.offerDiscount->shadowText.get()}) {
+    if (layer) layer->gameObject().setActive(false);
+  }
 
   ui::Button& info = IconButton(root, "DetailButton", "InfoButton", engine::Color::white(), {400, 230}, {100, 100});
   CardLabel(info.gameObject(), "Mark", {0, 4}, {90, 90}, 56).setText("؟");

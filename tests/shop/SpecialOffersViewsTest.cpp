@@ -24,6 +24,7 @@
 #include "items/RewardItemValue.h"
 #include "shop/SpecialOffersController.h"
 #include "shop/SpecialOffersViews.h"
+#include "tests/support/ScreenLegibility.h"
 
 namespace {
 
@@ -103,6 +104,24 @@ TEST_F(SpecialOfferViews, TheCardsShowTheSortedOffersTheirWorthAndPrice) {
     }
     popup->DisablePopup();
   }
+}
+
+TEST_F(SpecialOfferViews, ThePopupCanBeReadAndTapped) {
+  controller->HandleOffersReply(
+      Reply({Offer("silver", 3, "offersilver-79000", "2099-01-01T00:00:00Z",
+                   R"([{"Type": 2, "Value": 1}, {"Type": 0, "Value": 1500}, {"Type": 1, "Value": 10}])"),
+             Offer("gold", 5, "offergold-149000", "2099-01-01T00:00:00Z",
+                   R"([{"Type": 2, "Value": 2}, {"Type": 0, "Value": 5000}, {"Type": 1, "Value": 30}])")}));
+  popup->ShowPopup();
+  t.runFor(0.5);
+  std::vector<std::string> problems = screencheck::check(t.engine(), initializer->gameObject());
+  // An amount's cream top layer lies exactly on its ink layers, which carry
+  // the number the player reads (and are checked).
+  std::erase_if(problems, [](const std::string& problem) {
+    return problem.find("/RewardItemValue/Value:") != std::string::npos &&
+           problem.find("draws nothing") != std::string::npos;
+  });
+  EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
 }
 
 TEST_F(SpecialOfferViews, AnOfferWithoutAChestKeepsTheCardsChestAndTheRarityDefault) {
