@@ -276,7 +276,7 @@ std::optional<std::int64_t> SpecialOffersController::OfferRevenue(std::int64_t p
 }
 
 void SpecialOffersController::BuyWithSKU(const Modules::Shop::Models::ShopItem& item) {
-  ::Marketplace* store = Marketplace;
+  ::Marketplace* store = Marketplace.get();
   if (!store && MarketplaceManager::Instance()) store = MarketplaceManager::Instance()->Marketplace();
   if (!store || !item.Price) {
     engine::Log::warning("Offer {} cannot be bought: {}", item.Id, store ? "it has no price" : "no store adapter");

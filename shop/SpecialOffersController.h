@@ -23,12 +23,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/events/Connection.h"
 #include "engine/events/Event.h"
+#include "shop/Marketplace.h"
 #include "shop/MarketplaceType.h"
 #include "shop/SpecialOfferData.h"
 
-class Marketplace;
 namespace Modules::Shop::Models {
 struct ShopItem;
 }
@@ -63,8 +64,8 @@ class SpecialOffersController {
   // Shows the popup at once with the data it last received.
   std::function<void()> ShowPopupNow;
 
-  // The store adapter, taken at Init.
-  static inline ::Marketplace* Marketplace = nullptr;
+  // The store adapter, taken at Init (empty once it is gone).
+  static inline engine::Ref<::Marketplace> Marketplace;
   static inline engine::Event<bool> OfferAvailable;
   static inline engine::Event<> OnPopUpSeen;
   static inline engine::Event<> OnOfferBought;
