@@ -19,6 +19,7 @@
 #include "items/RewardItemValue.h"
 #include "items/Timer.h"
 #include "items/inventory/InventoryDetailHandler.h"
+#include "menu/MainMenuPanel.h"
 #include "network/content/IReward.h"
 #include "shop/PriceForms.h"
 #include "shop/SpecialOffersController.h"
@@ -231,6 +232,10 @@ void SpecialOffersPopup::SetDataAndShow(const SpecialOffersData& data, bool) {
   showing_ = startRoutine([](engine::Ref<SpecialOffersPopup> self, SpecialOffersData offers) -> engine::Routine {
     co_await engine::waitSeconds(self ? self->delay : 0);
     if (!self) co_return;
+    // The player left the menu meanwhile (a match began): the popup is not
+    // laid over it; the next showing of the menu asks again.
+    const auto* menu = self->engine().findObjectOfType<MainMenuPanel>(true);
+    if (menu && !menu->gameObject().activeInHierarchy()) co_return;
     self->SetData(offers);
     self->ShowPopup();
   }(engine::Ref<SpecialOffersPopup>(*this), data));

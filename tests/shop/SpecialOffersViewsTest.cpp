@@ -22,6 +22,7 @@
 #include "json/DateTime.h"
 #include "items/ItemAppearance.h"
 #include "items/RewardItemValue.h"
+#include "menu/MainMenuPanel.h"
 #include "shop/SpecialOffersController.h"
 #include "shop/SpecialOffersViews.h"
 #include "tests/support/ScreenLegibility.h"
@@ -146,6 +147,17 @@ TEST_F(SpecialOfferViews, ThePopupOpensByItselfAndBackClosesOnlyIt) {
 
   engine::ui::testing::pressBack(t);
   EXPECT_FALSE(popup->container->activeSelf());
+  // A new set while the player has left the menu for a match: not laid
+  // over the match.
+  engine::GameObject& menu = engine::GameObject::create("MainMenuPanel");
+  menu.setActive(false);
+  menu.addComponent<MainMenuPanel>();
+  controller->HandleOffersReply(Reply({Offer("c", 2, "pack-900", "2099-01-01T00:00:00Z")}));
+  t.runFor(popup->delay + 0.1);
+  EXPECT_FALSE(popup->container->activeSelf());
+  t.engine().destroy(menu);
+  controller->HandleOffersReply(Reply({Offer("b", 4, "pack-1000", "2099-01-01T00:00:00Z"),
+                                       Offer("a", 2, "pack-900", "2099-01-01T00:00:00Z")}));
   EXPECT_FALSE(controller->popupEnabled);
   EXPECT_EQ(back->BackActionCount(), 1u);
   EXPECT_TRUE(back->RemoveBackAction(otherAction)) << "the other screen's action stays";
