@@ -11,6 +11,7 @@ const inventory = require('./operations/inventory');
 const { controlRewards } = require('./operations/rewards');
 const { PushGateway } = require('./operations/services');
 const knockout = require('./operations/knockout');
+const offers = require('./operations/offers');
 const tournaments = require('./tournaments');
 const shop = require('./operations/shop');
 
@@ -118,6 +119,7 @@ class ControlApi {
       // Finishes a player's tournament of one mode with the prizes and place given.
       'POST tournaments/finish': (body) => this.finishTournament(parseJson(body)),
       'POST store': (body) => ({ store: shop.control(app.accounts, parseJson(body, {})) }),
+      'POST offers': (body) => ({ offers: offers.control(app.accounts, parseJson(body, {})) }),
       'POST push': (body) => this.push(parseJson(body)),
       // Push notifications through the push gateway (operations/services.js).
       'POST notifications': (body) => ({ notification: this.pushGateway.send(app.accounts, parseJson(body)) }),

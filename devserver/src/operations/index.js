@@ -23,6 +23,8 @@ const MODULES = [
   require('./items'),
   require('./rewards'),
   require('./shop'),
+  require('./shoppage'),
+  require('./offers'),
   require('./tournaments'),
   require('./knockout').createKnockoutOperations,
 ];

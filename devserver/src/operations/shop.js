@@ -10,6 +10,7 @@
 const { result } = require('../envelope');
 const catalogue = require('./catalogue');
 const { dualOperations } = require('./dual');
+const offers = require('./offers');
 
 const STATUS_BAD_REQUEST = 400;
 const STATUS_NOT_ENOUGH = 402;
@@ -98,6 +99,7 @@ function createShopOperations({ accounts }) {
   }
 
   function purchase(player, body) {
+    if (body && 'OfferId' in body) return offers.purchaseOffer(accounts, player, body, validStoreProof);
     const itemId = body?.ShopItemId ?? body?.OfferId;
     if (typeof itemId !== 'string' || itemId === '') {
       return result({ error: '"ShopItemId" must name a shop item' }, STATUS_BAD_REQUEST);
@@ -107,9 +109,7 @@ function createShopOperations({ accounts }) {
       return result({ error: 'a "MarketPlace" of 0 (coins or keys) or of a store (1, 2, 4) is sold here' }, STATUS_BAD_REQUEST);
     }
     const item = catalogue.shopItems().find((candidate) => candidate.Id === itemId);
-    if (!item || item.Category !== catalogue.POWER) {
-      return result({ error: `"${itemId}" is no power-up of the shop` }, STATUS_UNKNOWN_ITEM);
-    }
+    if (!item || item.Category !== catalogue.POWER) return require('./shoppage').walletPurchase(player, itemId);
     const wallet = item.Price.Currency === catalogue.CURRENCY.KEY ? 'key' : 'coin';
     const price = Number.parseInt(item.Price.Value, 10);
     if (player[wallet] < price) {
@@ -117,7 +117,14 @@ function createShopOperations({ accounts }) {
     }
     player[wallet] -= price;
     grantPowerUp(player, item.Reward.Value);
-    return result({ ShopItemId: itemId, coin: player.coin, key: player.key, ownedPowerUps: structuredClone(ownedPowerUps(player)) });
+    return result({
+      ShopItemId: itemId,
+      coin: player.coin,
+      key: player.key,
+      ownedPowerUps: structuredClone(ownedPowerUps(player)),
+      userShop: catalogue.userShop(player),
+      addedRewards: [item.Reward],
+    });
   }
 
   // The ZarinPal gateway's product list: every store-priced item by its
