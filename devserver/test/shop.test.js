@@ -47,7 +47,10 @@ test('purchase_shop_item', async (t) => {
     const socket = await open({ userId });
     const rare = await ask(socket, 'PurchaseShopItem', buy('power-heal-rare'));
     assert.equal(rare.statusCode, 200);
-    assert.deepEqual(rare.data, { ShopItemId: 'power-heal-rare', coin: 50, key: 2, ownedPowerUps: { 2: { rarities: { 1: 1 } } } });
+    const { userShop, addedRewards, ...powerUpReply } = rare.data;
+    assert.deepEqual(powerUpReply, { ShopItemId: 'power-heal-rare', coin: 50, key: 2, ownedPowerUps: { 2: { rarities: { 1: 1 } } } });
+    assert.deepEqual([userShop.coin, userShop.key], [50, 2], 'the shop page reads the new wallet');
+    assert.deepEqual(addedRewards.map((reward) => reward.Value), [{ Ability: 2, Rarity: 1 }]);
     const keys = await rest(s, 'purchase_shop_item', { userId, method: 'POST', body: buy('power-hide-word-legendary') });
     assert.equal(keys.statusCode, 402, 'three keys are more than two');
     assert.equal(keys.data.key, 2);
@@ -75,7 +78,7 @@ test('purchase_shop_item', async (t) => {
       [buy(''), 400],
       [buy('power-heal-common', { MarketPlace: 1 }), 400],
       [buy('no-such-item'), 404],
-      [buy('key-pack'), 404],
+      [buy('coin-pack-small'), 400],
     ];
     for (const [body, status] of cases) {
       const reply = await rest(s, 'purchase_shop_item', { userId, method: 'POST', body });

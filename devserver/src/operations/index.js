@@ -23,6 +23,7 @@ const MODULES = [
   require('./items'),
   require('./rewards'),
   require('./shop'),
+  require('./shoppage'),
   require('./tournaments'),
   require('./knockout').createKnockoutOperations,
 ];

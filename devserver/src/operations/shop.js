@@ -110,9 +110,7 @@ function createShopOperations({ accounts }) {
       return result({ error: 'a "MarketPlace" of 0 (coins or keys) or of a store (1, 2, 4) is sold here' }, STATUS_BAD_REQUEST);
     }
     const item = catalogue.shopItems().find((candidate) => candidate.Id === itemId);
-    if (!item || item.Category !== catalogue.POWER) {
-      return result({ error: `"${itemId}" is no power-up of the shop` }, STATUS_UNKNOWN_ITEM);
-    }
+    if (!item || item.Category !== catalogue.POWER) return require('./shoppage').walletPurchase(player, itemId);
     const wallet = item.Price.Currency === catalogue.CURRENCY.KEY ? 'key' : 'coin';
     const price = Number.parseInt(item.Price.Value, 10);
     if (player[wallet] < price) {
@@ -120,7 +118,14 @@ function createShopOperations({ accounts }) {
     }
     player[wallet] -= price;
     grantPowerUp(player, item.Reward.Value);
-    return result({ ShopItemId: itemId, coin: player.coin, key: player.key, ownedPowerUps: structuredClone(ownedPowerUps(player)) });
+    return result({
+      ShopItemId: itemId,
+      coin: player.coin,
+      key: player.key,
+      ownedPowerUps: structuredClone(ownedPowerUps(player)),
+      userShop: catalogue.userShop(player),
+      addedRewards: [item.Reward],
+    });
   }
 
   // The ZarinPal gateway's product list: every store-priced item by its
