@@ -17,10 +17,12 @@
 #include "json/Json.h"
 #include "network/ServerAndData/UserData.h"
 #include "network/converters/RewardConverter.h"
+#include "shop/ShopBuyModal.h"
 #include "shop/ShopCardTemplates.h"
 #include "shop/ShopContentFiller.h"
 #include "shop/ShopCurrency.h"
 #include "shop/ShopItemCard.h"
+#include "shop/ShopPanel.h"
 #include "shop/ShopPowerUpsContentFiller.h"
 
 using Modules::Shop::Enums::ShopItemCategory;
@@ -59,17 +61,15 @@ void setWallet(int coins, int keys, const std::vector<int>& ownedIndices = {}) {
   UserData::UserShop = *read;
 }
 
-// The shop page's hooks for one test: buy-modal opens and reloads.
+// The reloads the cards and sections ask of the shop page, for one test.
 struct PageHooks {
-  std::vector<std::string> opened;
   std::vector<ShopItemCategory> reloads;
+  decltype(ShopItemCard::ReloadCategory) pageReload = ShopItemCard::ReloadCategory;
   PageHooks() {
-    ShopItemCard::OpenBuyModal = [this](const ShopItem& i) { opened.push_back(i.Id); };
     ShopItemCard::ReloadCategory = [this](ShopItemCategory c) { reloads.push_back(c); };
   }
   ~PageHooks() {
-    ShopItemCard::OpenBuyModal = nullptr;
-    ShopItemCard::ReloadCategory = nullptr;
+    ShopItemCard::ReloadCategory = pageReload;
     UserData::UserShop.reset();
   }
 };
@@ -156,6 +156,9 @@ TEST(ShopItemCard, AWalletChangeRefilledInPlaceTurnsTheRedPriceWhite) {
 
 TEST(ShopItemCard, DiscountBadgeAndTapOpenTheBuyModal) {
   Fixture f;
+  setWallet(100, 0);
+  auto& page = engine::GameObject::create("ShopPanel").addComponent<Modules::Shop::ShopPanel>();
+  page.buyModal = &page.gameObject().addComponent<Modules::Modals::Scripts::ShopBuyModal>();
   ShopItemCard& card = ShopCards::MakeItemCard(f.canvas);
   ShopItem discounted = item("keys-10", ShopItemCategory::KEY, 0, "40", R"({"Type":1,"Value":10})");
   discounted.Discount = 25;
@@ -164,7 +167,8 @@ TEST(ShopItemCard, DiscountBadgeAndTapOpenTheBuyModal) {
   EXPECT_EQ(card.promotion->getComponentInChildren<engine::ui::Text>(true)->text(),
             "<size=130%>25% <size=100%>تخفیف");
   card.button->onClick();
-  EXPECT_EQ(f.hooks.opened, std::vector<std::string>{"keys-10"});
+  ASSERT_TRUE(page.buyModal->currentItem.has_value()) << "the page's buy modal opened";
+  EXPECT_EQ(page.buyModal->currentItem->Id, "keys-10");
 
   discounted.Discount = 0;
   card.SetData(discounted);
