@@ -13,7 +13,10 @@
 #include "items/ItemAppearance.h"
 #include "items/Timer.h"
 #include "menu/pages/PageWidgets.h"
+#include "engine/ui/CanvasGroup.h"
+#include "services/RewardedAdButton.h"
 #include "services/ads/RewardedAdHandler.h"
+#include "shop/RotatingCosmetics.h"
 #include "shop/ShopBundleInfo.h"
 #include "shop/ShopContentFiller.h"
 #include "shop/ShopCurrency.h"
@@ -222,6 +225,40 @@ ShopPowerUpsContentFiller& AddPowerUpSection(GameObject& parent, const char* nam
   section.contentHolder = holder;
   section.itemTemplate = &MakePowerUpCard;
   return section;
+}
+
+RotatingCosmetics& AddRotatingCosmetics(ShopContentFiller& section) {
+  engine::Engine::LifecycleBatch batch(section.engine());
+  auto& rotation = section.gameObject().addComponent<RotatingCosmetics>();
+  rotation.contentFiller = &section;
+  // Under the cards, in the section's stack.
+  GameObject& row = GameObject::create("RotateCosmeticsRow", &section.gameObject());
+  row.transform().setSize({SectionWidth, 110});
+  auto& rowSize = row.addComponent<ui::LayoutElement>();
+  rowSize.setPreferredHeight(110);
+  rowSize.setPreferredWidth(SectionWidth);
+  ui::Button& button = PageButton(row, "RotateCosmetics", "", widgets::ButtonFace::Success, {0, 0}, {480, 100});
+  Box(button.gameObject(), "AdIcon", "ShopAdVideoIcon", engine::Color::white(), {190, 0}, {60, 60});
+  ui::Text& caption = CardLabel(button.gameObject(), "Caption", {-35, 0}, {360, 84}, 32);
+  caption.setText("سه ظاهر دیگر با ویدیو");
+  caption.setColor(widgets::kInk);
+  auto& ad = button.gameObject().addComponent<RewardedAdButton>();
+  ad.placement = "ShopRotatingCosmetics";
+  ad.button = &button;
+  ad.group = &button.gameObject().addComponent<ui::CanvasGroup>();
+  rotation.adButton = &ad;
+  engine::Ref<RewardedAdButton> adLink(ad);
+  button.onClick += [adLink] {
+    if (adLink) adLink->RequestAd();
+  };
+  engine::Ref<RotatingCosmetics> link(rotation);
+  ad.successCallBackActions += [link] {
+    if (link) link->EnableExtraObjects();
+  };
+  section.afterload += [link](engine::UtcTime reset) {
+    if (link) link->HideExtraObjects(reset);
+  };
+  return rotation;
 }
 
 }  // namespace ShopCards

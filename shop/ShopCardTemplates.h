@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
+class RotatingCosmetics;
 class ShopContentFiller;
 class ShopItemCard;
 class ShopPowerUp;
@@ -35,5 +36,9 @@ ShopPowerUp& MakePowerUpCard(engine::GameObject& holder);
 // cards, growing with its rows; the section's height follows.
 ShopContentFiller& AddSection(engine::GameObject& parent, const char* name, const char* title);
 ShopPowerUpsContentFiller& AddPowerUpSection(engine::GameObject& parent, const char* name, const char* title);
+// Makes a section's cards rotate: its first three, or after a rewarded ad
+// (the "ShopRotatingCosmetics" button in the section's title row) the three
+// after them until the section's next reset.
+RotatingCosmetics& AddRotatingCosmetics(ShopContentFiller& section);
 
 }  // namespace ShopCards

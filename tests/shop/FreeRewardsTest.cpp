@@ -131,20 +131,9 @@ TEST(RotatingCosmetics, FirstThreeThenTheAdsThreeUntilTheSectionResets) {
   Stores s;
   auto& canvas = engine::ui::Canvas::createRoot("Shop").gameObject();
   ShopContentFiller& section = ShopCards::AddSection(canvas, "Cosmetics", "ظاهر");
-  auto& rotation = section.gameObject().addComponent<RotatingCosmetics>();
-  engine::ui::Button& button = engine::ui::createButton(canvas, "RotateAd");
-  auto& ad = button.gameObject().addComponent<RewardedAdButton>();
-  ad.button = &button;
-  ad.group = &button.gameObject().addComponent<engine::ui::CanvasGroup>();
-  rotation.adButton = &ad;
-  rotation.contentFiller = &section;
-  engine::Ref<RotatingCosmetics> link(rotation);
-  section.afterload += [link](engine::UtcTime reset) {
-    if (link) link->HideExtraObjects(reset);
-  };
-  ad.successCallBackActions += [link] {
-    if (link) link->EnableExtraObjects();
-  };
+  RotatingCosmetics& rotation = ShopCards::AddRotatingCosmetics(section);
+  RewardedAdButton& ad = *rotation.adButton;
+  EXPECT_EQ(ad.placement, "ShopRotatingCosmetics");
 
   const auto start = s.t.clock().utcNow();
   const auto tomorrow = start + std::chrono::hours(24);

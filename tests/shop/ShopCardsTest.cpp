@@ -24,6 +24,7 @@
 #include "shop/ShopBuyModal.h"
 #include "shop/ShopCardTemplates.h"
 #include "shop/ShopContentFiller.h"
+#include "shop/RotatingCosmetics.h"
 #include "shop/ShopCurrency.h"
 #include "shop/ShopItemCard.h"
 #include "shop/ShopPanel.h"
@@ -317,6 +318,7 @@ TEST(ShopCardsLook, EveryKindOfCardReadsOnTheShopsSections) {
   coins.Initialize();
 
   ShopContentFiller& cosmetics = ShopCards::AddSection(content, "Cosmetics", "ظاهر");
+  ShopCards::AddRotatingCosmetics(cosmetics);
   cosmetics.AddItem({item("eye-3", ShopItemCategory::COSMETIC, 0, "500", cosmetic(0, 3)),
                      item("cloth-5", ShopItemCategory::COSMETIC, 0, "1200", cosmetic(2, 5),
                           R"(,"ResetDate":")" + iso(later) + R"(")"),
