@@ -84,6 +84,7 @@ class ShopSectionsOnServer : public network::test::NetworkTest, public testing::
     page->onPanelShown();
   }
   ~ShopSectionsOnServer() override {
+    control.post("faults/clear", {{"userId", links.userId}});
     RewardedAdHandler::BuyItem = nullptr;
     stopTransports();
     SaveFileUtility::SetFile(nullptr);
@@ -153,6 +154,32 @@ TEST_P(ShopSectionsOnServer, ThePowerUpShelfCountsTheServersStockAndLoadsOnce) {
   EXPECT_EQ(shelf.InstantiatedCards().at("power-hide-word-common")->PowerUpQuantityTMPText->text(),
             "0<size=70%>x</size>");
   EXPECT_EQ(shelf.InstantiatedCards().at("power-heal-rare")->priceText->text(), "200");
+}
+
+TEST_P(ShopSectionsOnServer, AnEarlierRequestsLateReplyDoesNotRollTheShelfBack) {
+  wallet(1000, 0);
+  const ShopItem healRare = Read(
+      R"({"Id":"power-heal-rare","Category":6,"MarketPlace":0,"Price":{"Currency":0,"Value":"200"},)"
+      R"("Reward":{"Type":4,"Value":{"Ability":2,"Rarity":1}}})");
+  ASSERT_TRUE(bought([&] { page->BuyItem(healRare); }));
+  ShopPowerUpsContentFiller& shelf = ShopCards::AddPowerUpSection(canvas, "PowerUps", "قدرت‌ها");
+  shelf.AddItem(healRare);
+  // The first request's replies come late, after the second request's.
+  for (const char* transport : {"socket", "rest"}) {
+    control.faultOnce(links.userId, transport, std::string(transport) == "rest" ? "get_user_power_up" : "GetUserPowerUp",
+                      {{"action", "late"}, {"ms", 1200}});
+  }
+  shelf.Initialize();
+  drain(100);
+  ASSERT_TRUE(bought([&] { page->BuyItem(healRare); }));
+  page->sectionLoaded.clear();
+  shelf.Initialize();
+  ASSERT_TRUE(settle([&] { return !page->sectionLoaded.empty(); }));
+  auto owned = [&] { return shelf.InstantiatedCards().at("power-heal-rare")->PowerUpQuantityTMPText->text(); };
+  EXPECT_EQ(owned(), "2<size=70%>x</size>");
+  drain(1800);  // the first request's replies land
+  EXPECT_EQ(owned(), "2<size=70%>x</size>") << "an older reply never rolls the shelf back";
+  EXPECT_EQ(page->sectionLoaded.size(), 1u);
 }
 
 TEST_P(ShopSectionsOnServer, FreeRewardsAreTakenFreeAfterAnAdAndForAPriceThenCountDown) {
