@@ -5,10 +5,6 @@
 
 namespace Modules::Shop::Models {
 
-namespace {
-constexpr const char* kFree = "رایگان";
-}
-
 std::optional<std::string> PriceLabel(const Price& price) {
   if (price.Currency == Enums::CurrencyType::SKU) {
     const auto amount = MergedStorePrice(price.Value);
@@ -16,9 +12,9 @@ std::optional<std::string> PriceLabel(const Price& price) {
       engine::Log::warning("The store price '{}' holds no store amount yet: no price shown", price.Value);
       return std::nullopt;
     }
-    return *amount == 0 ? std::string(kFree) : std::to_string(*amount);
+    return *amount == 0 ? std::string(FreePriceText) : std::to_string(*amount);
   }
-  if (price.Value == "0") return std::string(kFree);
+  if (price.Value == "0") return std::string(FreePriceText);
   return price.Value;
 }
 

@@ -11,6 +11,9 @@
 
 namespace Modules::Shop::Models {
 
+// The text of a price of 0.
+inline constexpr const char* FreePriceText = "رایگان";
+
 // What the card writes: the store price's whole part, "رایگان" for a price
 // of 0, else the price's value as it is; none for an unmerged store price.
 std::optional<std::string> PriceLabel(const Price& price);

@@ -211,13 +211,8 @@ void ShopItemCard::ShowPrice() {
   }
   const Price& price = *thisItem.Price;
   if (currency) currency->SetCurrencySprite(price.Currency);
-  if (price.Currency == CurrencyType::SKU) {
-    const auto text = Modules::Shop::Models::PriceLabel(price);
-    if (itemStatus) itemStatus->setText(text.value_or(""));
-    if (currency) currency->gameObject().setActive(text && *text != FreeText);
-    return;
-  }
-  if (adFooter && price.Value == "-1") {
+  // An item paid by watching a rewarded ad: its footer in place of a price.
+  if (adFooter && price.Currency != CurrencyType::SKU && price.Value == "-1") {
     SetClickable(false);
     Show(adFooter, true);
     if (adHandler) adHandler->thisItem = thisItem;
@@ -225,18 +220,15 @@ void ShopItemCard::ShowPrice() {
     if (currency) currency->gameObject().setActive(false);
     return;
   }
-  if (price.Value == "0") {
-    if (itemStatus) itemStatus->setText(FreeText);
-    if (currency) currency->gameObject().setActive(false);
-    return;
-  }
-  if (itemStatus) {
-    itemStatus->setText(price.Value);
-    const auto amount = Modules::Shop::PriceAmount(price);
-    const auto balance = Modules::Shop::BalanceIn(price.Currency);
-    const bool tooFew = amount && balance && *balance < *amount;
-    itemStatus->setColor(tooFew ? kShortRed : engine::Color::white());
-  }
+  const auto text = Modules::Shop::Models::PriceLabel(price);
+  const bool free = text && *text == FreeText;
+  if (currency) currency->gameObject().setActive(text && !free);
+  if (!itemStatus) return;
+  itemStatus->setText(text.value_or(""));
+  const auto amount = Modules::Shop::PriceAmount(price);
+  const auto balance = Modules::Shop::BalanceIn(price.Currency);
+  const bool tooFew = !free && amount && balance && *balance < *amount;
+  itemStatus->setColor(tooFew ? kShortRed : engine::Color::white());
 }
 
 void ShopItemCard::StartCountdown() {

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "network/content/ItemConstants.h"
+#include "shop/PriceLabel.h"
 #include "shop/ShopItem.h"
 
 class ItemAppearance;
@@ -34,7 +35,7 @@ class ShopItemCard : public engine::Behaviour {
 
   static constexpr const char* ClickSound = "Sfx - Click";
   static constexpr const char* PurchasedText = "خریداری شده";
-  static constexpr const char* FreeText = "رایگان";
+  static constexpr const char* FreeText = Modules::Shop::Models::FreePriceText;
   // The seconds a countdown runs past its date before the reload, so the
   // server has renewed the item by then.
   static constexpr int ReloadDelaySeconds = 2;
