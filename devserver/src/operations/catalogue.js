@@ -272,6 +272,7 @@ module.exports = {
   userShop,
   chestInformation,
   shopItems,
+  shopItem,
   nextMidnightUtc,
   POWER,
   activeTournaments,

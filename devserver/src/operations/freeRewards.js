@@ -25,40 +25,33 @@ const STATUS_NOT_READY = 409;
 const STATUS_NOT_ENOUGH = 402;
 const DAY_SECONDS = 24 * 60 * 60;
 const COIN = 0;
-const KEY = 1;
-const CURRENCY = { COIN: 0, KEY: 1 };
-
-const reward = (type, count) => ({ Type: type, RewardType: type, Value: count });
-
-function item(id, category, price, itemReward, resetDate = null) {
-  return { Id: id, Category: category, MarketPlace: MARKETPLACE_IN_GAME, Price: price, Discount: 0, ResetDate: resetDate, Reward: itemReward };
-}
+const { CURRENCY, shopItem, coinReward, keyReward } = catalogue;
 
 const FREE_ITEMS = [
-  item('free-coins', CATEGORY_FREE_REWARD, { Currency: CURRENCY.COIN, Value: '0' }, reward(COIN, 1000)),
-  item('free-ad-keys', CATEGORY_FREE_REWARD, { Currency: CURRENCY.KEY, Value: '-1' }, reward(KEY, 1)),
-  item('free-priced-keys', CATEGORY_FREE_REWARD, { Currency: CURRENCY.COIN, Value: '50' }, reward(KEY, 2)),
+  shopItem('free-coins', CATEGORY_FREE_REWARD, { Currency: CURRENCY.COIN, Value: '0' }, coinReward(1000)),
+  shopItem('free-ad-keys', CATEGORY_FREE_REWARD, { Currency: CURRENCY.KEY, Value: '-1' }, keyReward(1)),
+  shopItem('free-priced-keys', CATEGORY_FREE_REWARD, { Currency: CURRENCY.COIN, Value: '50' }, keyReward(2)),
 ];
 
 // The server-wide rotation date; null: the next midnight UTC.
 let rotationResetDate = null;
 
-// The six rotating cosmetics, pictures of the card catalogue: two eyes, a
-// body, two cloths and a mouth.
+// The six rotating cosmetics, pictures of the card catalogue that a new
+// player does not own (ownership goes by Index alone).
 const ROTATING = [
-  { Type: 0, Rarity: 1, Index: 3 },
-  { Type: 1, Rarity: 1, Index: 2 },
-  { Type: 2, Rarity: 2, Index: 5 },
-  { Type: 3, Rarity: 2, Index: 4 },
   { Type: 0, Rarity: 2, Index: 5 },
+  { Type: 1, Rarity: 2, Index: 5 },
+  { Type: 2, Rarity: 2, Index: 5 },
+  { Type: 3, Rarity: 2, Index: 5 },
   { Type: 2, Rarity: 2, Index: 6 },
+  { Type: 2, Rarity: 2, Index: 7 },
 ];
 
 function rotatingCosmeticItems() {
   const resetDate = rotationResetDate ?? catalogue.nextMidnightUtc();
   return ROTATING.map((cosmetic, n) =>
-    item(`rotating-${n + 1}`, CATEGORY_COSMETIC, { Currency: CURRENCY.COIN, Value: String(300 + 100 * n) },
-      { Type: 3, RewardType: 3, Value: { ...cosmetic } }, resetDate));
+    shopItem(`rotating-${n + 1}`, CATEGORY_COSMETIC, { Currency: CURRENCY.COIN, Value: String(300 + 100 * n) },
+      { Type: 3, RewardType: 3, Value: { ...cosmetic } }, { ResetDate: resetDate }));
 }
 
 // Per player: when each taken free reward resets (ms), and how long a new one waits.
