@@ -24,7 +24,12 @@
 #include "shop/ShopBuyModal.h"
 #include "shop/ShopCardTemplates.h"
 #include "shop/ShopContentFiller.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Widgets.h"
+#include "items/ItemAppearance.h"
 #include "shop/RotatingCosmetics.h"
+#include "shop/ShopBundleInfo.h"
 #include "shop/ShopCurrency.h"
 #include "shop/ShopItemCard.h"
 #include "shop/ShopPanel.h"
@@ -338,4 +343,51 @@ TEST(ShopCardsLook, EveryKindOfCardReadsOnTheShopsSections) {
       f.t.engine(), f.canvas,
       {.picture = out ? std::string(out) : (std::filesystem::path(::testing::TempDir()) / "shop-cards.png").string()});
   EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
+}
+
+TEST(ShopBundleInfo, TheBundlesCardShowsTheViewOfItsTypeWithTwoOfEachPart) {
+  Fixture f;
+  testsupport::BootedCatalogue catalogue{*engine::readDataAsset<CatalogueCards>("items/cards.json")};
+  auto& page = engine::GameObject::create("ShopPanel").addComponent<Modules::Shop::ShopPanel>();
+  auto& handlerObject = engine::GameObject::create("BundleInfo", &f.canvas);
+  page.bundleInfoHandler = &handlerObject.addComponent<Modules::Shop::ShopBundleInfoHandler>();
+  auto& viewObject = engine::GameObject::create("TypeA", &handlerObject);
+  auto& view = viewObject.addComponent<Modules::Shop::BundleTypeAView>();
+  viewObject.setActive(false);
+  view.titleText = &engine::ui::createText(viewObject, "Title");
+  view.bannerImage = &engine::ui::createImage(viewObject, "Banner");
+  view.firstEye = &ItemAppearance::Create(viewObject, {0, 0}, 100);
+  view.secondEye = &ItemAppearance::Create(viewObject, {0, 0}, 100);
+  view.firstBody = &ItemAppearance::Create(viewObject, {0, 0}, 100);
+  page.bundleInfoHandler->bundleInfoView[BundleType::A] = &view;
+
+  const auto day = std::chrono::hours(24);
+  const std::string rewards = cosmetic(0, 3) + "," + cosmetic(0, 2) + "," + cosmetic(0, 1) + "," + cosmetic(1, 1) + "," +
+                              cosmetic(6, 2) + "," + cosmetic(4, 0);
+  auto bundle = [&](int type) {
+    return item("bundle", ShopItemCategory::BUNDLE, 0, "90",
+                R"({"Type":6,"Value":{"bannerId":"bundle-starter","type":)" + std::to_string(type) +
+                    R"(,"arrivalDate":")" + iso(f.now() - day) + R"(","endDate":")" + iso(f.now() + day) +
+                    R"(","rewards":[)" + rewards + "]}}");
+  };
+  ShopItemCard& card = ShopCards::MakeBundleCard(f.canvas);
+  card.SetData(bundle(0));
+  EXPECT_EQ(card.name->text(), "بستهٔ شروع");
+  EXPECT_TRUE(card.timer->gameObject().activeSelf()) << "the sale's countdown";
+  EXPECT_TRUE(card.button->interactable());
+
+  engine::LogCapture log;
+  card.bundleInfoTrigger->OnClick();
+  EXPECT_TRUE(viewObject.activeSelf());
+  EXPECT_EQ(view.firstEye->eye->sprite()->name, "Eye_3");
+  EXPECT_EQ(view.secondEye->eye->sprite()->name, "Eye_1") << "a third eye takes the second place";
+  EXPECT_EQ(view.firstBody->body->sprite()->name, "Body_1");
+  EXPECT_EQ(view.bannerImage->sprite()->name, "Banner_2");
+  EXPECT_TRUE(log.contains("Cosmetic Type is not recognized")) << "the spotlight";
+
+  page.bundleInfoHandler->CloseModal();
+  EXPECT_FALSE(viewObject.activeSelf());
+  card.SetData(bundle(2));
+  card.bundleInfoTrigger->OnClick();
+  EXPECT_FALSE(viewObject.activeSelf()) << "type C has no view: nothing is shown";
 }
