@@ -26,6 +26,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/GameAnalyticsManager.h"
 #include "shop/Affordability.h"
+#include "shop/FreeRewardCounters.h"
 #include "shop/PendingStorePurchases.h"
 #include "shop/PriceForms.h"
 #include "shop/RewardAnalytics.h"
@@ -169,9 +170,10 @@ void ShopPanel::BuyItem(const ShopItem& item) {
   if (currency == CurrencyType::SKU) {
     buyFromStore(item);
   } else {
-    sendPurchase(PurchaseShopItemBody(item.Id, Modules::Marketplace::Models::MarketplaceType::InGame, std::nullopt, std::nullopt,
-                                      std::nullopt),
+    sendPurchase(PurchaseShopItemBody(item.Id, Modules::Marketplace::Models::MarketplaceType::InGame, std::nullopt,
+                                      std::nullopt, std::nullopt),
                  false);
+    FreeRewardCounters::CountPurchase(item);
   }
   SendShopDesignEvent(item, "Started");
 }
