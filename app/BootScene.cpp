@@ -59,6 +59,7 @@
 #include "shop/CafeBazaar.h"
 #include "shop/MarketplaceManager.h"
 #include "shop/ShopPanel.h"
+#include "shop/SpecialOffersViews.h"
 #include "tournaments/TournamentHelpPanel.h"
 #include "tournaments/boards/TopUserHelpPanel.h"
 #include "tutorials/Highlighter.h"
@@ -182,6 +183,7 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   Highlighter::AddTemplate(resources);
   TournamentHelpPanel::AddTemplate(resources);
   TopUserHelpPanel::AddTemplate(resources);
+  SpecialOffersInitializer::AddTemplates(resources);
   for (const char* name : kPlaceholderTemplates) addPlaceholder(resources, name);
   addPlaceholder(resources, settings.AddressableInitializer.saveStoreManagerKey);
   addPlaceholder(resources, settings.AddressableInitializer.logViewerKey);
@@ -295,6 +297,8 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   store.Init(&settings.Marketplace.CafeBazaar,
              settings.ClientVersionHandler.buildEnvironment == BuildEnvironment::Dev);
   marketplace.addComponent<MarketplaceManager>();
+  // Its controller starts once the managers have booted.
+  SpecialOffersInitializer::Create();
   engine::GameObject::create("TutorialMasterManager").addComponent<TutorialMasterManager>().preferences =
       services.preferences;
 
