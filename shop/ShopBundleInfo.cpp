@@ -6,6 +6,7 @@
 #include "items/AtlasManager.h"
 #include "items/ItemAppearance.h"
 #include "network/content/IReward.h"
+#include "shop/ShopPanel.h"
 
 namespace Modules::Shop {
 
@@ -27,7 +28,8 @@ void ShopBundleInfoHandler::onCloned(const engine::CloneMap& map) {
 }
 
 void ShopBundleInfoTrigger::OnClick() {
-  if (bundleInfoHandler) bundleInfoHandler->ShowModal(thisBundle);
+  const ShopPanel* page = ShopPanel::GetInstance();
+  if (page && page->bundleInfoHandler) page->bundleInfoHandler->ShowModal(thisBundle);
   else engine::Log::warning("Bundle {}: no shop page shows its information", thisBundle.BannerId);
 }
 

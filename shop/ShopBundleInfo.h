@@ -1,8 +1,8 @@
 #pragma once
 // A bundle card's information: the card's button (ShopBundleInfoTrigger)
-// asks the shop page's handler to show the view registered for the
-// bundle's type, which lists what the bundle holds. A type without a view
-// shows nothing.
+// asks the shop page's bundle information handler to show the view
+// registered for the bundle's type, which lists what the bundle holds. A
+// type without a view shows nothing.
 
 #include <map>
 
@@ -41,8 +41,6 @@ class ShopBundleInfoHandler : public engine::Behaviour {
 class ShopBundleInfoTrigger : public engine::Behaviour {
  public:
   BundleValue thisBundle;
-  // The shop page's handler; set by the page while it exists.
-  static inline engine::Ref<ShopBundleInfoHandler> bundleInfoHandler;
 
   void SetData(const BundleValue& value) { thisBundle = value; }
   void OnClick();

@@ -30,7 +30,9 @@ namespace ShopCards {
 namespace {
 
 constexpr float kHeaderHeight = 90;
-constexpr engine::Color kPill{0.02f, 0.02f, 0.05f, 0.55f};
+// Near black: the red of a price the wallet cannot pay still reads on it.
+constexpr engine::Color kPill{0.02f, 0.02f, 0.05f, 0.9f};
+constexpr engine::Color kCream{1.0f, 0.965f, 0.91f, 1};
 
 ui::Text& CardLabel(GameObject& parent, const char* name, engine::Vec2 centre, engine::Vec2 size, float fontSize) {
   ui::Text& text = Label(parent, name, "", centre, size, fontSize);
@@ -70,6 +72,7 @@ ShopItemCard& BuildItemCard(GameObject& holder, CardParts parts) {
   item.button = &button;
 
   item.appearance = &ItemAppearance::Create(card, {0, 50}, 210);
+  item.appearance->NeedDescription = false;  // the name says the amount
   item.name = &CardLabel(card, "Name", {0, -82}, {290, 50}, 32);
 
   GameObject& bottom = GameObject::create("BottomPart", &card);
@@ -176,7 +179,8 @@ ShopPowerUp& MakePowerUpCard(GameObject& holder) {
   power.PowerUpBackgroundImage = &Box(card, "Background", "ItemCardBackground", engine::Color::white(), {0, 50}, {210, 210});
   power.PowerUpImage = &Box(card, "Picture", "Icon-KeyLimiter", engine::Color::white(), {0, 50}, {150, 150});
   power.PowerUpNameTMPText = &CardLabel(card, "Name", {0, -82}, {290, 50}, 30);
-  ui::Image& count = Box(card, "Quantity", "BadgeDot", engine::Color::white(), {-105, 150}, {90, 60});
+  ui::Image& count = Card(card, "Quantity", {-105, 150}, {90, 60});
+  count.setColor(kCream);
   power.PowerUpQuantityTMPText = &CardLabel(count.gameObject(), "Count", {0, 0}, {90, 60}, 28);
   power.PowerUpQuantityTMPText->setColor(widgets::kInk);
 

@@ -113,7 +113,6 @@ void ShopContentFiller::StartSectionCountdown(engine::UtcTime reset) {
     Timer->OnCounterFinished([self] {
       if (!self || self->ShopItems.empty()) return;
       if (ShopItemCard::ReloadCategory) ShopItemCard::ReloadCategory(self->ShopItems.front().Category);
-      else engine::Log::warning("Shop section {}'s countdown ended, but no shop page reloads it", self->gameObject().name());
     });
   }
   Timer->InitCounter(reset, true, std::nullopt, false, false);

@@ -18,6 +18,7 @@
 #include "shop/PriceLabel.h"
 #include "shop/ShopBundleInfo.h"
 #include "shop/ShopCurrency.h"
+#include "shop/ShopPanel.h"
 
 using Modules::Shop::Enums::CurrencyType;
 using Modules::Shop::Enums::ShopItemCategory;
@@ -38,6 +39,10 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 
 }  // namespace
+
+std::function<void(ShopItemCategory)> ShopItemCard::ReloadCategory = [](ShopItemCategory category) {
+  Modules::Shop::ShopPanel::ReloadSpecificContentFiller(category);
+};
 
 std::string ShopItemCard::DiscountText(int discount) {
   return "<size=130%>" + std::to_string(discount) + "% <size=100%>تخفیف";
@@ -254,7 +259,6 @@ void ShopItemCard::StartCountdown() {
     timer->OnCounterFinished([self] {
       if (!self) return;
       if (ReloadCategory) ReloadCategory(self->thisItem.Category);
-      else engine::Log::warning("A shop card's countdown ended, but no shop page reloads its category");
     });
   }
   timer->InitCounter(*target + std::chrono::seconds(ReloadDelaySeconds), true, std::nullopt, false, isBundle);
@@ -267,7 +271,7 @@ void ShopItemCard::SetClickable(bool clickable) {
 
 void ShopItemCard::OnButtonClick() {
   if (auto* audio = Managers::AudioManager::Instance()) audio->PlaySound(ClickSound);
-  if (OpenBuyModal) OpenBuyModal(thisItem);
+  if (auto* page = Modules::Shop::ShopPanel::GetInstance()) page->OpenBuyModal(thisItem);
   else engine::Log::warning("Shop item {} was tapped, but no shop page opens its buy modal", thisItem.Id);
 }
 

@@ -6,7 +6,7 @@
 //   a free reward taken and not yet renewed: the countdown to its reset;
 //   else the price (a red amount when the wallet is short, "رایگان" for a
 //   free item, the rewarded-ad footer for an item paid by an ad).
-// A tap opens the shop's buy modal. A countdown that ends reloads the
+// A tap opens the shop page's buy modal. A countdown that ends reloads the
 // card's category, which makes the card anew.
 
 #include <functional>
@@ -61,12 +61,9 @@ class ShopItemCard : public engine::Behaviour {
   // The card's own button, taken each time the card is shown.
   engine::Ref<engine::ui::Button> button;
 
-  // What a tap does: the shop page's buy modal for the item. Set by the shop
-  // page while it exists.
-  static inline std::function<void(const ShopItem&)> OpenBuyModal;
-  // What an ended countdown does: the shop page reloads the category. Set by
-  // the shop page while it exists.
-  static inline std::function<void(Modules::Shop::Enums::ShopItemCategory)> ReloadCategory;
+  // What an ended countdown of a card or section does: by default the shop
+  // page empties the category's section and asks for it again.
+  static std::function<void(Modules::Shop::Enums::ShopItemCategory)> ReloadCategory;
 
   virtual void SetData(const ShopItem& item);
   virtual void Initialize();

@@ -10,7 +10,7 @@
 #include "network/Common/ServerCall.h"
 #include "network/content/IReward.h"
 #include "shop/Affordability.h"
-#include "shop/ShopItemCard.h"
+#include "shop/ShopPanel.h"
 
 using Modules::Network::Common::CallReply;
 using Modules::Network::Common::ServerCall;
@@ -48,7 +48,7 @@ void ShopPowerUp::SetData(const ShopItem& powerUp, int quantity) {
 }
 
 void ShopPowerUp::OpenPurchaseModal() {
-  if (ShopItemCard::OpenBuyModal) ShopItemCard::OpenBuyModal(powerUpItem);
+  if (auto* page = Modules::Shop::ShopPanel::GetInstance()) page->OpenBuyModal(powerUpItem);
   else engine::Log::warning("Power-up item {} was tapped, but no shop page opens its buy modal", powerUpItem.Id);
 }
 
@@ -97,7 +97,7 @@ void ShopPowerUpsContentFiller::Initialize() {
     if (!self || self->call_ != weak.lock() || !reply.response()) return;
     if (!self->HandleUserPowerUp(*reply.response())) return;
     self->EndCall();
-    if (SectionLoaded) SectionLoaded();
+    Modules::Shop::ShopPanel::SectionLoaded();
   });
   call_ = call;
   call->Send();

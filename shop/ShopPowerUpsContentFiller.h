@@ -3,7 +3,8 @@
 // the item's price and how many of that power-up (ability and rarity) the
 // player owns. Initialize asks the server for the player's power-ups over
 // both transports; the first readable reply of that request makes the cards
-// anew and tells the shop page that the section is loaded. A request made
+// anew and tells the shop page that the section is loaded (once per
+// Initialize). A request made
 // before, or one the section was hidden during, is not heard.
 
 #include <functional>
@@ -48,10 +49,6 @@ class ShopPowerUpsContentFiller : public engine::Behaviour {
 
   std::vector<ShopItem> ShopItems;
   OwnedPowerUpMap ownedPowerUps;
-
-  // Told once per Initialize, when its reply has made the cards. Set by the
-  // shop page while it exists.
-  static inline std::function<void()> SectionLoaded;
 
   void AddItem(const ShopItem& item);
   void ClearItemList();

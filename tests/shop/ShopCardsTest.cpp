@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/DataAsset.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,11 +21,15 @@
 #include "json/Json.h"
 #include "network/ServerAndData/UserData.h"
 #include "network/converters/RewardConverter.h"
+#include "shop/ShopBuyModal.h"
 #include "shop/ShopCardTemplates.h"
 #include "shop/ShopContentFiller.h"
 #include "shop/ShopCurrency.h"
 #include "shop/ShopItemCard.h"
+#include "shop/ShopPanel.h"
 #include "shop/ShopPowerUpsContentFiller.h"
+#include "tests/items/support/CatalogueFixture.h"
+#include "tests/support/ScreenLegibility.h"
 
 using Modules::Shop::Enums::ShopItemCategory;
 using Modules::Shop::Models::ShopItem;
@@ -59,17 +67,15 @@ void setWallet(int coins, int keys, const std::vector<int>& ownedIndices = {}) {
   UserData::UserShop = *read;
 }
 
-// The shop page's hooks for one test: buy-modal opens and reloads.
+// The reloads the cards and sections ask of the shop page, for one test.
 struct PageHooks {
-  std::vector<std::string> opened;
   std::vector<ShopItemCategory> reloads;
+  decltype(ShopItemCard::ReloadCategory) pageReload = ShopItemCard::ReloadCategory;
   PageHooks() {
-    ShopItemCard::OpenBuyModal = [this](const ShopItem& i) { opened.push_back(i.Id); };
     ShopItemCard::ReloadCategory = [this](ShopItemCategory c) { reloads.push_back(c); };
   }
   ~PageHooks() {
-    ShopItemCard::OpenBuyModal = nullptr;
-    ShopItemCard::ReloadCategory = nullptr;
+    ShopItemCard::ReloadCategory = pageReload;
     UserData::UserShop.reset();
   }
 };
@@ -156,6 +162,9 @@ TEST(ShopItemCard, AWalletChangeRefilledInPlaceTurnsTheRedPriceWhite) {
 
 TEST(ShopItemCard, DiscountBadgeAndTapOpenTheBuyModal) {
   Fixture f;
+  setWallet(100, 0);
+  auto& page = engine::GameObject::create("ShopPanel").addComponent<Modules::Shop::ShopPanel>();
+  page.buyModal = &page.gameObject().addComponent<Modules::Modals::Scripts::ShopBuyModal>();
   ShopItemCard& card = ShopCards::MakeItemCard(f.canvas);
   ShopItem discounted = item("keys-10", ShopItemCategory::KEY, 0, "40", R"({"Type":1,"Value":10})");
   discounted.Discount = 25;
@@ -164,7 +173,8 @@ TEST(ShopItemCard, DiscountBadgeAndTapOpenTheBuyModal) {
   EXPECT_EQ(card.promotion->getComponentInChildren<engine::ui::Text>(true)->text(),
             "<size=130%>25% <size=100%>تخفیف");
   card.button->onClick();
-  EXPECT_EQ(f.hooks.opened, std::vector<std::string>{"keys-10"});
+  ASSERT_TRUE(page.buyModal->currentItem.has_value()) << "the page's buy modal opened";
+  EXPECT_EQ(page.buyModal->currentItem->Id, "keys-10");
 
   discounted.Discount = 0;
   card.SetData(discounted);
@@ -277,4 +287,53 @@ TEST(ShopPowerUpsContentFiller, CountsWhatThePlayerOwnsOfEachCard) {
 
   EXPECT_FALSE(shelf.HandleUserPowerUp("{not json")) << "an unreadable reply keeps the cards";
   EXPECT_EQ(shelf.InstantiatedCards().size(), 2u);
+}
+
+TEST(ShopCardsLook, EveryKindOfCardReadsOnTheShopsSections) {
+  Fixture f;
+  testsupport::BootedCatalogue catalogue{*engine::readDataAsset<CatalogueCards>("items/cards.json")};
+  setWallet(300, 2, {3});
+  engine::GameObject& content = engine::GameObject::create("ShopContent", &f.canvas);
+  content.transform().setSize({ShopCards::SectionWidth, 1900});
+  auto& stack = content.addComponent<engine::ui::VerticalLayoutGroup>();
+  stack.setSpacing(10);
+  stack.setChildAlignment(engine::ui::ChildAlignment::UpperCenter);
+
+  const auto later = f.now() + std::chrono::hours(5);
+  ShopContentFiller& free = ShopCards::AddSection(content, "FreeRewards", "جایزه‌های رایگان");
+  free.itemTemplate = &ShopCards::MakeFreeRewardCard;
+  free.AddItem({item("free-coins", ShopItemCategory::FREE_REWARD, 0, "0", R"({"Type":0,"Value":1000})"),
+                item("free-ad-keys", ShopItemCategory::FREE_REWARD, 1, "-1", R"({"Type":1,"Value":1})"),
+                item("free-priced-keys", ShopItemCategory::FREE_REWARD, 0, "50", R"({"Type":1,"Value":2})",
+                     R"(,"ResetDate":")" + iso(later) + R"(")")});
+  free.Initialize();
+
+  ShopContentFiller& coins = ShopCards::AddSection(content, "Coins", "سکه");
+  ShopItem discounted = item("coin-pack-large", ShopItemCategory::COIN, 2, "249000.5_coinlarge-249000",
+                             R"({"Type":0,"Value":3000})");
+  discounted.Discount = 15;
+  coins.AddItem({item("coin-pack-small", ShopItemCategory::COIN, 2, "49000_coinsmall-49000", R"({"Type":0,"Value":500})"),
+                 discounted, item("key-pack", ShopItemCategory::KEY, 0, "400", R"({"Type":1,"Value":5})")});
+  coins.Initialize();
+
+  ShopContentFiller& cosmetics = ShopCards::AddSection(content, "Cosmetics", "ظاهر");
+  cosmetics.AddItem({item("eye-3", ShopItemCategory::COSMETIC, 0, "500", cosmetic(0, 3)),
+                     item("cloth-5", ShopItemCategory::COSMETIC, 0, "1200", cosmetic(2, 5),
+                          R"(,"ResetDate":")" + iso(later) + R"(")"),
+                     item("mouth-4", ShopItemCategory::COSMETIC, 1, "2", cosmetic(3, 4))});
+  cosmetics.Initialize();
+
+  ShopPowerUpsContentFiller& powers = ShopCards::AddPowerUpSection(content, "PowerUps", "قدرت‌ها");
+  powers.AddItem(item("power-heal-rare", ShopItemCategory::POWER, 0, "200",
+                      R"({"Type":4,"Value":{"Ability":"HEAL","Rarity":"RARE"}})"));
+  powers.AddItem(item("power-hide-word-common", ShopItemCategory::POWER, 1, "1",
+                      R"({"Type":4,"Value":{"Ability":"HIDE_WORD","Rarity":"COMMON"}})"));
+  ASSERT_TRUE(powers.HandleUserPowerUp(R"({"userId":"u","ownedPowerUps":{"HEAL":{"rarities":{"RARE":3}}}})"));
+  f.t.runFor(0.5);
+
+  const char* out = std::getenv("SHOP_CARDS_PNG");
+  const auto problems = screencheck::check(
+      f.t.engine(), f.canvas,
+      {.picture = out ? std::string(out) : (std::filesystem::path(::testing::TempDir()) / "shop-cards.png").string()});
+  EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
 }

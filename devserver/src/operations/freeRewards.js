@@ -43,14 +43,22 @@ const FREE_ITEMS = [
 // The server-wide rotation date; null: the next midnight UTC.
 let rotationResetDate = null;
 
-// The six rotating cosmetics: one eye, body, cloth and mouth, then two
-// more, Index 40 and up.
+// The six rotating cosmetics, pictures of the card catalogue: two eyes, a
+// body, two cloths and a mouth.
+const ROTATING = [
+  { Type: 0, Rarity: 1, Index: 3 },
+  { Type: 1, Rarity: 1, Index: 2 },
+  { Type: 2, Rarity: 2, Index: 5 },
+  { Type: 3, Rarity: 2, Index: 4 },
+  { Type: 0, Rarity: 2, Index: 5 },
+  { Type: 2, Rarity: 2, Index: 6 },
+];
+
 function rotatingCosmeticItems() {
   const resetDate = rotationResetDate ?? catalogue.nextMidnightUtc();
-  const parts = [0, 1, 2, 3, 0, 1];
-  return parts.map((type, n) =>
+  return ROTATING.map((cosmetic, n) =>
     item(`rotating-${n + 1}`, CATEGORY_COSMETIC, { Currency: CURRENCY.COIN, Value: String(300 + 100 * n) },
-      { Type: 3, RewardType: 3, Value: { Type: type, Rarity: n < 3 ? 0 : 1, Index: 40 + n } }, resetDate));
+      { Type: 3, RewardType: 3, Value: { ...cosmetic } }, resetDate));
 }
 
 // Per player: when each taken free reward resets (ms), and how long a new one waits.
