@@ -33,6 +33,8 @@
 #include "shop/ShopBuyModal.h"
 #include "shop/ShopContentFiller.h"
 #include "shop/ShopPowerUpsContentFiller.h"
+#include "shop/SpecialOfferData.h"
+#include "shop/SpecialOffersViews.h"
 #include "shop/UserShopComparer.h"
 
 namespace Modules::Shop {
@@ -48,7 +50,6 @@ using ServerAndData::UserData;
 
 namespace {
 
-json::ReadSettings RewardReadSettings() { return json::ReadSettings{{std::make_shared<RewardConverter>()}, true}; }
 
 std::optional<std::string> CachedCatalogue() {
   LoadingDataCacheManager* cache = LoadingDataCacheManager::instance();
@@ -91,16 +92,10 @@ int ShopPanel::NextOpenedAverage(int openedInSession, int storedAverage, int ses
 void ShopPanel::awake() {
   if (Instance) return;
   Instance = this;
-  // The cards, the sections and a free card's rewarded ad reach the page
-  // through these while it exists.
+  // A free card's rewarded ad pays out through the page's purchase.
   RewardedAdHandler::BuyItem = [](const ShopItem& item) {
     if (Instance) Instance->BuyItem(item);
   };
-  ShopItemCard::OpenBuyModal = [](const ShopItem& item) {
-    if (Instance) Instance->OpenBuyModal(item);
-  };
-  ShopItemCard::ReloadCategory = [](ShopItemCategory category) { ReloadSpecificContentFiller(category); };
-  ShopPowerUpsContentFiller::SectionLoaded = [] { SectionLoaded(); };
 }
 
 void ShopPanel::onDestroy() {
@@ -108,10 +103,6 @@ void ShopPanel::onDestroy() {
   if (Instance.get() != this) return;
   Instance = nullptr;
   RewardedAdHandler::BuyItem = nullptr;
-  ShopItemCard::OpenBuyModal = nullptr;
-  ShopItemCard::ReloadCategory = nullptr;
-  ShopPowerUpsContentFiller::SectionLoaded = nullptr;
-  ShopBundleInfoTrigger::bundleInfoHandler = nullptr;
 }
 
 void ShopPanel::ShowBundleInfo(const BundleValue& data) {
@@ -164,7 +155,6 @@ void ShopPanel::onPanelShown() {
     });
   }
   RegisterToShopBuy();
-  if (Instance.get() == this) ShopBundleInfoTrigger::bundleInfoHandler = bundleInfoHandler;
   if (auto* ads = Modules::AdManager::Models::AdManager::instance) {
     engine::Ref<ShopPanel> self(this);
     adStarted_ = ads->AdRequestStarted += [self] {
@@ -181,8 +171,11 @@ void ShopPanel::onPanelShown() {
   engine::Ref<ShopPanel> self(this);
   if (userShopCall_) userShopCall_->Cancel();
   userShopCall_ = ServerCall::Create(EventName::GetUserShop, EndPointName::get_user_shop, ServerCall::Method::Get);
-  userShopCall_->OnEachReply([self](const CallReply& reply) {
-    if (self) self->onUserShopReply(reply);
+  const std::uint64_t grantsAtRequest = grantedPurchases_;
+  userShopCall_->OnEachReply([self, grantsAtRequest](const CallReply& reply) {
+    // A wallet read before a purchase that has been granted since is older
+    // than the wallet shown: it never rolls it back.
+    if (self && self->grantedPurchases_ == grantsAtRequest) self->onUserShopReply(reply);
   });
   userShopCall_->Send();
   ServerCall::Create(EventName::GetChestInfo, EndPointName::get_chest_info, ServerCall::Method::Get)->Send();
@@ -190,7 +183,13 @@ void ShopPanel::onPanelShown() {
 }
 
 void ShopPanel::showOffers() {
-  (void)specialOfferContainer;
+  if (!specialOfferContainer) return;
+  const bool any = AvailableOffers && !AvailableOffers->Offers.empty();
+  if (any) {
+    specialOfferContainer->SetData(*AvailableOffers, true, nullptr);
+    if (ChestInformation) specialOfferContainer->SetChestData(*ChestInformation);
+  }
+  specialOfferContainer->gameObject().setActive(any);
 }
 
 void ShopPanel::countOpening() {
@@ -249,7 +248,7 @@ bool ShopPanel::StorePricesSettled() const {
   });
   if (allPriced) return true;
   const ::Marketplace* store = Marketplace ? Marketplace : ::Marketplace::Instance();
-  return !store || !store->BillingAvailable() || LoadingDataCacheManager::SkuDetailsRequestFailed();
+  return !store || !store->BillingAvailable() || LoadingDataCacheManager::SkuDetailsAnswered();
 }
 
 void ShopPanel::OnSkuDetailsSucceed(const std::vector<SkuDetailsSucceedData>& skuDetails) {
@@ -381,6 +380,7 @@ void ShopPanel::onPanelHidden() {
 void ShopPanel::onCloned(const engine::CloneMap& map) {
   for (auto& entry : shopContentFillersMap) entry.second = map.resolve(entry.second);
   powerUpsContentFiller = map.resolve(powerUpsContentFiller);
+  specialOfferContainer = map.resolve(specialOfferContainer);
   coins = map.resolve(coins);
   keys = map.resolve(keys);
   buyModal = map.resolve(buyModal);

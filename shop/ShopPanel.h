@@ -35,6 +35,7 @@
 #include "engine/core/Routine.h"
 #include "engine/events/Connection.h"
 #include "engine/panels/PanelListener.h"
+#include "json/Json.h"
 #include "network/content/BundleValue.h"
 #include "network/content/RewardList.h"
 #include "network/content/RewardType.h"
@@ -162,6 +163,9 @@ class ShopPanel : public engine::Behaviour, public engine::PanelListener {
                                           const std::optional<std::string>& purchaseToken,
                                           const std::optional<std::string>& purchaseData,
                                           const std::optional<std::string>& dataSignature);
+  // How the page reads shop items, wallets and rewards: RewardConverter,
+  // null values ignored.
+  static json::ReadSettings RewardReadSettings();
   // The opening average after one more opening: (opened + avg × (n − 1)) / n,
   // toward zero; 0 without sessions.
   static int NextOpenedAverage(int openedInSession, int storedAverage, int sessions);
@@ -216,6 +220,8 @@ class ShopPanel : public engine::Behaviour, public engine::PanelListener {
   bool shown_ = false;
   bool waitingForPrices_ = false;
   bool registeredToShopBuy_ = false;
+  // Purchase replies granted while this page exists.
+  std::uint64_t grantedPurchases_ = 0;
 };
 
 }  // namespace Modules::Shop

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,7 @@
 #include "shop/ShopCurrency.h"
 #include "shop/ShopPanel.h"
 #include "shop/ShopPowerUpsContentFiller.h"
+#include "shop/SpecialOffersViews.h"
 #include "shop/UserShopComparer.h"
 
 namespace ui = engine::ui;
@@ -73,7 +75,7 @@ Modules::NumberCounter& Counter(GameObject& root, const char* name, const char* 
 }
 
 // The price line of a container: the currency's icon right of the amount.
-ui::Text& PriceLine(GameObject& container, Modules::Shop::ShopCurrency*& currency) {
+ui::Text& PriceLine(GameObject& container, engine::Ref<Modules::Shop::ShopCurrency>& currency) {
   currency = &ShopCards::CurrencyIcon(container, {130, -300}, 80);
   ui::Text& price = Label(container, "Price", "", {-40, -300}, {260, 90}, 52);
   price.setPersianDigits(true);
@@ -103,42 +105,40 @@ GameObject& Container(GameObject& modalRoot, const char* name, ShopBuyModal& mod
   return container;
 }
 
+// The item's drawing at the top of a container, on its own frame object.
+GameObject& ItemVisuals(GameObject& container, engine::Ref<ItemAppearance>& drawing) {
+  GameObject& frame = GameObject::create("ItemCardVisuals", &container);
+  Place(frame, {0, 280}, {320, 320});
+  drawing = &ItemAppearance::Create(frame, {0, 0}, 320);
+  return frame;
+}
+
 ui::Text& NameLabel(GameObject& container) { return Label(container, "ItemName", "", {0, 40}, {760, 80}, 48); }
 
 ShopBuyNormalModalContainer& NormalContainer(GameObject& modalRoot, ShopBuyModal& modal) {
   GameObject& root = Container(modalRoot, "ContainerNormal", modal);
   auto& container = root.addComponent<ShopBuyNormalModalContainer>();
-  GameObject& item = GameObject::create("ItemCardVisuals", &root);
-  Place(item, {0, 280}, {320, 320});
-  container.selectedItem = &ItemAppearance::Create(item, {0, 0}, 320);
-  container.itemCardVisuals = &item;
+  container.itemCardVisuals = &ItemVisuals(root, container.selectedItem);
   // A banner is drawn wider than a card.
   GameObject& banner = GameObject::create("BannerCardVisuals", &root);
   Place(banner, {0, 280}, {640, 320});
   banner.setActive(false);
   container.bannerCardVisuals = &banner;
   container.itemName = &NameLabel(root);
-  Modules::Shop::ShopCurrency* currency = nullptr;
-  container.priceHolder = &PriceLine(root, currency);
-  container.priceCurrency = currency;
+  container.priceHolder = &PriceLine(root, container.priceCurrency);
   return container;
 }
 
 ShopBuyPowerUpModalContainer& PowerUpContainer(GameObject& modalRoot, ShopBuyModal& modal) {
   GameObject& root = Container(modalRoot, "ContainerPowerUp", modal);
   auto& container = root.addComponent<ShopBuyPowerUpModalContainer>();
-  GameObject& item = GameObject::create("ItemCardVisuals", &root);
-  Place(item, {0, 280}, {320, 320});
-  container.selectedItem = &ItemAppearance::Create(item, {0, 0}, 320);
-  container.itemCardVisuals = &item;
+  container.itemCardVisuals = &ItemVisuals(root, container.selectedItem);
   container.itemName = &NameLabel(root);
   container.itemDescription = &Label(root, "Description", "", {0, -60}, {760, 110}, 34);
   container.itemSubDescription = &Label(root, "SubDescription", "", {0, -175}, {760, 110}, 30);
   container.itemSubDescription->setColor(Palette::Accent);
   container.itemSubDescription->gameObject().setActive(false);
-  Modules::Shop::ShopCurrency* currency = nullptr;
-  container.priceHolder = &PriceLine(root, currency);
-  container.priceCurrency = currency;
+  container.priceHolder = &PriceLine(root, container.priceCurrency);
   return container;
 }
 
@@ -170,22 +170,16 @@ ShopBuyChestModalContainer& ChestContainer(GameObject& modalRoot, ShopBuyModal& 
     y -= 72;
   }
   container.chestInfoSetter = &info;
-  Modules::Shop::ShopCurrency* currency = nullptr;
-  container.priceHolder = &PriceLine(root, currency);
-  container.priceCurrency = currency;
+  container.priceHolder = &PriceLine(root, container.priceCurrency);
   return container;
 }
 
 ShopBuyBundleModalContainer& BundleContainer(GameObject& modalRoot, ShopBuyModal& modal) {
   GameObject& root = Container(modalRoot, "ContainerBundle", modal);
   auto& container = root.addComponent<ShopBuyBundleModalContainer>();
-  GameObject& item = GameObject::create("ItemCardVisuals", &root);
-  Place(item, {0, 280}, {320, 320});
-  container.selectedItem = &ItemAppearance::Create(item, {0, 0}, 320);
+  ItemVisuals(root, container.selectedItem);
   container.name = &NameLabel(root);
-  Modules::Shop::ShopCurrency* currency = nullptr;
-  container.priceHolder = &PriceLine(root, currency);
-  container.priceCurrency = currency;
+  container.priceHolder = &PriceLine(root, container.priceCurrency);
   return container;
 }
 
@@ -227,10 +221,11 @@ void ShopPanel::AddTemplate(engine::Resources& resources) {
     content.addComponent<ui::ContentSizeFitter>().setVerticalFit(ui::FitMode::PreferredSize);
     panel.scrollRect = &scroll;
 
-    // The special offers' place at the top of the list.
-    GameObject& offers = GameObject::create("SpecialOffers", &content);
-    offers.transform().setSize({ShopCards::SectionWidth, 560});
-    offers.setActive(false);
+    // The special offers at the top of the list, shown while there are some.
+    SpecialOffersView& offers = SpecialOffersView::Create(content);
+    offers.gameObject().addComponent<ui::LayoutElement>().setPreferredHeight(offers.transform().rect().height);
+    offers.gameObject().setActive(false);
+    panel.specialOfferContainer = &offers;
 
     for (const SectionSpec& spec : kSections) {
       ShopContentFiller& section = ShopCards::AddSection(content, spec.name, spec.title);

@@ -137,8 +137,9 @@ TEST_P(ShopPageStoreTest, TheCoinAndKeySectionsAreBuiltOnceTheStoreHasAnsweredAs
   show(c.catalogue);
   EXPECT_FALSE(page->WaitingForStorePrices());
   EXPECT_EQ(section(ShopItemCategory::KEY).GetCardsReferences().size(), 1u);
-  EXPECT_EQ(section(ShopItemCategory::COIN).GetCardsReferences().size(), 2u);
-  if (std::string(c.catalogue) == Catalogue) {
+  const bool storeItems = std::string(c.catalogue) == Catalogue;
+  EXPECT_EQ(section(ShopItemCategory::COIN).GetCardsReferences().size(), storeItems ? 2u : 1u);
+  if (storeItems) {
     // Unpriced, a store product shows no price, never the "1.0" placeholder.
     EXPECT_EQ(price(ShopItemCategory::COIN, "coin-odd"), "");
     EXPECT_EQ(price(ShopItemCategory::COIN, "coin-small"), c.billing && !c.fails ? "49000" : "");
