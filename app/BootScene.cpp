@@ -58,6 +58,8 @@
 #include "platform/stores/FakeBillingPlugin.h"
 #include "shop/CafeBazaar.h"
 #include "shop/MarketplaceManager.h"
+#include "shop/ShopPanel.h"
+#include "shop/SpecialOffersViews.h"
 #include "tournaments/TournamentHelpPanel.h"
 #include "tournaments/boards/TopUserHelpPanel.h"
 #include "tutorials/Highlighter.h"
@@ -164,6 +166,7 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   Menu::Pages::AddTemplates(resources);
   InventoryPage::AddTemplate(resources);
   CosmeticsPanel::AddTemplate(resources);
+  Modules::Shop::ShopPanel::AddTemplate(resources);
   LeaderBoardsPanel::AddTemplate(resources);
   resources.add("PanelStack", [panelTransitions](engine::GameObject* parent) -> engine::GameObject& {
     auto& root = engine::GameObject::create("PanelStack", parent);
@@ -180,6 +183,7 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   Highlighter::AddTemplate(resources);
   TournamentHelpPanel::AddTemplate(resources);
   TopUserHelpPanel::AddTemplate(resources);
+  SpecialOffersInitializer::AddTemplates(resources);
   for (const char* name : kPlaceholderTemplates) addPlaceholder(resources, name);
   addPlaceholder(resources, settings.AddressableInitializer.saveStoreManagerKey);
   addPlaceholder(resources, settings.AddressableInitializer.logViewerKey);
@@ -293,6 +297,8 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   store.Init(&settings.Marketplace.CafeBazaar,
              settings.ClientVersionHandler.buildEnvironment == BuildEnvironment::Dev);
   marketplace.addComponent<MarketplaceManager>();
+  // Its controller starts once the managers have booted.
+  SpecialOffersInitializer::Create();
   engine::GameObject::create("TutorialMasterManager").addComponent<TutorialMasterManager>().preferences =
       services.preferences;
 

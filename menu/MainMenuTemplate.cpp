@@ -222,6 +222,10 @@ void MainMenuPanel::AddTemplate(engine::Resources& resources) {
     auto& matchMake = root.addComponent<engine::PanelPusher>();
     matchMake.panelTemplate = MatchMakeTemplate;
     panel.matchMakePanelPusher = &matchMake;
+    // The special offers' icon, when the program registered it.
+    if (engine::Resources& resources = engine::Resources::current(); resources.has("SpecialOffersIcon")) {
+      resources.instantiate("SpecialOffersIcon", &root);
+    }
     Menu::Pages::RateUsView::Create(root);
     return root;
   });

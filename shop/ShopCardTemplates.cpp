@@ -44,16 +44,6 @@ ui::Text& CardLabel(GameObject& parent, const char* name, engine::Vec2 centre, e
   return text;
 }
 
-Modules::Shop::ShopCurrency& CurrencyIcon(GameObject& parent, engine::Vec2 centre, float side) {
-  ui::Image& icon = Box(parent, "Currency", "CoinIcon", engine::Color::white(), centre, {side, side});
-  auto& currency = icon.gameObject().addComponent<Modules::Shop::ShopCurrency>();
-  currency.image = &icon;
-  currency.currencySprites[CurrencyType::COIN] = NamedSprite("CoinIcon");
-  currency.currencySprites[CurrencyType::KEY] = NamedSprite("KeyIcon");
-  currency.currencySprites[CurrencyType::SKU] = NamedSprite("ShopTomanIcon");
-  return currency;
-}
-
 ::Timer& CountdownLabel(GameObject& parent, engine::Vec2 centre, engine::Vec2 size, float fontSize) {
   ui::Text& text = CardLabel(parent, "Timer", centre, size, fontSize);
   auto& timer = text.gameObject().addComponent<::Timer>();
@@ -168,6 +158,16 @@ GameObject& SectionRoot(GameObject& parent, const char* name, const char* title,
 }
 
 }  // namespace
+
+Modules::Shop::ShopCurrency& CurrencyIcon(GameObject& parent, engine::Vec2 centre, float side) {
+  ui::Image& icon = Box(parent, "Currency", "CoinIcon", engine::Color::white(), centre, {side, side});
+  auto& currency = icon.gameObject().addComponent<Modules::Shop::ShopCurrency>();
+  currency.image = &icon;
+  currency.currencySprites[CurrencyType::COIN] = NamedSprite("CoinIcon");
+  currency.currencySprites[CurrencyType::KEY] = NamedSprite("KeyIcon");
+  currency.currencySprites[CurrencyType::SKU] = NamedSprite("ShopTomanIcon");
+  return currency;
+}
 
 ShopItemCard& MakeItemCard(GameObject& holder) { return BuildItemCard(holder, {}); }
 ShopItemCard& MakeFreeRewardCard(GameObject& holder) { return BuildItemCard(holder, {.adFooter = true}); }

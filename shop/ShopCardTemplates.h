@@ -15,6 +15,9 @@ class ShopContentFiller;
 class ShopItemCard;
 class ShopPowerUp;
 class ShopPowerUpsContentFiller;
+namespace Modules::Shop {
+class ShopCurrency;
+}
 
 namespace ShopCards {
 
@@ -22,6 +25,9 @@ inline constexpr engine::Vec2 CardSize{310, 400};
 inline constexpr int CardsPerRow = 3;
 inline constexpr float SectionWidth = 1000;
 
+// The currency icon of a price, `side` square, with the coin, key and
+// Toman pictures.
+Modules::Shop::ShopCurrency& CurrencyIcon(engine::GameObject& parent, engine::Vec2 centre, float side);
 // An item card: the drawing, its name, the discount badge and the price line.
 ShopItemCard& MakeItemCard(engine::GameObject& holder);
 // A free reward's card: an item card with the rewarded-ad footer.

@@ -11,6 +11,7 @@ const inventory = require('./operations/inventory');
 const { controlRewards } = require('./operations/rewards');
 const { PushGateway } = require('./operations/services');
 const knockout = require('./operations/knockout');
+const offers = require('./operations/offers');
 const tournaments = require('./tournaments');
 const shop = require('./operations/shop');
 const freeRewards = require('./operations/freeRewards');
@@ -124,6 +125,7 @@ class ControlApi {
         const { userId, ...change } = parseJson(body);
         return freeRewards.control(app.accounts.update(userId, {}), change, app.accounts.now());
       },
+      'POST offers': (body) => ({ offers: offers.control(app.accounts, parseJson(body, {})) }),
       'POST push': (body) => this.push(parseJson(body)),
       // Push notifications through the push gateway (operations/services.js).
       'POST notifications': (body) => ({ notification: this.pushGateway.send(app.accounts, parseJson(body)) }),

@@ -30,6 +30,7 @@
 #include "tournaments/boards/LeaderBoardDetailCardPooledView.h"
 #include "tournaments/boards/TopUserHelpPanel.h"
 #include "shop/ShopCurrency.h"
+#include "shop/SpecialOffersViews.h"
 
 #include <vector>
 
@@ -202,6 +203,13 @@ void SpriteNames::collectComponents(const engine::GameObject& object, const std:
     }
     if (const auto* currency = as<Modules::Shop::ShopCurrency>(c)) {
       for (const auto& [type, s] : currency->currencySprites) add(s, where);
+    }
+    if (const auto* offerIcon = as<SpecialOffersNotificationIcon>(c)) {
+      add(offerIcon->available, where);
+      add(offerIcon->notAvailable, where);
+    }
+    if (const auto* offerCard = as<SpecialOffersCardView>(c)) {
+      for (const auto& [rarity, s] : offerCard->chestTypeSprites) add(s, where);
     }
     if (const auto* animation = as<AnimationLoader>(c)) {
       for (const auto& frame : animation->sprites()) add(frame, where);

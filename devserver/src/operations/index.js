@@ -24,6 +24,7 @@ const MODULES = [
   require('./rewards'),
   require('./shop'),
   require('./shoppage'),
+  require('./offers'),
   require('./tournaments'),
   require('./knockout').createKnockoutOperations,
 ];

@@ -49,6 +49,11 @@ function newChest(rarity, price = KEY_PRICES[rarity]) {
   return { Id: `chest-${RARITIES[rarity].toLowerCase()}-${nextChestId++}`, rarity, price };
 }
 
+// A chest granted by a purchase joins the player's chests.
+function addChest(player, rarity) {
+  chestsOf(player).push(newChest(rarity));
+}
+
 // The inventory items of get_user_shop: the chests, then a power-up the
 // player keeps in the inventory.
 function inventoryItems(player) {
@@ -150,3 +155,4 @@ function createInventoryOperations({ accounts }) {
 }
 
 module.exports = Object.assign(createInventoryOperations, { inventoryItems, drawRewards, control, RARITIES, KEY_PRICES });
+module.exports.addChest = addChest;

@@ -11,6 +11,7 @@ const { result } = require('../envelope');
 const catalogue = require('./catalogue');
 const freeRewards = require('./freeRewards');
 const { dualOperations } = require('./dual');
+const offers = require('./offers');
 
 const STATUS_BAD_REQUEST = 400;
 const STATUS_NOT_ENOUGH = 402;
@@ -99,6 +100,7 @@ function createShopOperations({ accounts }) {
   }
 
   function purchase(player, body) {
+    if (body && 'OfferId' in body) return offers.purchaseOffer(accounts, player, body, validStoreProof);
     const free = freeRewards.purchase(player, body, accounts.now());
     if (free) return free;
     const itemId = body?.ShopItemId ?? body?.OfferId;
