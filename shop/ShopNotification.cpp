@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/TransformTweens.h"
 #include "network/ServerAndData/UserData.h"
 
 ShopNotification& ShopNotification::AddTo(engine::GameObject& button, std::function<bool()> shopTabActive) {
@@ -95,6 +96,11 @@ void ShopNotification::StartIconAnimation() {
   animator->setEnabled(true);
   animator->play(HeartBeatState, 0, 0);
   wasPlayingAnimation = true;
+  if (notificationBack) {
+    beat_.kill();
+    beat_ = engine::tween::scale(notificationBack->transform(), BeatScale, HalfBeatSeconds);
+    beat_.setLoops(-1, engine::tween::LoopType::Yoyo).setTarget(&notificationBack->gameObject());
+  }
 }
 
 void ShopNotification::StopIconAnimation() {
@@ -103,6 +109,8 @@ void ShopNotification::StopIconAnimation() {
   animator->advance(0);
   animator->setEnabled(false);
   wasPlayingAnimation = false;
+  beat_.kill();
+  if (notificationBack) notificationBack->transform().setLocalScale({1, 1, 1});
 }
 
 void ShopNotification::IconActivated() {

@@ -8,12 +8,14 @@
 //
 // The tab bar tells the badge when the shop tab becomes active
 // (IconActivated) and when a tab becomes inactive (IconDeactivated); the
-// badge follows `shopTabActive` itself when given it.
+// badge follows `shopTabActive` itself when given it. The heartbeat is the
+// animator's "HeartBeat" state, drawn as the red dot's beat.
 
 #include <functional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 
@@ -23,6 +25,10 @@ class ShopNotification : public engine::Behaviour {
  public:
   static constexpr const char* HeartBeatState = "HeartBeat";
   static constexpr const char* EmptyState = "EmptyState";
+  // The red dot's beat while the heartbeat plays: its scale at the top of a
+  // beat and the seconds of half a beat.
+  static constexpr float BeatScale = 1.3f;
+  static constexpr double HalfBeatSeconds = 0.35;
 
   // Layout.
   engine::Ref<engine::ui::Image> notificationBack;
@@ -69,4 +75,6 @@ class ShopNotification : public engine::Behaviour {
   bool lastTabActive_ = false;
   engine::RoutineHandle checking_;
   engine::RoutineHandle activationWait_;
+  // The heartbeat as the player sees it: the dot swells and shrinks.
+  engine::tween::Tween beat_;
 };

@@ -103,10 +103,13 @@ TEST(ShopNotification, RedDotAndHeartbeatFollowTheFreeRewardsAndTheShopTab) {
   EXPECT_TRUE(b.dot.gameObject().activeSelf());
   EXPECT_TRUE(b.beating());
   EXPECT_EQ(b.animator.currentState(), ShopNotification::HeartBeatState);
+  s.t.runFor(0.2);
+  EXPECT_GT(b.dot.transform().localScale().x, 1.05f) << "the dot swells with the beat";
 
   b.shopTabActive = true;
   s.t.step();
   EXPECT_FALSE(b.beating()) << "the shop tab is active";
+  EXPECT_EQ(b.dot.transform().localScale().x, 1.0f);
   EXPECT_EQ(b.animator.currentState(), ShopNotification::EmptyState);
   s.t.runFor(3.1);
   EXPECT_TRUE(b.dot.gameObject().activeSelf());
