@@ -58,6 +58,7 @@
 #include "platform/stores/FakeBillingPlugin.h"
 #include "shop/CafeBazaar.h"
 #include "shop/MarketplaceManager.h"
+#include "shop/ShopPanel.h"
 #include "shop/SpecialOffersViews.h"
 #include "tournaments/TournamentHelpPanel.h"
 #include "tournaments/boards/TopUserHelpPanel.h"
@@ -166,6 +167,7 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   Menu::Pages::AddTemplates(resources);
   InventoryPage::AddTemplate(resources);
   CosmeticsPanel::AddTemplate(resources);
+  Modules::Shop::ShopPanel::AddTemplate(resources);
   LeaderBoardsPanel::AddTemplate(resources);
   resources.add("PanelStack", [panelTransitions](engine::GameObject* parent) -> engine::GameObject& {
     auto& root = engine::GameObject::create("PanelStack", parent);

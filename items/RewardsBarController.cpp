@@ -6,6 +6,7 @@
 #include "items/RewardsBarPresentation.h"
 #include "json/Json.h"
 #include "network/Common/ServerCall.h"
+#include "shop/RewardAnalytics.h"
 
 namespace Modules::GameProgress::Rewards {
 
@@ -113,6 +114,7 @@ void RewardsBarController::HandleClaimReply(int stepIndex, const CallReply& repl
   }
   const auto& reward = rewardsBarData->RewardsBarSteps[static_cast<std::size_t>(index)].reward;
   rewardBarPresentation->InformStepClaimed(index, reward ? reward->RewardType() : ::RewardType::COIN);
+  if (reward) Modules::Shop::SendRewardSourceEvent(ResourceEventItemType::RewardsBar, *reward);
   // The reply carries no wallet: the granted coins or keys come with the
   // user shop, which the menu's standing handlers hand to UserData.
   ServerCall::Create(EventName::GetUserShop, EndPointName::get_user_shop, ServerCall::Method::Get)->Send();

@@ -13,6 +13,7 @@
 #include "engine/ui/Widgets.h"
 #include "menu/FooterButtonsController.h"
 #include "menu/pages/PageWidgets.h"
+#include "shop/ShopNotification.h"
 
 namespace ui = engine::ui;
 using engine::GameObject;
@@ -68,6 +69,12 @@ ui::Button& addTab(GameObject& row, const TabSpec& spec) {
   refs.layoutElement = &slot;
   refs.notificationBadge = &badge;
   tab.addComponent<engine::PanelPusher>().panelTemplate = spec.panel;
+  if (spec.page == MainPages::Shop) {
+    ShopNotification::AddTo(tab, [] {
+      const auto* bar = FooterButtonsController::Instance();
+      return bar && bar->CurrentPage() == MainPages::Shop;
+    });
+  }
   return button;
 }
 

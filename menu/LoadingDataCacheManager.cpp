@@ -36,6 +36,7 @@ using Modules::Shop::Models::ShopItem;
 engine::Ref<LoadingDataCacheManager> gInstance;
 std::set<std::string> gSkuList;
 std::map<std::string, SkuDetailsSucceedData> gSkuDetails;
+bool gSkuDetailsAnswered = false;
 bool gResetBound = false;
 
 void bindReset() {
@@ -45,6 +46,7 @@ void bindReset() {
     gInstance = nullptr;
     gSkuList.clear();
     gSkuDetails.clear();
+    gSkuDetailsAnswered = false;
     gResetBound = false;
   });
 }
@@ -170,14 +172,25 @@ void LoadingDataCacheManager::GetShopItemsComplete(const std::string& response) 
     }
     store->SkuDetailsSucceed.remove(&LoadingDataCacheManager::UpdateMenuDataHolderEmergencySKU);
     store->SkuDetailsSucceed += &LoadingDataCacheManager::UpdateMenuDataHolderEmergencySKU;
+    store->SkuDetailsFailed.remove(&LoadingDataCacheManager::OnSkuDetailsFailed);
+    store->SkuDetailsFailed += &LoadingDataCacheManager::OnSkuDetailsFailed;
+    gSkuDetailsAnswered = false;
     store->SkuDetails(std::vector<std::string>(gSkuList.begin(), gSkuList.end()));
   });
 }
 
 void LoadingDataCacheManager::UpdateMenuDataHolderEmergencySKU(const std::vector<SkuDetailsSucceedData>& details) {
+  gSkuDetailsAnswered = true;
   if (!gSkuDetails.empty()) return;
   engine::Log::info("Request SKU Received");
   for (const SkuDetailsSucceedData& record : details) gSkuDetails[record.productId] = record;
+}
+
+bool LoadingDataCacheManager::SkuDetailsAnswered() { return gSkuDetailsAnswered; }
+
+void LoadingDataCacheManager::OnSkuDetailsFailed(const std::string& message) {
+  engine::Log::warning("The store gave no prices: {}", message);
+  gSkuDetailsAnswered = true;
 }
 
 void LoadingDataCacheManager::OnMatchMakeEntranceFee(const std::string& response) {

@@ -84,6 +84,10 @@ class LoadingDataCacheManager : public engine::Behaviour {
   std::shared_ptr<DifficultySystemDataCache> GetDifficultySystem() { return difficultySystemCache.GetData(); }
 
   static void UpdateMenuDataHolderEmergencySKU(const std::vector<SkuDetailsSucceedData>& details);
+  // The store has answered the price request, with prices or a failure:
+  // no more prices come.
+  static bool SkuDetailsAnswered();
+  static void OnSkuDetailsFailed(const std::string& message);
 
   // The reply handlers, by the reply's response text.
   void GetShopItemsComplete(const std::string& response);

@@ -24,7 +24,10 @@ std::optional<long long> MergedStorePrice(std::string_view value) {
   const auto underscore = value.find('_');
   if (underscore == std::string_view::npos) return std::nullopt;
   const std::optional<double> price = json::parseNumber(value.substr(0, underscore));
-  if (!price || *price < 0) return std::nullopt;
+  // A price beyond a 64-bit whole number is no price (its conversion would
+  // overflow).
+  constexpr double kLimit = 9.2e18;
+  if (!price || !(*price >= 0 && *price < kLimit)) return std::nullopt;
   return static_cast<long long>(std::floor(*price));
 }
 

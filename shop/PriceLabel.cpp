@@ -1,28 +1,20 @@
 #include "shop/PriceLabel.h"
 
 #include "engine/core/Log.h"
-
-#include <algorithm>
-#include <charconv>
-#include <cstdint>
+#include "shop/PriceForms.h"
 
 namespace Modules::Shop::Models {
 
-std::optional<std::string> StorePriceDigits(const Price& price) {
-  std::string head = price.Value.substr(0, price.Value.find('_'));
-  head.erase(std::remove(head.begin(), head.end(), '.'), head.end());
-  std::int64_t amount = 0;
-  const auto [end, error] = std::from_chars(head.data(), head.data() + head.size(), amount);
-  if (head.empty() || error != std::errc() || end != head.data() + head.size() || amount < 0) {
-    engine::Log::warning("The store price '{}' holds no store amount yet: no price shown", price.Value);
-    return std::nullopt;
-  }
-  return std::to_string(amount);
-}
-
 std::optional<std::string> PriceLabel(const Price& price) {
-  if (price.Currency == Enums::CurrencyType::SKU) return StorePriceDigits(price);
-  if (price.Value == "0") return std::string("رایگان");
+  if (price.Currency == Enums::CurrencyType::SKU) {
+    const auto amount = MergedStorePrice(price.Value);
+    if (!amount) {
+      engine::Log::warning("The store price '{}' holds no store amount yet: no price shown", price.Value);
+      return std::nullopt;
+    }
+    return *amount == 0 ? std::string(FreePriceText) : std::to_string(*amount);
+  }
+  if (price.Value == "0") return std::string(FreePriceText);
   return price.Value;
 }
 

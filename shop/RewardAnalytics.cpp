@@ -147,6 +147,19 @@ ResourceEventItemType GetShopItemTypeByCategory(Enums::ShopItemCategory category
   throw std::out_of_range(fmt::format("category: no item type for {}", static_cast<int>(category)));
 }
 
+void SendRewardSourceEvent(ResourceEventItemType itemType, const IReward& reward) {
+  try {
+    const std::string itemId = memberName(itemType) + "-" + CreateUniqueIdForReward(reward);
+    if (auto* analytics = GameAnalyticsManager::Instance()) {
+      analytics->TrackResourceEvent(GAResourceFlowType::Source, itemType, itemId, GetCurrencyByRewardType(reward),
+                                    CreateAmountForRewards(reward));
+    }
+  } catch (const std::exception& error) {
+    engine::Log::error("The resource event of a {} reward was not sent: {}", static_cast<int>(reward.RewardType()),
+                       error.what());
+  }
+}
+
 void SendShopDesignEvent(const Models::ShopItem& item, std::string_view step) {
   try {
     if (!item.Reward) throw std::out_of_range("the item has no reward");

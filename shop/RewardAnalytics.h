@@ -45,6 +45,11 @@ ResourceEventCurrency GetCurrencyByRewardType(const IReward& reward);
 // free keys or free coins by its reward type.
 ResourceEventItemType GetShopItemTypeByCategory(Enums::ShopItemCategory category, RewardType rewardType);
 
+// A reward gained, as a Source resource event of `itemType`: item id
+// "<itemType>-<CreateUniqueIdForReward>", the reward's currency and amount.
+// A reward the names do not cover is logged and sends nothing.
+void SendRewardSourceEvent(ResourceEventItemType itemType, const IReward& reward);
+
 // The shop design event of an item at `step` ("Clicked", "Started",
 // "Purchased", "Confirmed", "Failed"): Shop:<reward name>:<unique id>:<step>.
 // An item the names do not cover is logged and sends nothing.

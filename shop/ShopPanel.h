@@ -32,7 +32,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/events/Connection.h"
 #include "engine/panels/PanelListener.h"
+#include "json/Json.h"
+#include "network/content/BundleValue.h"
 #include "network/content/RewardList.h"
 #include "network/content/RewardType.h"
 #include "network/dto/ChestInformation.h"
@@ -129,6 +133,9 @@ class ShopPanel : public engine::Behaviour, public engine::PanelListener {
   static void ReloadSpecificContentFiller(Enums::ShopItemCategory category);
   // The power-up section has finished loading.
   static void SectionLoaded();
+  // Adds the wallet's free rewards to the FREE_REWARD section (an Id it
+  // holds already is skipped) and initialises that section.
+  static void FillFreeRewards(const std::vector<Models::ShopItem>& freeShopItems);
 
   // A card's click: judges the price (a toast when the wallet is short, in
   // the price's own currency) and opens the buy modal.
@@ -143,6 +150,7 @@ class ShopPanel : public engine::Behaviour, public engine::PanelListener {
   bool RegisteredToShopBuy() const { return registeredToShopBuy_; }
 
   void ScrollToTarget(const engine::GameObject& target);
+  void ShowBundleInfo(const BundleValue& data);
   void UpdateTopPanelCoins(int coin);
   void UpdateTopPanelKeys(int key);
 
@@ -155,9 +163,15 @@ class ShopPanel : public engine::Behaviour, public engine::PanelListener {
                                           const std::optional<std::string>& purchaseToken,
                                           const std::optional<std::string>& purchaseData,
                                           const std::optional<std::string>& dataSignature);
+  // How the page reads shop items, wallets and rewards: RewardConverter,
+  // null values ignored.
+  static json::ReadSettings RewardReadSettings();
   // The opening average after one more opening: (opened + avg × (n − 1)) / n,
   // toward zero; 0 without sessions.
   static int NextOpenedAverage(int openedInSession, int storedAverage, int sessions);
+
+  // A category reply of either transport: {"category", "shopItems"}.
+  void onCategoryReply(const Network::Common::CallReply& reply);
 
   bool Shown() const { return shown_; }
   // The page waits for store prices before it builds the priced sections.
@@ -185,11 +199,29 @@ class ShopPanel : public engine::Behaviour, public engine::PanelListener {
   // Every section but the free rewards, then the power-up section.
   void initializeSections();
 
+  // Showing the page.
+  engine::Routine LoadCatalogue(std::optional<std::string> catalogueText);
+  // Store prices will not change any more: every store-priced item has one,
+  // the store failed or has no billing, or no item is store-priced.
+  bool StorePricesSettled() const;
+  void OnSkuDetailsSucceed(const std::vector<SkuDetailsSucceedData>& skuDetails);
+  engine::Routine ScrollAfterMerge();
+  void countOpening();
+  void showOffers();
+  void onUserShopReply(const Network::Common::CallReply& reply);
+  void requestCategory(Enums::ShopItemCategory category);
+  ShopContentFiller* section(Enums::ShopItemCategory category) const;
+
   std::shared_ptr<Network::Common::ServerCall> purchase_;
+  std::shared_ptr<Network::Common::ServerCall> userShopCall_;
+  std::vector<std::shared_ptr<Network::Common::ServerCall>> categoryCalls_;
+  engine::Connection adStarted_, adFinished_;
   std::uint64_t homeBackAction_ = 0;
   bool shown_ = false;
   bool waitingForPrices_ = false;
   bool registeredToShopBuy_ = false;
+  // Purchase replies granted while this page exists.
+  std::uint64_t grantedPurchases_ = 0;
 };
 
 }  // namespace Modules::Shop

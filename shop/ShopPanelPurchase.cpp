@@ -26,6 +26,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/GameAnalyticsManager.h"
 #include "shop/Affordability.h"
+#include "shop/FreeRewardCounters.h"
 #include "shop/PendingStorePurchases.h"
 #include "shop/PriceForms.h"
 #include "shop/RewardAnalytics.h"
@@ -43,9 +44,12 @@ using Network::Rest::API::EndPointName;
 using Network::Socket::IO::EventName;
 using ServerAndData::UserData;
 
+json::ReadSettings ShopPanel::RewardReadSettings() {
+  return json::ReadSettings{{std::make_shared<RewardConverter>()}, true};
+}
+
 namespace {
 
-json::ReadSettings RewardReadSettings() { return json::ReadSettings{{std::make_shared<RewardConverter>()}, true}; }
 
 // The scene's game manager, which restarts the app after a long background.
 Managers::GameManager* Game() { return engine::Engine::current().findObjectOfType<Managers::GameManager>(true); }
@@ -103,11 +107,11 @@ PurchaseReply ReadPurchaseReply(const CallReply& reply) {
   if (!tree || !tree->is_object()) throw std::runtime_error("the reply is not a JSON object");
   const json::Tree* shopTree = content::memberIgnoringCase(*tree, "userShop");
   if (!shopTree || shopTree->is_null()) throw std::runtime_error("the reply has no \"userShop\"");
-  auto shop = json::fromTree<::UserShop>(*shopTree, RewardReadSettings());
+  auto shop = json::fromTree<::UserShop>(*shopTree, ShopPanel::RewardReadSettings());
   if (!shop) throw std::runtime_error("\"userShop\" is not a wallet: " + shop.error().describe());
   PurchaseReply read{std::move(*shop), {}, {}};
   if (const json::Tree* rewards = content::memberIgnoringCase(*tree, "addedRewards"); rewards && !rewards->is_null()) {
-    if (auto list = json::fromTree<RewardList>(*rewards, RewardReadSettings())) {
+    if (auto list = json::fromTree<RewardList>(*rewards, ShopPanel::RewardReadSettings())) {
       read.added = std::move(*list);
     } else {
       engine::Log::error("A granted purchase's \"addedRewards\" cannot be read: {}", list.error().describe());
@@ -169,9 +173,10 @@ void ShopPanel::BuyItem(const ShopItem& item) {
   if (currency == CurrencyType::SKU) {
     buyFromStore(item);
   } else {
-    sendPurchase(PurchaseShopItemBody(item.Id, Modules::Marketplace::Models::MarketplaceType::InGame, std::nullopt, std::nullopt,
-                                      std::nullopt),
+    sendPurchase(PurchaseShopItemBody(item.Id, Modules::Marketplace::Models::MarketplaceType::InGame, std::nullopt,
+                                      std::nullopt, std::nullopt),
                  false);
+    FreeRewardCounters::CountPurchase(item);
   }
   SendShopDesignEvent(item, "Started");
 }
@@ -273,6 +278,7 @@ void ShopPanel::onPurchaseReply(const CallReply& reply, bool storeProof) {
     return;
   }
   // From here on the purchase is granted: a failing step is only logged.
+  ++grantedPurchases_;
   const std::optional<::UserShop> oldShop = UserData::GetUserShop();
   Guarded("wallet comparison", [&] {
     if (userShopComparer) userShopComparer->HandleUserShopUpdates(read.shop);

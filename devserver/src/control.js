@@ -14,6 +14,7 @@ const knockout = require('./operations/knockout');
 const offers = require('./operations/offers');
 const tournaments = require('./tournaments');
 const shop = require('./operations/shop');
+const freeRewards = require('./operations/freeRewards');
 
 const CONTROL_PREFIX = '/control/';
 const BODY_LIMIT = 64 * 1024 * 1024;
@@ -119,6 +120,11 @@ class ControlApi {
       // Finishes a player's tournament of one mode with the prizes and place given.
       'POST tournaments/finish': (body) => this.finishTournament(parseJson(body)),
       'POST store': (body) => ({ store: shop.control(app.accounts, parseJson(body, {})) }),
+      // {userId, resetSeconds?, items?, rotationResetDate?}: see operations/freeRewards.js.
+      'POST shop/free-rewards': (body) => {
+        const { userId, ...change } = parseJson(body);
+        return freeRewards.control(app.accounts.update(userId, {}), change, app.accounts.now());
+      },
       'POST offers': (body) => ({ offers: offers.control(app.accounts, parseJson(body, {})) }),
       'POST push': (body) => this.push(parseJson(body)),
       // Push notifications through the push gateway (operations/services.js).

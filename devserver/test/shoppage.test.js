@@ -27,7 +27,7 @@ test('get_shop_category', async (t) => {
     const socket = await open({ userId });
     const free = await ask(socket, 'GetShopCategory', { Category: 1 });
     assert.equal(free.statusCode, 200);
-    assert.deepEqual(free.data.shopItems.map((item) => item.Id), ['daily-gift'], 'the free rewards of the wallet');
+    assert.deepEqual(free.data.shopItems.map((item) => item.Id), ['free-coins', 'free-ad-keys', 'free-priced-keys'], 'the free rewards of the wallet');
   });
 
   await t.test('refuses a number that is no category', async () => {

@@ -3,12 +3,12 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "items/InventoryLook.h"
 #include "json/Enum.h"
 #include "network/content/IReward.h"
 #include "network/content/Rewards.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameAnalyticsManager.h"
+#include "shop/RewardAnalytics.h"
 
 namespace ChestOpeningAnalytics {
 
@@ -26,17 +26,6 @@ ResourceEventItemType itemTypeOf(ChestRarity rarity) {
   }
 }
 
-// The power-ups' currencies by ability, three rarities each.
-constexpr Currency kPowerCurrencies[4][3] = {
-    {Currency::PowerRemoveA, Currency::PowerRemoveB, Currency::PowerRemoveC},
-    {Currency::PowerTimeA, Currency::PowerTimeB, Currency::PowerTimeC},
-    {Currency::PowerLifeA, Currency::PowerLifeB, Currency::PowerLifeC},
-    {Currency::PowerHideA, Currency::PowerHideB, Currency::PowerHideC},
-};
-constexpr Currency kChestCurrencies[8] = {Currency::PaidChestA, Currency::PaidChestB, Currency::PaidChestC,
-                                          Currency::PaidChestD, Currency::FreeChestA, Currency::FreeChestB,
-                                          Currency::FreeChestC, Currency::FreeChestD};
-
 void track(GAResourceFlowType flow, ResourceEventItemType type, const std::string& id, Currency currency, int amount) {
   try {
     if (auto* analytics = GameAnalyticsManager::Instance()) analytics->TrackResourceEvent(flow, type, id, currency, amount);
@@ -50,31 +39,19 @@ void track(GAResourceFlowType flow, ResourceEventItemType type, const std::strin
 std::string ItemTypeName(ChestRarity rarity) { return std::string(json::enumName(itemTypeOf(rarity)).value_or("")); }
 
 std::optional<Currency> CurrencyOf(const IReward& reward) {
-  switch (reward.RewardType()) {
-    case RewardType::COIN: return Currency::Coin;
-    case RewardType::KEY: return Currency::Key;
-    case RewardType::COSMETIC: return Currency::Cosmetic;
-    case RewardType::POWERUP:
-      if (const auto* power = std::get_if<PowerUpValue>(&reward.Value())) {
-        const auto ability = static_cast<std::size_t>(power->Ability);
-        const auto rarity = static_cast<std::size_t>(power->Rarity);
-        if (ability < 4 && rarity < 3) return kPowerCurrencies[ability][rarity];
-      }
-      return std::nullopt;
-    case RewardType::CHEST:
-      if (const auto number = InventoryLook::RewardNumber(reward); number && *number >= 0 && *number <= 7) {
-        return kChestCurrencies[*number];
-      }
-      return std::nullopt;
-    default: return std::nullopt;
+  try {
+    return Modules::Shop::GetCurrencyByRewardType(reward);
+  } catch (const std::exception&) {
+    return std::nullopt;
   }
 }
 
 int AmountOf(const IReward& reward) {
-  if (reward.RewardType() == RewardType::COIN || reward.RewardType() == RewardType::KEY) {
-    return static_cast<int>(InventoryLook::RewardNumber(reward).value_or(0));
+  try {
+    return Modules::Shop::CreateAmountForRewards(reward);
+  } catch (const std::exception&) {
+    return 1;
   }
-  return 1;
 }
 
 void SendOpening(ChestRarity rarity, const RewardList& rewards) {

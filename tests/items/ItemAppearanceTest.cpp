@@ -174,7 +174,9 @@ TEST(PriceLabelTest, AStorePriceShowsOnlyOnceMerged) {
   };
   const Case cases[] = {
       {CurrencyType::SKU, "12000_tarnwick_coin_500", "12000"},
-      {CurrencyType::SKU, "1.0_tarnwick_coin_500", "10"},
+      {CurrencyType::SKU, "1.0_tarnwick_coin_500", "1"},
+      {CurrencyType::SKU, "1234.5_x-1", "1234"},
+      {CurrencyType::SKU, "0_x-1", "رایگان"},
       {CurrencyType::SKU, "tarnwick_coin_500", std::nullopt},
       {CurrencyType::SKU, "", std::nullopt},
       {CurrencyType::SKU, "99999999999999999999_x", std::nullopt},

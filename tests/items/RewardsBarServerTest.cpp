@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +21,7 @@
 #include "items/RewardsBarController.h"
 #include "items/RewardsBarPrefabHandler.h"
 #include "items/RewardsBarPresentation.h"
+#include "services/GameAnalyticsManager.h"
 #include "services/RewardedAdButton.h"
 #include "tests/network/support/DevserverControl.h"
 #include "tests/network/support/NetworkTest.h"
@@ -102,6 +105,8 @@ class RewardsBarOnServer : public network::test::NetworkTest, public testing::Wi
 };
 
 TEST_P(RewardsBarOnServer, ASlowClaimIsSentOnceAndItsFlightEndsInOneRefresh) {
+  engine::GameObject::create("Analytics").addComponent<GameAnalyticsManager>();
+  engine::LogCapture log;
   refreshAndWait();
   ASSERT_TRUE(bar->Data());
   EXPECT_TRUE(quoteShown(0));
@@ -124,6 +129,10 @@ TEST_P(RewardsBarOnServer, ASlowClaimIsSentOnceAndItsFlightEndsInOneRefresh) {
   EXPECT_EQ(received(kReadEvent, kReadEndpoint), transports()) << "one refresh after the flight";
   EXPECT_EQ(rewards()["grants"]["bar"].get<int>(), 1);
   EXPECT_EQ(rewards()["coin"].get<int>(), 550);
+  const auto claimEvents = std::count_if(log.entries().begin(), log.entries().end(), [](const auto& entry) {
+    return entry.message.find("Source, Coin, RewardsBar, RewardsBar-COIN-50, Amount: 50") != std::string::npos;
+  });
+  EXPECT_EQ(claimEvents, 1) << "one resource event for the claimed reward";
   EXPECT_FALSE(step(0).IsClaiming());
   EXPECT_FALSE(iconShown(0)) << "a claimed step shows no icon";
   EXPECT_FALSE(quoteShown(0));

@@ -105,7 +105,7 @@ function shopItems() {
     shopItem('chest-legendary', 2, { Currency: CURRENCY.KEY, Value: '8' }, chestReward(2)),
     shopItem('cloth-silk', 8, { Currency: CURRENCY.COIN, Value: '1200' }, cosmeticReward({ Type: 2, Rarity: 2, Index: 7 })),
     ...powerUpItems(),
-    shopItem('daily-gift', 1, { Currency: CURRENCY.COIN, Value: '0' }, coinReward(50), { ResetDate: nextMidnightUtc() }),
+    ...require('./freeRewards').rotatingCosmeticItems(),
   ];
 }
 
@@ -115,7 +115,7 @@ function userShop(player) {
     key: player.key,
     inbox: [],
     ...require('./items').userShopCosmetics(player),
-    freeShopItems: [shopItems().at(-1)],
+    freeShopItems: require('./freeRewards').freeShopItems(player),
     // Required here, not at the top: the inventory module uses this one.
     inventory: require('./inventory').inventoryItems(player),
   };
@@ -272,6 +272,8 @@ module.exports = {
   userShop,
   chestInformation,
   shopItems,
+  shopItem,
+  nextMidnightUtc,
   POWER,
   activeTournaments,
   userTournament,

@@ -9,6 +9,7 @@
 // store (see validStoreProof), once per store token.
 const { result } = require('../envelope');
 const catalogue = require('./catalogue');
+const freeRewards = require('./freeRewards');
 const { dualOperations } = require('./dual');
 const offers = require('./offers');
 
@@ -100,6 +101,8 @@ function createShopOperations({ accounts }) {
 
   function purchase(player, body) {
     if (body && 'OfferId' in body) return offers.purchaseOffer(accounts, player, body, validStoreProof);
+    const free = freeRewards.purchase(player, body, accounts.now());
+    if (free) return free;
     const itemId = body?.ShopItemId ?? body?.OfferId;
     if (typeof itemId !== 'string' || itemId === '') {
       return result({ error: '"ShopItemId" must name a shop item' }, STATUS_BAD_REQUEST);

@@ -17,6 +17,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "menu/FooterButtonsController.h"
+#include "network/ServerAndData/UserData.h"
+#include "shop/ShopNotification.h"
 #include "tests/menu/pages/PagesFixture.h"
 
 namespace {
@@ -202,6 +204,29 @@ TEST_F(TabBarTest, AHundredSwitchesAndBackLeaveNoObjectRoutineTweenOrHandlerBehi
   FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::Shop));
   t.step(0);
   EXPECT_EQ(pushes, 1);
+}
+
+TEST_F(TabBarTest, TheShopTabsFreeRewardBadgeBeatsAwayFromTheShopTab) {
+  UserShop shop;
+  shop.freeShopItems.emplace_back();  // no reset date: ready to take
+  ServerAndData::UserData::UserShop = shop;
+  FooterButtonsController& footer = createBar();
+  auto* badge = footer.GetButton(MainPages::Shop)->getComponent<ShopNotification>();
+  ASSERT_NE(badge, nullptr);
+  t.step(0);
+  EXPECT_TRUE(badge->InNotificationState());
+  EXPECT_TRUE(badge->WasPlayingAnimation()) << "on the home tab";
+  FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::Shop));
+  t.step(0);
+  t.step(0);
+  EXPECT_FALSE(badge->WasPlayingAnimation()) << "the shop tab is active";
+  EXPECT_TRUE(badge->InNotificationState());
+  FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::Home));
+  t.runFor(0.6);
+  EXPECT_TRUE(badge->WasPlayingAnimation());
+  ServerAndData::UserData::UserShop.reset();
+  t.runFor(3.1);
+  EXPECT_FALSE(badge->InNotificationState()) << "no wallet: nothing is ready";
 }
 
 }  // namespace
