@@ -110,6 +110,8 @@ GameObject& ItemVisuals(GameObject& container, engine::Ref<ItemAppearance>& draw
   GameObject& frame = GameObject::create("ItemCardVisuals", &container);
   Place(frame, {0, 280}, {320, 320});
   drawing = &ItemAppearance::Create(frame, {0, 0}, 320);
+  // The name below says the amount.
+  drawing->NeedDescription = false;
   return frame;
 }
 

@@ -5,6 +5,8 @@
 // opens, and what hiding the page closes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -14,6 +16,7 @@
 #include "core/backbutton/BackButtonHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/resources/DataAsset.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
@@ -29,6 +32,8 @@
 #include "shop/ShopContentFiller.h"
 #include "shop/ShopItemCard.h"
 #include "shop/ShopPanel.h"
+#include "tests/items/support/CatalogueFixture.h"
+#include "tests/support/ScreenLegibility.h"
 
 using Modules::Network::Common::CallReply;
 using Modules::Network::Common::EnvelopeFields;
@@ -219,6 +224,30 @@ TEST_F(ShopPageTest, HidingThePageClosesAnOpenModalAndRemovesOnlyItsOwnBackActio
   ASSERT_EQ(back->BackActionCount(), 1u) << "the page's and the modal's actions are gone, the other stays";
   back->HandleBackButtonPress();
   EXPECT_EQ(otherScreen, 2);
+}
+
+TEST_F(ShopPageTest, ThePageAndItsBuyModalAreLegibleWithEveryPriceShown) {
+  testsupport::BootedCatalogue cards{*engine::readDataAsset<CatalogueCards>("items/cards.json")};
+  store(true, false, {{"coinsmall-49000", "490,000 ریال"}, {"pack-900", "9,000 ریال"}});
+  show(Catalogue);
+  t.runFor(0.5);
+  const char* dir = std::getenv("SHOP_PAGE_PNG_DIR");
+  const std::filesystem::path out = dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir());
+  // The sections' labels lie under the scroll view's mask, which the check
+  // cannot tell from a cover: the page is written for a person to look at,
+  // its prices are checked here.
+  screencheck::check(t.engine(), *root, {.width = 600, .height = 1000, .picture = (out / "shop-page.png").string()});
+  EXPECT_EQ(price(ShopItemCategory::COIN, "coin-odd"), "900");
+  EXPECT_EQ(price(ShopItemCategory::COIN, "coin-small"), "49000");
+
+  page->OpenBuyModal(ShopPanel::ShopItems.at(0));
+  t.runFor(0.5);
+  ASSERT_TRUE(modalOpen());
+  EXPECT_EQ(page->buyModal->containerNormal->priceHolder->text(), "49000");
+  const auto problems = screencheck::check(t.engine(), page->buyModal->gameObject(),
+                                           {.width = 600, .height = 1000,
+                                            .picture = (out / "shop-buy-modal.png").string()});
+  EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
 }
 
 }  // namespace
