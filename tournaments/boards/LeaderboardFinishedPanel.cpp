@@ -311,18 +311,9 @@ void LeaderboardFinishedPanel::HandleClaim(const CallReply& reply) {
 }
 
 void LeaderboardFinishedPanel::TrackClaimedRewards() const {
-  GameAnalyticsManager* analytics = GameAnalyticsManager::Instance();
-  if (!analytics) return;
   // A reward the analytics cannot count is logged; the others are still sent.
   for (const auto& reward : claimed_) {
-    try {
-      analytics->TrackResourceEvent(GAResourceFlowType::Source, ResourceEventItemType::TournamentReward,
-                                    "TournamentReward-" + Modules::Shop::CreateUniqueIdForReward(*reward),
-                                    Modules::Shop::GetCurrencyByRewardType(*reward),
-                                    Modules::Shop::CreateAmountForRewards(*reward));
-    } catch (const std::exception& e) {
-      engine::Log::error("The claimed reward's resource event was not sent: {}", e.what());
-    }
+    if (reward) Modules::Shop::SendRewardSourceEvent(ResourceEventItemType::TournamentReward, *reward);
   }
 }
 
