@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,8 +106,10 @@ class ShopSectionsOnServer : public network::test::NetworkTest, public testing::
     drain(300);
     return shown && links.shownCount("shopBuySuccess") == 1;
   }
-  // The wallet as get_user_shop gives it, stored as the page would.
-  void loadWallet() {
+  // The wallet as get_user_shop gives it now, also stored as the page would
+  // (a reply of the page's own earlier wallet request may still replace it).
+  UserShop loadWallet() {
+    UserShop wallet;
     bool done = false;
     auto call = ServerCall::Create(Modules::Network::Socket::IO::EventName::GetUserShop,
                                    Modules::Network::Rest::API::EndPointName::get_user_shop, ServerCall::Method::Get);
@@ -115,10 +118,12 @@ class ShopSectionsOnServer : public network::test::NetworkTest, public testing::
       ASSERT_TRUE(reply.response());
       auto shop = json::read<UserShop>(*reply.response(), json::ReadSettings{{std::make_shared<RewardConverter>()}, true});
       ASSERT_TRUE(shop) << shop.error().describe();
+      wallet = *shop;
       UserData::SetUserShop(*shop);
     });
     call->Send();
-    ASSERT_TRUE(settle([&] { return done; }));
+    EXPECT_TRUE(settle([&] { return done; }));
+    return wallet;
   }
 
   DevserverControl control{TW_DEVSERVER_STATE_DIR};
@@ -184,10 +189,9 @@ TEST_P(ShopSectionsOnServer, AnEarlierRequestsLateReplyDoesNotRollTheShelfBack) 
 
 TEST_P(ShopSectionsOnServer, FreeRewardsAreTakenFreeAfterAnAdAndForAPriceThenCountDown) {
   wallet(60, 0);
-  loadWallet();
   ShopContentFiller& section = ShopCards::AddSection(canvas, "FreeRewards", "جایزه‌های رایگان");
   section.itemTemplate = &ShopCards::MakeFreeRewardCard;
-  section.AddItem(UserData::GetUserShop()->freeShopItems);
+  section.AddItem(loadWallet().freeShopItems);
   section.Initialize();
   ASSERT_EQ(section.GetCardsReferences().size(), 3u);
   ShopItemCard& gift = *section.CardFor("free-coins");
@@ -221,9 +225,9 @@ TEST_P(ShopSectionsOnServer, FreeRewardsAreTakenFreeAfterAnAdAndForAPriceThenCou
   EXPECT_EQ(control.account(links.userId)["key"], 3);
 
   // Refilled from the wallet: every card counts down and cannot be tapped.
-  loadWallet();
+  const UserShop after = loadWallet();
   section.ClearItemList();
-  section.AddItem(UserData::GetUserShop()->freeShopItems);
+  section.AddItem(after.freeShopItems);
   section.Initialize();
   for (const auto& card : section.GetCardsReferences()) {
     SCOPED_TRACE(card->thisItem.Id);
@@ -232,6 +236,31 @@ TEST_P(ShopSectionsOnServer, FreeRewardsAreTakenFreeAfterAnAdAndForAPriceThenCou
     EXPECT_FALSE(card->adFooter->activeSelf());
   }
   EXPECT_FALSE(bought([&] { page->BuyItem(giftItem); })) << "the server refuses a reward before its reset";
+}
+
+TEST_P(ShopSectionsOnServer, ATakenFreeRewardReloadsItsCategoryOnceTwoSecondsAfterItsReset) {
+  t.clock().setUtc(std::chrono::system_clock::now());  // the server's dates are real ones
+  control.post("shop/free-rewards", {{"userId", links.userId}, {"items", {{"free-coins", 3}}}});
+  const UserShop shop = loadWallet();
+  ShopContentFiller& section = ShopCards::AddSection(canvas, "FreeRewards", "جایزه‌های رایگان");
+  section.itemTemplate = &ShopCards::MakeFreeRewardCard;
+  page->shopContentFillersMap.emplace_back(Modules::Shop::Enums::ShopItemCategory::FREE_REWARD, &section);
+  section.AddItem(shop.freeShopItems);
+  section.Initialize();
+  ASSERT_TRUE(section.CardFor("free-coins")->timer->gameObject().activeSelf());
+  auto reloads = [&] { return control.received(links.userId, "GetShopCategory", "get_shop_category"); };
+  const auto before = reloads();
+  advance(4.5);
+  drain(200);
+  EXPECT_EQ(reloads(), before) << "not before 2 s past the reset";
+  advance(1.0);
+  ASSERT_TRUE(settle([&] { return reloads() - before >= static_cast<std::size_t>(transports()); }));
+  ASSERT_TRUE(settle([&] { return section.CardFor("free-coins") != nullptr; }));
+  drain(300);
+  EXPECT_EQ(reloads() - before, static_cast<std::size_t>(transports())) << "one reload, on each transport";
+  ShopItemCard& card = *section.CardFor("free-coins");
+  EXPECT_EQ(card.itemStatus->text(), "رایگان") << "refilled from the reply: ready again";
+  EXPECT_TRUE(card.button->interactable());
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, ShopSectionsOnServer,
