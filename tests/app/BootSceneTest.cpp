@@ -202,6 +202,11 @@ TEST_P(RewardsRoad, ABarStepAndADailyRewardClaimedInTheMenuLeaveTheServersWallet
   EXPECT_EQ(server()["grants"]["bar"].get<int>(), 1);
 
   ASSERT_TRUE(menu->dailyRewardButtonView);
+  // The offers popup opens by itself over the menu: the player closes it.
+  if (auto* offers = t.engine().findObjectOfType<SpecialOffersPopup>(); offers && offers->IsOpen()) {
+    offers->DisablePopup();
+    t.runFor(1.0);
+  }
   ASSERT_TRUE(engine::ui::testing::click(t, *menu->dailyRewardButtonView->getComponent<engine::ui::Button>()));
   ASSERT_TRUE(runUntil([&] { return menu->dailyRewardController->PopupHandler()->Container() != nullptr; }));
   t.runFor(0.5);
