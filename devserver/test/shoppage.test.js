@@ -27,7 +27,9 @@ test('get_shop_category', async (t) => {
     const socket = await open({ userId });
     const free = await ask(socket, 'GetShopCategory', { Category: 1 });
     assert.equal(free.statusCode, 200);
-    assert.deepEqual(free.data.shopItems.map((item) => item.Id), ['free-coins', 'free-ad-keys', 'free-priced-keys'], 'the free rewards of the wallet');
+    const { data: wallet } = await rest(s, 'get_user_shop', { userId });
+    assert.deepEqual(free.data.shopItems.map((item) => item.Id), wallet.freeShopItems.map((item) => item.Id), 'the free rewards of the wallet');
+    assert.ok(free.data.shopItems.length > 0);
   });
 
   await t.test('refuses a number that is no category', async () => {

@@ -3,13 +3,12 @@
 // transports, asset catalogue, app-wide templates, first panel.
 
 #include "app/BootScene.h"
-#include "core/PlayerPrefsUtility.h"
-#include "core/SaveFileUtility.h"
 
 #include "core/boot/AddressableInitializer.h"
 #include "core/managers/MasterManager.h"
 #include "core/notifications/NotificationSystem.h"
 #include "engine/core/Log.h"
+#include "engine/panels/PanelPusher.h"
 #include "engine/panels/PanelStack.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/PreferenceStore.h"
@@ -27,16 +26,16 @@
 #include "items/RewardsBarPrefabHandler.h"
 #include "items/RewardsBarPresentation.h"
 #include "menu/LoadingPanel.h"
-#include "menu/MainMenuPanel.h"
 #include "menu/FooterButtonsController.h"
+#include "menu/MainMenuPanel.h"
 #include "menu/pages/RateUs.h"
-#include "tournaments/boards/LeaderBoardBanner.h"
-#include "tournaments/boards/LeaderBoardDetailPanel.h"
-#include "tournaments/boards/LeaderBoardsPanel.h"
-#include "tournaments/boards/LeaderboardFinishedPanel.h"
-#include "tournaments/boards/TournamentResetNotification.h"
 #include "network/ServerAndData/UserData.h"
 #include "network/VersionHandler/NativeUserController.h"
+#include "shop/ShopBuyModal.h"
+#include "shop/ShopContentFiller.h"
+#include "shop/ShopItemCard.h"
+#include "shop/ShopPanel.h"
+#include "shop/SpecialOffersViews.h"
 #include "tests/network/support/DevserverControl.h"
 #include "platform/net/LoopModule.h"
 
@@ -46,6 +45,13 @@
 
 #include <chrono>
 #include <fstream>
+#include "core/PlayerPrefsUtility.h"
+#include "core/SaveFileUtility.h"
+#include "tournaments/boards/LeaderBoardBanner.h"
+#include "tournaments/boards/LeaderBoardDetailPanel.h"
+#include "tournaments/boards/LeaderBoardsPanel.h"
+#include "tournaments/boards/LeaderboardFinishedPanel.h"
+#include "tournaments/boards/TournamentResetNotification.h"
 
 #ifndef TW_DEVSERVER_STATE_DIR
 #error "TW_DEVSERVER_STATE_DIR must name the fixture's state folder"
@@ -203,6 +209,11 @@ TEST_P(RewardsRoad, ABarStepAndADailyRewardClaimedInTheMenuLeaveTheServersWallet
   EXPECT_EQ(server()["grants"]["bar"].get<int>(), 1);
 
   ASSERT_TRUE(menu->dailyRewardButtonView);
+  // The offers popup opens by itself over the menu: the player closes it.
+  if (auto* offers = t.engine().findObjectOfType<SpecialOffersPopup>(); offers && offers->IsOpen()) {
+    offers->DisablePopup();
+    t.runFor(1.0);
+  }
   ASSERT_TRUE(engine::ui::testing::click(t, *menu->dailyRewardButtonView->getComponent<engine::ui::Button>()));
   ASSERT_TRUE(runUntil([&] { return menu->dailyRewardController->PopupHandler()->Container() != nullptr; }));
   t.runFor(0.5);
@@ -302,7 +313,99 @@ TEST_P(BoardsRoad, TheLeaderboardsTabOpensTheLeagueBoardAndAFinishedTournamentIs
   EXPECT_EQ(control.account(userId)["coin"].get<int>(), coinsBefore + 700) << "granted once";
 }
 
+// A returning player opens the Shop tab, buys the key pack with coins and a
+// coin pack through the store (the program's fake billing pays it); each
+// purchase shows its success notice, the counters show the server's wallet
+// and the server granted each once.
+using ShopRoad = BootRoad;
+using Modules::Shop::Enums::ShopItemCategory;
+
+TEST_P(ShopRoad, APlayerBuysAKeyPackWithCoinsAndACoinPackThroughTheStore) {
+  engine::PreferenceStore preferences(data);
+  engine::SaveFile saveFile(data);
+  for (const char* key : Modules::VersionHandler::NativeUserController::TutorialKeys) preferences.setInt(key, 1);
+  ASSERT_NO_FATAL_FAILURE(boot(preferences, saveFile));
+  FooterButtonsController* footer = nullptr;
+  ASSERT_TRUE(runUntil([&] {
+    footer = t.engine().findObjectOfType<FooterButtonsController>();
+    engine::PanelStack* s = stack();
+    return footer && s && s->top() && s->top()->getComponent<MainMenuPanel>();
+  }, 30000)) << "the menu";
+  t.runFor(1.0);
+  if (auto* rate = t.engine().findObjectOfType<Menu::Pages::RateUsView>(); rate && rate->PromptShown()) {
+    rate->ClosePrompt(true);
+  }
+  const std::string userId = ServerAndData::UserData::LatestUserData->userId;
+  network::test::DevserverControl control{TW_DEVSERVER_STATE_DIR};
+  control.post("inventory", {{"userId", userId}, {"coin", 1000}, {"key", 0}});
+
+  // The tab's own pusher: the test's preference store is not the one the
+  // tab bar reads the first-change rule from, so the click would not open it.
+  ASSERT_TRUE(footer->Buttons.at(MainPages::Shop));
+  auto* pusher = footer->Buttons.at(MainPages::Shop)->gameObject().getComponent<engine::PanelPusher>();
+  ASSERT_NE(pusher, nullptr);
+  pusher->push();
+  Modules::Shop::ShopPanel* shop = nullptr;
+  const auto card = [&](ShopItemCategory category, const char* id) -> ShopItemCard* {
+    for (const auto& [key, section] : shop->shopContentFillersMap) {
+      if (key == category && section) return section->CardFor(id);
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(runUntil([&] {
+    shop = Modules::Shop::ShopPanel::GetInstance();
+    return shop && shop->Shown() && card(ShopItemCategory::KEY, "key-pack") &&
+           card(ShopItemCategory::COIN, "coin-pack-small") && shop->coins->Value() == 1000;
+  }, 20000)) << "the shop with its key and coin sections and the wallet: "
+              << (shop ? (shop->Shown() ? "shown" : "hidden") : "no page") << ", "
+              << (shop ? shop->ShopItems.size() : 0) << " items, waiting for prices "
+              << (shop && shop->WaitingForStorePrices()) << ", coins " << (shop && shop->coins ? shop->coins->Value() : -1);
+  EXPECT_EQ(card(ShopItemCategory::COIN, "coin-pack-small")->itemStatus->text(), "49000");
+  // The page scrolls to its top a moment after the prices are merged.
+  t.runFor(0.5);
+
+  const auto buy = [&](ShopItemCategory category, const char* id) -> ::testing::AssertionResult {
+    // The offers popup opens by itself over the menu's pages: the player
+    // closes it first.
+    if (auto* offers = t.engine().findObjectOfType<SpecialOffersPopup>(); offers && offers->IsOpen()) {
+      offers->DisablePopup();
+      t.runFor(1.0);
+    }
+    // Scrolled to the card, as the player scrolls the list.
+    shop->ScrollToTarget(card(category, id)->gameObject());
+    t.runFor(0.3);
+    if (auto r = engine::ui::testing::click(t, *card(category, id)->button); !r) return r;
+    t.step();
+    Modules::Modals::Scripts::ShopBuyModal& modal = *shop->buyModal;
+    if (!modal.IsOpen()) return ::testing::AssertionFailure() << "no buy modal for " << id;
+    auto* buyButton = modal.containerNormal->gameObject().findChild("BuyButton");
+    if (!buyButton) return ::testing::AssertionFailure() << "no buy button";
+    if (auto r = engine::ui::testing::click(t, *buyButton); !r) return r;
+    if (!runUntil([&] { return NotificationSystem::ActiveNotificationObjects().count("shopBuySuccess") > 0; })) {
+      return ::testing::AssertionFailure() << "no success notice for " << id;
+    }
+    t.runFor(1.0);
+    auto& notice = NotificationSystem::ActiveNotificationObjects().at("shopBuySuccess");
+    if (auto r = engine::ui::testing::click(t, *notice->okButton); !r) return r;
+    t.runFor(1.5);
+    return ::testing::AssertionSuccess();
+  };
+  ASSERT_TRUE(buy(ShopItemCategory::KEY, "key-pack"));
+  EXPECT_EQ(control.account(userId)["coin"], 600);
+  EXPECT_EQ(control.account(userId)["key"], 5);
+  EXPECT_TRUE(runUntil([&] { return shop->coins->Value() == 600 && shop->keys->Value() == 5; }));
+
+  ASSERT_TRUE(buy(ShopItemCategory::COIN, "coin-pack-small"));
+  EXPECT_EQ(control.account(userId)["coin"], 1100);
+  EXPECT_TRUE(runUntil([&] { return shop->coins->Value() == 1100; }));
+  EXPECT_EQ(NotificationSystem::ActiveNotificationObjects().count("shopBuyFailed"), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothTransports, BoardsRoad, ::testing::Values(ConnectionType::RestAndSocket),
+                         [](const auto& info) { return std::string(json::enumName(info.param).value_or("x")); });
+
+INSTANTIATE_TEST_SUITE_P(EachConnectionType, ShopRoad,
+                         ::testing::Values(ConnectionType::Socket, ConnectionType::Rest, ConnectionType::RestAndSocket),
                          [](const auto& info) { return std::string(json::enumName(info.param).value_or("x")); });
 
 INSTANTIATE_TEST_SUITE_P(EachConnectionType, RewardsRoad,
