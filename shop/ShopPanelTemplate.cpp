@@ -236,6 +236,8 @@ void ShopPanel::AddTemplate(engine::Resources& resources) {
       if (spec.category == ShopItemCategory::CHEST) {
         panel.powerUpsContentFiller = &ShopCards::AddPowerUpSection(content, "PowerUpSection", "قدرت‌ها");
       }
+      // Three of the cosmetics at a time; an ad shows the next three.
+      if (spec.category == ShopItemCategory::COSMETIC) ShopCards::AddRotatingCosmetics(section);
     }
 
     auto& comparer = root.addComponent<Modules::Shop::UserShopComparer>();
