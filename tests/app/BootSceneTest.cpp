@@ -81,6 +81,14 @@ class BootRoad : public ::testing::TestWithParam<ConnectionType> {
     engine::PanelStack* s = stack();
     return s && s->top() && s->top()->templateName() == LoadingPanel::TemplateName;
   }
+  // The offers popup opens by itself over the menu and its pages: the player
+  // closes it before tapping what lies beneath.
+  void closeOffersPopup() {
+    if (auto* offers = t.engine().findObjectOfType<SpecialOffersPopup>(); offers && offers->IsOpen()) {
+      offers->DisablePopup();
+      t.runFor(1.0);
+    }
+  }
   bool runUntil(const std::function<bool()>& done, int maxMs = 15000) {
     auto& loop = platform::net::LoopModule::current().loop();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
@@ -209,11 +217,7 @@ TEST_P(RewardsRoad, ABarStepAndADailyRewardClaimedInTheMenuLeaveTheServersWallet
   EXPECT_EQ(server()["grants"]["bar"].get<int>(), 1);
 
   ASSERT_TRUE(menu->dailyRewardButtonView);
-  // The offers popup opens by itself over the menu: the player closes it.
-  if (auto* offers = t.engine().findObjectOfType<SpecialOffersPopup>(); offers && offers->IsOpen()) {
-    offers->DisablePopup();
-    t.runFor(1.0);
-  }
+  closeOffersPopup();
   ASSERT_TRUE(engine::ui::testing::click(t, *menu->dailyRewardButtonView->getComponent<engine::ui::Button>()));
   ASSERT_TRUE(runUntil([&] { return menu->dailyRewardController->PopupHandler()->Container() != nullptr; }));
   t.runFor(0.5);
@@ -304,6 +308,7 @@ TEST_P(BoardsRoad, TheLeaderboardsTabOpensTheLeagueBoardAndAFinishedTournamentIs
     return results && !results->Loading();
   })) << "the finished tournament's results";
   t.runFor(0.5);
+  closeOffersPopup();
   ASSERT_TRUE(engine::ui::testing::click(t, *results->claimButton));
   ASSERT_TRUE(runUntil([&] { return results->RevealShown(); })) << "the reveal of the claimed reward";
   t.runFor(2.0);
@@ -365,12 +370,7 @@ TEST_P(ShopRoad, APlayerBuysAKeyPackWithCoinsAndACoinPackThroughTheStore) {
   t.runFor(0.5);
 
   const auto buy = [&](ShopItemCategory category, const char* id) -> ::testing::AssertionResult {
-    // The offers popup opens by itself over the menu's pages: the player
-    // closes it first.
-    if (auto* offers = t.engine().findObjectOfType<SpecialOffersPopup>(); offers && offers->IsOpen()) {
-      offers->DisablePopup();
-      t.runFor(1.0);
-    }
+    closeOffersPopup();
     // Scrolled to the card, as the player scrolls the list.
     shop->ScrollToTarget(card(category, id)->gameObject());
     t.runFor(0.3);

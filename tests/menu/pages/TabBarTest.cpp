@@ -211,6 +211,7 @@ TEST_F(TabBarTest, TheShopTabsFreeRewardBadgeBeatsAwayFromTheShopTab) {
   shop.freeShopItems.emplace_back();  // no reset date: ready to take
   ServerAndData::UserData::UserShop = shop;
   FooterButtonsController& footer = createBar();
+  footer.EnableFooter();  // as the main menu does when it shows
   auto* badge = footer.GetButton(MainPages::Shop)->getComponent<ShopNotification>();
   ASSERT_NE(badge, nullptr);
   t.step(0);
