@@ -147,8 +147,9 @@ class Games {
     return this.current.get(userId) ?? null;
   }
 
-  createGame([first, second], mode, difficulty) {
+  createGame(players, mode, difficulty) {
     const script = this.tutorials.forMode(mode);
+    const [first, second] = this.tutorials.seats(script, players);
     const hidden = [...(script.word ?? this.settings.word ?? TUTORIAL_WORDS[mode] ?? WORD_LIST[this.random(WORD_LIST.length)])];
     const botWords = script.botWords ?? this.settings.botWords;
     const users = [first, second].map((player, index) =>

@@ -2,7 +2,8 @@
 // Scripted tutorial matches (modes 2, 3 and 5), set per mode through the
 // control API for the matches made from then on: the hidden word, the bot's
 // words and the wait before each of them (so a test puts the opponent's
-// second word before or after the player's tap on a step), and the turn from
+// second word before or after the player's tap on a step), whether the bot
+// plays the first turn (so the player has the last one, 12), and the turn from
 // which the player's health is held at 0 (the second tutorial's lost-life
 // warning) without the match ending, so that its last turn is still reached.
 // Each match also counts the reading pauses its players sent, per transport.
@@ -16,10 +17,10 @@ class TutorialScripts {
   // checkWord(letters): null, or why the letters are not a word of a match.
   constructor({ checkWord }) {
     this.checkWord = checkWord;
-    this.scripts = new Map(); // mode -> {word, botWords, botDelaysMs, drainHealthFromTurn}
+    this.scripts = new Map(); // mode -> {word, botWords, botDelaysMs, botStarts, drainHealthFromTurn}
   }
 
-  // Control API: {"mode", "word", "botWords", "botDelaysMs", "drainHealthFromTurn"}
+  // Control API: {"mode", "word", "botWords", "botDelaysMs", "botStarts", "drainHealthFromTurn"}
   // replaces that mode's script (members left out: as an unscripted match);
   // {"reset": true} drops every script.
   set(body) {
@@ -27,7 +28,7 @@ class TutorialScripts {
       this.scripts.clear();
       return this.describe();
     }
-    const { mode, word = null, botWords = null, botDelaysMs = null, drainHealthFromTurn = null } = body ?? {};
+    const { mode, word = null, botWords = null, botDelaysMs = null, botStarts = false, drainHealthFromTurn = null } = body ?? {};
     if (!TUTORIAL_MODES.includes(mode)) throw new Error(`"mode" must be one of ${TUTORIAL_MODES.join(', ')}`);
     if (word !== null) {
       const error = this.checkWord([...String(word)]);
@@ -45,11 +46,12 @@ class TutorialScripts {
         botDelaysMs.every((ms) => ms === null || (Number.isInteger(ms) && ms >= 0 && ms <= MAX_DELAY_MS));
       if (!valid) throw new Error(`"botDelaysMs" must be an array of whole milliseconds (0 to ${MAX_DELAY_MS}) or null entries`);
     }
+    if (typeof botStarts !== 'boolean') throw new Error('"botStarts" must be true or false');
     if (drainHealthFromTurn !== null &&
         (!Number.isInteger(drainHealthFromTurn) || drainHealthFromTurn < 1 || drainHealthFromTurn > MAX_TURN)) {
       throw new Error(`"drainHealthFromTurn" must be a turn number from 1 to ${MAX_TURN} or null`);
     }
-    this.scripts.set(mode, { word, botWords, botDelaysMs, drainHealthFromTurn });
+    this.scripts.set(mode, { word, botWords, botDelaysMs, botStarts, drainHealthFromTurn });
     return this.describe();
   }
 
@@ -61,6 +63,12 @@ class TutorialScripts {
   forMode(mode) {
     const script = this.scripts.get(mode);
     return script ? { ...script, botWords: script.botWords && [...script.botWords] } : {};
+  }
+
+  // The players of a new match in turn order: a lone player after the bot
+  // when the script says the bot starts.
+  seats(script, [first, second]) {
+    return script.botStarts && first && !second ? [null, first] : [first, second];
   }
 
   // The wait before the bot's word in the turn starting now: the script's

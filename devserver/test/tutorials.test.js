@@ -52,20 +52,23 @@ test('a scripted first tutorial: the fixed word and the bot words at their own w
 test('a scripted second tutorial holds the player at no hearts from turn 4 and reaches turn 12', async (t) => {
   const s = await server(t);
   await s.control('POST', 'tutorials', {
-    mode: 3, botWords: ['دریا', 'زمین', 'خانه', 'درخت', 'کوچه', 'میوه'], botDelaysMs: [0, 0, 0, 0, 0, 60000], drainHealthFromTurn: 4,
+    mode: 3, botWords: ['دریا', 'زمین', 'خانه', 'درخت', 'کوچه', 'میوه'], botDelaysMs: [0, 0, 0, 0, 0, 0], botStarts: true,
+    drainHealthFromTurn: 4,
   });
   const second = await tutorialMatch(s, 3);
   const health = [];
-  for (let turn = 1; turn <= 11; turn += 2) {
+  for (let turn = 2; turn <= 10; turn += 2) {
     await reachTurn(s, second, turn);
     const st = (await rest(s, 'game_current_status', { userId: second })).data;
     health.push(st.users.find((u) => u.userId === second).health);
     await s.control('POST', 'games/expire-turn', { userId: second });
   }
-  // Turn 1 at 3 hearts, turn 3 at 2 (one turn ran out), from turn 4 at none.
-  assert.deepEqual(health, [3, 2, 0, 0, 0, 0]);
+  // Turn 2 at 3 hearts, from turn 4 at none while turns still run out.
+  assert.deepEqual(health, [3, 0, 0, 0, 0]);
+  // The bot played first: the last turn is the player's.
   const game = await reachTurn(s, second, 12);
   assert.equal(game.finished, false);
+  assert.equal(game.currentTurnUserId, second);
   assert.equal(game.word, 'شروع');
 });
 
@@ -82,7 +85,7 @@ test('the reading pauses are counted per transport; an unknown mode or a bad scr
     tutorial_proceed: { rest: 0, socket: 1 },
   });
 
-  for (const body of [{ mode: 1 }, { mode: 2, word: 'کک' }, { mode: 3, botDelaysMs: [-1] }, { mode: 3, drainHealthFromTurn: 13 }]) {
+  for (const body of [{ mode: 1 }, { mode: 2, word: 'کک' }, { mode: 3, botDelaysMs: [-1] }, { mode: 3, drainHealthFromTurn: 13 }, { mode: 5, botStarts: 'yes' }]) {
     assert.equal((await s.control('POST', 'tutorials', body)).status, 400, JSON.stringify(body));
   }
   assert.deepEqual((await s.control('POST', 'tutorials', { reset: true })).body, { tutorials: {} });
