@@ -60,7 +60,7 @@
 #include "shop/MarketplaceManager.h"
 #include "tournaments/TournamentHelpPanel.h"
 #include "tournaments/boards/TopUserHelpPanel.h"
-#include "tutorials/Highlighter.h"
+#include "tutorials/GamePlayTutorialOverlay.h"
 #include "tutorials/TutorialMasterManager.h"
 
 namespace app {
@@ -71,7 +71,7 @@ constexpr const char* kLettersAsset = "letters/persian.json";
 // App-wide templates whose screens are not built yet: an empty object of
 // that name, so that the boot places them; a real template registered
 // before the boot scene is built takes the name instead.
-constexpr const char* kPlaceholderTemplates[] = {"Footer", "Help"};
+constexpr const char* kPlaceholderTemplates[] = {"Footer", "Help", "Highlighter"};
 
 void linkNetwork() {
   using Modules::Network::Common::GameLinks;
@@ -177,7 +177,6 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   addPoorInternetConnectionTemplate(resources);
   addModalTemplates(resources);
   addWebViewTemplate(resources);
-  Highlighter::AddTemplate(resources);
   TournamentHelpPanel::AddTemplate(resources);
   TopUserHelpPanel::AddTemplate(resources);
   for (const char* name : kPlaceholderTemplates) addPlaceholder(resources, name);
@@ -295,6 +294,7 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   marketplace.addComponent<MarketplaceManager>();
   engine::GameObject::create("TutorialMasterManager").addComponent<TutorialMasterManager>().preferences =
       services.preferences;
+  GamePlayTutorialOverlay::Build(nullptr);
 
   buildServices(settings, services);
 

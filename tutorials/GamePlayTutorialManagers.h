@@ -5,7 +5,56 @@
 // master creates each once, when the match screen announces it, and the
 // match screen drives it through its Instance.
 
+#include <memory>
+#include <vector>
+
 #include "tutorials/TarnwickSimpleTutorialManager.h"
+
+// What a gameplay step holds for the match's overlay (GamePlayTutorialOverlay),
+// which draws the waiting step itself: the target. It shows nothing.
+class GamePlayTutorialStepTarget : public TarnwickTutorialStepPresentationBase {
+ public:
+  void Show(const std::string&, int) override {}
+  void HideMessage() override {}
+  void ShowNextButton() override {}
+};
+
+// A gameplay tutorial's step: every tap on it completes it. Drawn by the
+// match's overlay, it tells the server nothing when it starts.
+class GamePlayTutorialStep : public TarnwickSimpleTutorialStep {
+ public:
+  GamePlayTutorialStep() : TarnwickSimpleTutorialStep(std::make_unique<GamePlayTutorialStepTarget>()) {}
+  bool CheckIsTaskDone() override { return true; }
+  void SkipStep() override {}
+  bool CheckCanBeShown() override { return false; }
+};
+using FirstGamePlayTutorialStep = GamePlayTutorialStep;
+using SecondGamePlayTutorialStep = GamePlayTutorialStep;
+using ThirdGamePlayTutorialStep = GamePlayTutorialStep;
+
+// A manager of one gameplay tutorial: `count` steps, and a static Instance,
+// the first manager of class M constructed (cleared when it goes).
+template <typename M>
+class GamePlayTutorialManager : public TarnwickSimpleTutorialManager<GamePlayTutorialStep> {
+ public:
+  GamePlayTutorialManager(std::size_t count, std::string key, engine::PreferenceStore* preferences)
+      : TarnwickSimpleTutorialManager(steps(count), std::move(key), preferences) {
+    if (!instance_) instance_ = this;
+    Setup();
+  }
+  ~GamePlayTutorialManager() override {
+    if (instance_ == this) instance_ = nullptr;
+  }
+  static M* Instance() { return static_cast<M*>(instance_); }
+
+ private:
+  static std::vector<std::unique_ptr<GamePlayTutorialStep>> steps(std::size_t count) {
+    std::vector<std::unique_ptr<GamePlayTutorialStep>> list;
+    for (std::size_t i = 0; i < count; ++i) list.push_back(std::make_unique<GamePlayTutorialStep>());
+    return list;
+  }
+  static inline GamePlayTutorialManager* instance_ = nullptr;
+};
 
 // The steps of the first tutorial by number; 18 to 25 name no step of it.
 enum class FirstGamePlayTutorialState {
@@ -37,7 +86,7 @@ enum class FirstGamePlayTutorialState {
   OpenedCosmeticsTab = 25,
 };
 
-class FirstGamePlayTutorialManager : public TarnwickSimpleTutorialManager<FirstGamePlayTutorialManager> {
+class FirstGamePlayTutorialManager : public GamePlayTutorialManager<FirstGamePlayTutorialManager> {
  public:
   static constexpr const char* SaveKey = "FirstGamePlayTutorialUniqueKey";
   static constexpr std::size_t StepCount = 18;
@@ -45,15 +94,15 @@ class FirstGamePlayTutorialManager : public TarnwickSimpleTutorialManager<FirstG
   static constexpr int WaitingStep = static_cast<int>(FirstGamePlayTutorialState::InGameSendWord2);
 
   explicit FirstGamePlayTutorialManager(engine::PreferenceStore* preferences)
-      : TarnwickSimpleTutorialManager(StepCount, SaveKey, preferences) {
-    tutorialSteps[WaitingStep].CanProceedToNextStep = false;
+      : GamePlayTutorialManager(StepCount, SaveKey, preferences) {
+    tutorialSteps[WaitingStep]->CanProceedToNextStep = false;
   }
   FirstGamePlayTutorialState CurrentTutorialState() const {
     return static_cast<FirstGamePlayTutorialState>(currentStepIndex);
   }
 };
 
-class SecondGamePlayTutorialManager : public TarnwickSimpleTutorialManager<SecondGamePlayTutorialManager> {
+class SecondGamePlayTutorialManager : public GamePlayTutorialManager<SecondGamePlayTutorialManager> {
  public:
   // The value of a step is its index; 10 names no step, so it is never reached.
   enum class SecondGamePlayTutorialState {
@@ -78,16 +127,26 @@ class SecondGamePlayTutorialManager : public TarnwickSimpleTutorialManager<Secon
                                          static_cast<int>(SecondGamePlayTutorialState::PlayerLifeLostWarning)};
 
   explicit SecondGamePlayTutorialManager(engine::PreferenceStore* preferences)
-      : TarnwickSimpleTutorialManager(StepCount, SaveKey, preferences) {
-    for (int step : WaitingSteps) tutorialSteps[static_cast<std::size_t>(step)].CanProceedToNextStep = false;
+      : GamePlayTutorialManager(StepCount, SaveKey, preferences) {
+    for (int step : WaitingSteps) tutorialSteps[static_cast<std::size_t>(step)]->CanProceedToNextStep = false;
   }
   SecondGamePlayTutorialState CurrentTutorialState() const {
     return static_cast<SecondGamePlayTutorialState>(currentStepIndex);
   }
+  // The tutorial's key step was passed in an earlier run (a preference
+  // integer, non-zero).
+  bool IsKeyStepPassed() const {
+    const engine::PreferenceStore* store = Store();
+    return store && store->getInt(saveKey + "_IsKeyStepPassed", 0) != 0;
+  }
+
+ protected:
+  // Its completions never tell the server to proceed.
+  bool NeedToProceedTutorial() const override { return false; }
 };
 using SecondGamePlayTutorialState = SecondGamePlayTutorialManager::SecondGamePlayTutorialState;
 
-class ThirdGamePlayTutorialManager : public TarnwickSimpleTutorialManager<ThirdGamePlayTutorialManager> {
+class ThirdGamePlayTutorialManager : public GamePlayTutorialManager<ThirdGamePlayTutorialManager> {
  public:
   // The step list has one step (Start); the other values name no step.
   enum class ThirdGamePlayTutorialState { Start = 0, ShowPowerUpBoard = 1, PlayerUsesPowerUp = 2, PlayerUsesEmoji = 3 };
@@ -95,7 +154,7 @@ class ThirdGamePlayTutorialManager : public TarnwickSimpleTutorialManager<ThirdG
   static constexpr std::size_t StepCount = 1;
 
   explicit ThirdGamePlayTutorialManager(engine::PreferenceStore* preferences)
-      : TarnwickSimpleTutorialManager(StepCount, SaveKey, preferences) {}
+      : GamePlayTutorialManager(StepCount, SaveKey, preferences) {}
   ThirdGamePlayTutorialState CurrentTutorialState() const {
     return static_cast<ThirdGamePlayTutorialState>(currentStepIndex);
   }

@@ -12,13 +12,13 @@
 #include "core/managers/GameManager.h"
 #include "engine/ui/testing/UiTesting.h"
 #include "tests/match/support/MatchPlay.h"
-#include "tutorials/Highlighter.h"
+#include "tutorials/GamePlayTutorialOverlay.h"
 #include "tutorials/TutorialMasterManager.h"
 
 namespace {
 
 using engine::ui::testing::click;
-using Tutorial = Highlighter::Tutorial;
+using Tutorial = GamePlayTutorialOverlay::Tutorial;
 
 constexpr const char* kTutorialWord = "کلمه";
 
@@ -30,7 +30,7 @@ class TutorialMatch : public matchtest::MatchPlay {
   // from the sign-in: the loading panel asks for it.
   void start() {
     TutorialMasterManager::Instance()->StartTutorials();
-    highlighter_ = Highlighter::Build(nullptr).getComponent<Highlighter>();
+    highlighter_ = GamePlayTutorialOverlay::Build(nullptr).getComponent<GamePlayTutorialOverlay>();
     signIn();
     ASSERT_TRUE(play([&] { return Managers::GameManager::ActiveGameMode == GameMode::First_GamePlay_TUTORIAL; }));
     ASSERT_TRUE(play([&] { return !game().is_null(); })) << "no match made";
@@ -62,7 +62,7 @@ class TutorialMatch : public matchtest::MatchPlay {
     return click(t, keyboard().submitWordButton->gameObject());
   }
 
-  Highlighter* highlighter_ = nullptr;
+  GamePlayTutorialOverlay* highlighter_ = nullptr;
 };
 
 TEST_P(TutorialMatch, TheFirstTutorialIsPlayedToTheWinWithAWordInEachOfThePlayersTurns) {

@@ -1,6 +1,6 @@
 #pragma once
-// The tutorials' overlay, drawn over every screen (the app-wide template
-// "Highlighter"). Each frame it looks for the step of a running gameplay
+// The gameplay tutorials' overlay, drawn over every screen (a canvas of its
+// own, made at boot). Each frame it looks for the step of a running gameplay
 // tutorial that waits for the player, and shows it:
 //   - a step whose target can be pressed now (a key, the submit key, a
 //     power-up card) dims the screen around the target, so that only the
@@ -24,9 +24,9 @@ namespace engine {
 class Resources;
 }
 
-class Highlighter : public engine::Behaviour {
+class GamePlayTutorialOverlay : public engine::Behaviour {
  public:
-  static constexpr const char* TemplateName = "Highlighter";
+  static constexpr const char* TemplateName = "GamePlayTutorialOverlay";
   static constexpr const char* TapToContinueKey = "Tutorial_TapToContinue";
 
   enum class Tutorial { None, First, Second, Third };
@@ -77,12 +77,12 @@ class Highlighter : public engine::Behaviour {
   engine::Connection targetPressed_;
 };
 
-// The touch surface of the dimmed screen: a tap on it goes to the highlighter.
-class HighlighterTapArea : public engine::Behaviour, public engine::ui::PointerClickHandler {
+// The touch surface of the dimmed screen: a tap on it goes to the overlay.
+class GamePlayTutorialTapArea : public engine::Behaviour, public engine::ui::PointerClickHandler {
  public:
-  engine::Ref<Highlighter> highlighter;
+  engine::Ref<GamePlayTutorialOverlay> overlay;
   void handlePointerClick(const engine::ui::PointerEvent&) override {
-    if (auto* owner = highlighter.get()) owner->OnTap();
+    if (auto* owner = overlay.get()) owner->OnTap();
   }
-  void onCloned(const engine::CloneMap& map) override { highlighter = map.resolve(highlighter); }
+  void onCloned(const engine::CloneMap& map) override { overlay = map.resolve(overlay); }
 };

@@ -1,4 +1,4 @@
-#include "tutorials/Highlighter.h"
+#include "tutorials/GamePlayTutorialOverlay.h"
 
 #include <optional>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using Tutorial = Highlighter::Tutorial;
+using Tutorial = GamePlayTutorialOverlay::Tutorial;
 
 constexpr engine::Color kDim{0, 0, 0, 0.6f};
 constexpr engine::Color kBox{0.09f, 0.11f, 0.2f, 0.96f};
@@ -24,7 +24,7 @@ std::optional<int> waitingStep() {
   if (!manager || manager->isPassed) return std::nullopt;
   const int index = manager->currentStepIndex;
   if (index < 0 || index >= static_cast<int>(manager->tutorialSteps.size())) return std::nullopt;
-  if (manager->tutorialSteps[static_cast<std::size_t>(index)].completed) return std::nullopt;
+  if (manager->tutorialSteps[static_cast<std::size_t>(index)]->state == StepState::IsCompleted) return std::nullopt;
   return index;
 }
 
@@ -65,14 +65,14 @@ std::string text(const std::string& key) {
 
 }  // namespace
 
-std::string Highlighter::StepTextKey(Tutorial tutorial, int stepIndex) {
+std::string GamePlayTutorialOverlay::StepTextKey(Tutorial tutorial, int stepIndex) {
   const char* name = tutorial == Tutorial::First    ? "FirstGamePlayTutorial"
                      : tutorial == Tutorial::Second ? "SecondGamePlayTutorial"
                                                     : "ThirdGamePlayTutorial";
   return std::string(name) + "_" + std::to_string(stepIndex);
 }
 
-void Highlighter::update() {
+void GamePlayTutorialOverlay::update() {
   Shown waiting;
   if (auto step = waitingStep<FirstGamePlayTutorialManager>()) {
     waiting = {Tutorial::First, *step};
@@ -94,13 +94,13 @@ void Highlighter::update() {
   if (button) placeShades(*button);
 }
 
-void Highlighter::showTexts() {
+void GamePlayTutorialOverlay::showTexts() {
   textsLocalized_ = Modules::Notification::LocalizationController::LocalizationLoaded();
   if (auto* label = message.get()) label->setText(text(StepTextKey(shown_.tutorial, shown_.step)));
   if (auto* line = hint.get()) line->setText(text(TapToContinueKey));
 }
 
-void Highlighter::show(const Shown& step, engine::ui::Button* target) {
+void GamePlayTutorialOverlay::show(const Shown& step, engine::ui::Button* target) {
   targetPressed_.disconnect();
   shown_ = step;
   targetButton_ = target;
@@ -116,7 +116,7 @@ void Highlighter::show(const Shown& step, engine::ui::Button* target) {
   showTexts();
 }
 
-void Highlighter::hide() {
+void GamePlayTutorialOverlay::hide() {
   targetPressed_.disconnect();
   targetButton_ = nullptr;
   shown_ = {};
@@ -129,7 +129,7 @@ void Highlighter::hide() {
 
 // Four dimmed strips leave the target's rectangle open: below, above, then
 // left and right of it between the two.
-void Highlighter::placeShades(const engine::ui::Button& target) {
+void GamePlayTutorialOverlay::placeShades(const engine::ui::Button& target) {
   const engine::Rect screen = transform().worldRect();
   const engine::Rect hole = target.transform().worldRect();
   const float left = hole.x - screen.x, right = hole.xMax() - screen.x;
@@ -149,11 +149,11 @@ void Highlighter::placeShades(const engine::ui::Button& target) {
   }
 }
 
-void Highlighter::OnTap() {
+void GamePlayTutorialOverlay::OnTap() {
   if (shown_.tutorial != Tutorial::None && !targetButton_) completeShown();
 }
 
-void Highlighter::completeShown() {
+void GamePlayTutorialOverlay::completeShown() {
   const Shown step = shown_;
   switch (step.tutorial) {
     case Tutorial::First: complete<FirstGamePlayTutorialManager>(step.step); break;
@@ -163,9 +163,9 @@ void Highlighter::completeShown() {
   }
 }
 
-void Highlighter::onDisable() { hide(); }
+void GamePlayTutorialOverlay::onDisable() { hide(); }
 
-void Highlighter::onCloned(const engine::CloneMap& map) {
+void GamePlayTutorialOverlay::onCloned(const engine::CloneMap& map) {
   tapArea = map.resolve(tapArea);
   for (auto& shade : shades) shade = map.resolve(shade);
   messageBox = map.resolve(messageBox);
@@ -177,7 +177,7 @@ void Highlighter::onCloned(const engine::CloneMap& map) {
   textsLocalized_ = false;
 }
 
-engine::GameObject& Highlighter::Build(engine::GameObject* parent) {
+engine::GameObject& GamePlayTutorialOverlay::Build(engine::GameObject* parent) {
   using namespace engine;
   Engine::LifecycleBatch batch(Engine::current());
   GameObject& root = parent ? GameObject::create(TemplateName, parent) : ui::Canvas::createRoot(TemplateName).gameObject();
@@ -186,11 +186,11 @@ engine::GameObject& Highlighter::Build(engine::GameObject* parent) {
   canvas.setOverrideSorting(true);
   canvas.setSortingLayerName("Overlay");
   canvas.setSortingOrder(90);  // over the panels and the connection notice, under the popups
-  auto& highlighter = root.addComponent<Highlighter>();
+  auto& highlighter = root.addComponent<GamePlayTutorialOverlay>();
 
   GameObject& area = dimmed(root, "TapArea");
   area.transform().stretch();
-  area.addComponent<HighlighterTapArea>().highlighter = &highlighter;
+  area.addComponent<GamePlayTutorialTapArea>().overlay = &highlighter;
   area.setActive(false);
   highlighter.tapArea = &area;
 
@@ -232,6 +232,6 @@ engine::GameObject& Highlighter::Build(engine::GameObject* parent) {
   return root;
 }
 
-void Highlighter::AddTemplate(engine::Resources& resources) {
+void GamePlayTutorialOverlay::AddTemplate(engine::Resources& resources) {
   resources.add(TemplateName, [](engine::GameObject* parent) -> engine::GameObject& { return Build(parent); });
 }
