@@ -5,9 +5,12 @@
 // master creates each once, when the match screen announces it, and the
 // match screen drives it through its Instance.
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/events/EventBus.h"
 #include "tutorials/TarnwickSimpleTutorialManager.h"
 
 // What a gameplay step holds for the match's overlay (GamePlayTutorialOverlay),
@@ -19,40 +22,67 @@ class GamePlayTutorialStepTarget : public TarnwickTutorialStepPresentationBase {
   void ShowNextButton() override {}
 };
 
-// A gameplay tutorial's step: every tap on it completes it. Drawn by the
-// match's overlay, it tells the server nothing when it starts.
+// A gameplay tutorial's step: every tap on it completes it and skipping it
+// does nothing. Drawn by the match's overlay, it tells the server when it
+// starts (busy) and, unless its tutorial says not, when it is done (proceed).
 class GamePlayTutorialStep : public TarnwickSimpleTutorialStep {
  public:
   GamePlayTutorialStep() : TarnwickSimpleTutorialStep(std::make_unique<GamePlayTutorialStepTarget>()) {}
   bool CheckIsTaskDone() override { return true; }
   void SkipStep() override {}
-  bool CheckCanBeShown() override { return false; }
 };
-using FirstGamePlayTutorialStep = GamePlayTutorialStep;
-using SecondGamePlayTutorialStep = GamePlayTutorialStep;
-using ThirdGamePlayTutorialStep = GamePlayTutorialStep;
 
-// A manager of one gameplay tutorial: `count` steps, and a static Instance,
-// the first manager of class M constructed (cleared when it goes).
-template <typename M>
-class GamePlayTutorialManager : public TarnwickSimpleTutorialManager<GamePlayTutorialStep> {
+class FirstGamePlayTutorialStep : public GamePlayTutorialStep {};
+class SecondGamePlayTutorialStep : public GamePlayTutorialStep {};
+class ThirdGamePlayTutorialStep : public GamePlayTutorialStep {};
+
+// The second tutorial's lost-life warning. When its condition holds at its
+// start it shows, without telling the server the player is busy; otherwise
+// it completes itself at once, quietly: the manager is not told and stays on
+// the warning's index, so the warning comes at most once per match.
+class SecondGamePlayTutorialLifeWarningStep : public SecondGamePlayTutorialStep {
  public:
-  GamePlayTutorialManager(std::size_t count, std::string key, engine::PreferenceStore* preferences)
-      : TarnwickSimpleTutorialManager(steps(count), std::move(key), preferences) {
+  using SecondGamePlayTutorialStep::Setup;
+  void Setup(std::function<bool()> condition) { showCondition = std::move(condition); }
+  void StartStep() override {
+    if (showCondition && showCondition()) {
+      if (presentation) presentation->Show({}, ShowDelay);
+    } else {
+      CompleteStep(false);
+    }
+  }
+  std::function<bool()> showCondition;
+};
+
+// A manager of one gameplay tutorial over steps of type S, with a static
+// Instance: the first manager of class M constructed (cleared when it goes).
+template <typename M, typename S>
+class GamePlayTutorialManager : public TarnwickSimpleTutorialManager<S> {
+ public:
+  using Base = TarnwickSimpleTutorialManager<S>;
+  GamePlayTutorialManager(std::vector<std::unique_ptr<S>> steps, std::string key, engine::PreferenceStore* preferences)
+      : Base(std::move(steps), std::move(key), preferences) {
     if (!instance_) instance_ = this;
-    Setup();
   }
   ~GamePlayTutorialManager() override {
     if (instance_ == this) instance_ = nullptr;
   }
   static M* Instance() { return static_cast<M*>(instance_); }
+  // Not passed yet.
+  bool IsActive() const { return !this->isPassed; }
+
+ protected:
+  // Completes the current step; then, when the tutorial is at (or past) its
+  // last step, tells the event bus `finishEvent` with the empty text.
+  void CompleteAndAnnounceFinish(const char* finishEvent) {
+    if (this->tutorialSteps.empty()) return;
+    Base::CompleteCurrentStep();
+    if (this->currentStepIndex >= static_cast<int>(this->tutorialSteps.size()) - 1) {
+      engine::EventBus::current().trigger(finishEvent);
+    }
+  }
 
  private:
-  static std::vector<std::unique_ptr<GamePlayTutorialStep>> steps(std::size_t count) {
-    std::vector<std::unique_ptr<GamePlayTutorialStep>> list;
-    for (std::size_t i = 0; i < count; ++i) list.push_back(std::make_unique<GamePlayTutorialStep>());
-    return list;
-  }
   static inline GamePlayTutorialManager* instance_ = nullptr;
 };
 
@@ -86,23 +116,26 @@ enum class FirstGamePlayTutorialState {
   OpenedCosmeticsTab = 25,
 };
 
-class FirstGamePlayTutorialManager : public GamePlayTutorialManager<FirstGamePlayTutorialManager> {
+class FirstGamePlayTutorialManager
+    : public GamePlayTutorialManager<FirstGamePlayTutorialManager, FirstGamePlayTutorialStep> {
  public:
   static constexpr const char* SaveKey = "FirstGamePlayTutorialUniqueKey";
   static constexpr std::size_t StepCount = 18;
   // After the second word is sent the tutorial waits for the opponent's answer.
   static constexpr int WaitingStep = static_cast<int>(FirstGamePlayTutorialState::InGameSendWord2);
 
-  explicit FirstGamePlayTutorialManager(engine::PreferenceStore* preferences)
-      : GamePlayTutorialManager(StepCount, SaveKey, preferences) {
-    tutorialSteps[WaitingStep]->CanProceedToNextStep = false;
-  }
+  FirstGamePlayTutorialManager(std::vector<std::unique_ptr<FirstGamePlayTutorialStep>> steps, std::string key,
+                               engine::PreferenceStore* preferences = nullptr)
+      : GamePlayTutorialManager(std::move(steps), std::move(key), preferences) {}
+  // The tutorial as its factory builds it from the built-in configuration.
+  explicit FirstGamePlayTutorialManager(engine::PreferenceStore* preferences);
   FirstGamePlayTutorialState CurrentTutorialState() const {
     return static_cast<FirstGamePlayTutorialState>(currentStepIndex);
   }
 };
 
-class SecondGamePlayTutorialManager : public GamePlayTutorialManager<SecondGamePlayTutorialManager> {
+class SecondGamePlayTutorialManager
+    : public GamePlayTutorialManager<SecondGamePlayTutorialManager, SecondGamePlayTutorialStep> {
  public:
   // The value of a step is its index; 10 names no step, so it is never reached.
   enum class SecondGamePlayTutorialState {
@@ -121,23 +154,39 @@ class SecondGamePlayTutorialManager : public GamePlayTutorialManager<SecondGameP
   static constexpr const char* SaveKey = "SecondGamePlayTutorialUniqueKey";
   static constexpr std::size_t StepCount = 10;
 
-  // The second message and the lost-life warning wait for the match: the
-  // warning comes when the player has no heart left, the last word at turn 12.
-  static constexpr int WaitingSteps[] = {static_cast<int>(SecondGamePlayTutorialState::SecondMessage),
-                                         static_cast<int>(SecondGamePlayTutorialState::PlayerLifeLostWarning)};
+  static constexpr const char* FinishEvent = "SecondGamePlayTutorialFinishEvent";
 
-  explicit SecondGamePlayTutorialManager(engine::PreferenceStore* preferences)
-      : GamePlayTutorialManager(StepCount, SaveKey, preferences) {
-    for (int step : WaitingSteps) tutorialSteps[static_cast<std::size_t>(step)]->CanProceedToNextStep = false;
-  }
+  SecondGamePlayTutorialManager(std::vector<std::unique_ptr<SecondGamePlayTutorialStep>> steps, std::string key,
+                                engine::PreferenceStore* preferences = nullptr)
+      : GamePlayTutorialManager(std::move(steps), std::move(key), preferences) {}
+  // The tutorial as its factory builds it from the built-in configuration.
+  explicit SecondGamePlayTutorialManager(engine::PreferenceStore* preferences);
   SecondGamePlayTutorialState CurrentTutorialState() const {
     return static_cast<SecondGamePlayTutorialState>(currentStepIndex);
   }
-  // The tutorial's key step was passed in an earlier run (a preference
-  // integer, non-zero).
-  bool IsKeyStepPassed() const {
+  std::string KeyStepPassedKey() const { return saveKey + "_IsKeyStepPassed"; }
+  // The main-menu chests message was done, in this run or an earlier one
+  // (the stored key-step flag, a non-zero preference integer).
+  bool IsKeyStepPassed() {
     const engine::PreferenceStore* store = Store();
-    return store && store->getInt(saveKey + "_IsKeyStepPassed", 0) != 0;
+    isKeyStepPassed = store && store->getInt(KeyStepPassedKey(), 0) != 0;
+    return isKeyStepPassed;
+  }
+  bool isKeyStepPassed = false;
+
+  // Completing the chests message stores the key-step flag first (even when
+  // an automatic wait ignores the completion), so that after a relaunch the
+  // main menu resumes at the last step. At the last step the finish event goes out.
+  void CompleteCurrentStep() override {
+    if (currentStepIndex == static_cast<int>(SecondGamePlayTutorialState::MainMenuChestsMessage) &&
+        !tutorialSteps.empty()) {
+      isKeyStepPassed = true;
+      if (engine::PreferenceStore* store = Store()) {
+        store->setInt(KeyStepPassedKey(), 1);
+        store->save();
+      }
+    }
+    CompleteAndAnnounceFinish(FinishEvent);
   }
 
  protected:
@@ -146,17 +195,25 @@ class SecondGamePlayTutorialManager : public GamePlayTutorialManager<SecondGameP
 };
 using SecondGamePlayTutorialState = SecondGamePlayTutorialManager::SecondGamePlayTutorialState;
 
-class ThirdGamePlayTutorialManager : public GamePlayTutorialManager<ThirdGamePlayTutorialManager> {
+class ThirdGamePlayTutorialManager
+    : public GamePlayTutorialManager<ThirdGamePlayTutorialManager, ThirdGamePlayTutorialStep> {
  public:
   // The step list has one step (Start); the other values name no step.
   enum class ThirdGamePlayTutorialState { Start = 0, ShowPowerUpBoard = 1, PlayerUsesPowerUp = 2, PlayerUsesEmoji = 3 };
   static constexpr const char* SaveKey = "ThirdGamePlayTutorialUniqueKey";
   static constexpr std::size_t StepCount = 1;
 
-  explicit ThirdGamePlayTutorialManager(engine::PreferenceStore* preferences)
-      : GamePlayTutorialManager(StepCount, SaveKey, preferences) {}
+  static constexpr const char* FinishEvent = "ThirdGamePlayTutorialFinishEvent";
+
+  ThirdGamePlayTutorialManager(std::vector<std::unique_ptr<ThirdGamePlayTutorialStep>> steps, std::string key,
+                               engine::PreferenceStore* preferences = nullptr)
+      : GamePlayTutorialManager(std::move(steps), std::move(key), preferences) {}
+  // The tutorial as its factory builds it from the built-in configuration.
+  explicit ThirdGamePlayTutorialManager(engine::PreferenceStore* preferences);
   ThirdGamePlayTutorialState CurrentTutorialState() const {
     return static_cast<ThirdGamePlayTutorialState>(currentStepIndex);
   }
+  // The one step's completion stores the passed flag and tells the finish event.
+  void CompleteCurrentStep() override { CompleteAndAnnounceFinish(FinishEvent); }
 };
 using ThirdGamePlayTutorialState = ThirdGamePlayTutorialManager::ThirdGamePlayTutorialState;

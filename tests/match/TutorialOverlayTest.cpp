@@ -262,10 +262,15 @@ TEST_F(TutorialOverlayTest, TheSecondTutorialWaitsForTheMatchAfterItsMessagesAnd
   EXPECT_EQ(highlighter->shownTutorial(), Tutorial::None);
   EXPECT_EQ(tutorial->currentStepIndex, 2);
 
-  // Turn 12, the player's: the last word key by key, then the two messages.
+  // Turn 12, the player's: the last word key by key; the tutorial then
+  // waits for the rest of the match, and the main menu shows its two messages.
   status(12, "me", 5, 6, 0);
   ASSERT_TRUE(shows(Tutorial::Second, 3));
   ASSERT_TRUE(typeAndSend({"ش", "ر", "و", "ع"}));
+  EXPECT_EQ(tutorial->currentStepIndex, 7);
+  EXPECT_EQ(highlighter->shownTutorial(), Tutorial::None);
+  tutorial->GoToAndStartStep(static_cast<int>(SecondGamePlayTutorialState::MainMenuChestsMessage));
+  t.step();
   ASSERT_TRUE(shows(Tutorial::Second, 8));
   ASSERT_TRUE(tap());
   ASSERT_TRUE(shows(Tutorial::Second, 9));
