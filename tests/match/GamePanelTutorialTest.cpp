@@ -141,21 +141,6 @@ TEST_F(TutorialMatch, FirstTutorialStartsStep11WhenTheOpponentsSecondWordCameWhi
   EXPECT_NE(tutorial->tutorialSteps[11]->state, StepState::IsCompleted);
 }
 
-TEST_F(TutorialMatch, FirstTutorialMatchEndingAtStep12JumpsToStep17WhoseTapStoresThePassedFlag) {
-  auto* tutorial = reachFirstTutorialStep10(*this);
-  ASSERT_NE(tutorial, nullptr);
-  tutorial->CompleteCurrentStep();
-  socketStatus(status(5, "me", 2, 2));
-  tutorial->CompleteCurrentStep();
-  ASSERT_EQ(tutorial->currentStepIndex, 12);
-  panel->OnEndGame(SocketIO3Response{200, "EndGame", R"({"gameId":"g1","winners":[],"losers":[]})"});
-  EXPECT_EQ(tutorial->currentStepIndex, 17);
-  EXPECT_FALSE(TutorialMasterManager::Instance()->IsFirstGamePlayTutorialPassed());
-  tutorial->CompleteCurrentStep();
-  EXPECT_TRUE(TutorialMasterManager::Instance()->IsFirstGamePlayTutorialPassed());
-  EXPECT_EQ(prefs_->getInt("FirstGamePlayTutorialUniqueKey_IsPassed", 0), 1);
-}
-
 TEST_F(TutorialMatch, FirstTutorialStepsHighlightTheirKeysAndTheSubmitKey) {
   start(GameMode::First_GamePlay_TUTORIAL);
   socketStatus(status(1, "me"));

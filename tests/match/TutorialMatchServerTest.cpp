@@ -122,6 +122,7 @@ TEST_P(TutorialMatch, TheFirstTutorialGoesOnWhenTheOpponentsSecondWordCameBefore
   ASSERT_TRUE(pressWord("سلام", 1));
   for (int step : {6, 7, 8, 9}) ASSERT_TRUE(tapAt(step));
   ASSERT_TRUE(reachStep(10));
+  ASSERT_TRUE(reachTurn(3));  // the player's turn, the opponent's first word drawn
   control.post("games/expire-turn", {{"userId", userId()}});
   ASSERT_TRUE(reachTurn(5));
   EXPECT_EQ(FirstGamePlayTutorialManager::Instance()->currentStepIndex, 10);
@@ -166,7 +167,9 @@ TEST_P(TutorialMatch, TheSecondTutorialWarnsOnceJumpsAtTurn12AndProceedsOnlyAtIt
   for (std::size_t i = 0; i < mine.size(); ++i) {
     const int turn = 2 * static_cast<int>(i) + 2;
     ASSERT_TRUE(reachTurn(turn)) << "turn " << turn;
-    if (turn == 4) ASSERT_TRUE(tapAt(2)) << "no warning without hearts";
+    if (turn == 4) {
+      ASSERT_TRUE(tapAt(2)) << "no warning without hearts";
+    }
     type(mine[i]);
     submit();
   }
@@ -180,9 +183,9 @@ TEST_P(TutorialMatch, TheSecondTutorialWarnsOnceJumpsAtTurn12AndProceedsOnlyAtIt
   // Busy at the starts of steps 0, 1 and 3 to 7 (the warning tells nothing),
   // and once more 2 s after a held opponent word that came over REST.
   const auto [busy, proceed] = pausesReceived();
-  if (GetParam() == ConnectionType::Socket) EXPECT_EQ(busy, 7);
-  if (GetParam() == ConnectionType::Rest) EXPECT_EQ(busy, 8);
-  EXPECT_TRUE(busy == 7 || busy == 8) << busy;
+  const int heldOverRest = GetParam() == ConnectionType::Rest ? 1 : GetParam() == ConnectionType::Socket ? 0 : busy - 7;
+  EXPECT_EQ(busy, 7 + heldOverRest);
+  EXPECT_TRUE(heldOverRest == 0 || heldOverRest == 1) << busy;
   EXPECT_EQ(proceed, 1) << "only the hand-over proceeds";
 }
 
