@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "tutorials/TarnwickSimpleTutorialManager.h"
+#include "tutorials/TutorialManagerFactoryOf.h"
 
 // What a gameplay step holds for the match's overlay (GamePlayTutorialOverlay),
 // which draws the waiting step itself: the target. It shows nothing.
@@ -31,30 +31,6 @@ class GamePlayTutorialStep : public TarnwickSimpleTutorialStep {
 using FirstGamePlayTutorialStep = GamePlayTutorialStep;
 using SecondGamePlayTutorialStep = GamePlayTutorialStep;
 using ThirdGamePlayTutorialStep = GamePlayTutorialStep;
-
-// A manager of one gameplay tutorial: `count` steps, and a static Instance,
-// the first manager of class M constructed (cleared when it goes).
-template <typename M>
-class GamePlayTutorialManager : public TarnwickSimpleTutorialManager<GamePlayTutorialStep> {
- public:
-  GamePlayTutorialManager(std::size_t count, std::string key, engine::PreferenceStore* preferences)
-      : TarnwickSimpleTutorialManager(steps(count), std::move(key), preferences) {
-    if (!instance_) instance_ = this;
-    Setup();
-  }
-  ~GamePlayTutorialManager() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
-  static M* Instance() { return static_cast<M*>(instance_); }
-
- private:
-  static std::vector<std::unique_ptr<GamePlayTutorialStep>> steps(std::size_t count) {
-    std::vector<std::unique_ptr<GamePlayTutorialStep>> list;
-    for (std::size_t i = 0; i < count; ++i) list.push_back(std::make_unique<GamePlayTutorialStep>());
-    return list;
-  }
-  static inline GamePlayTutorialManager* instance_ = nullptr;
-};
 
 // The steps of the first tutorial by number; 18 to 25 name no step of it.
 enum class FirstGamePlayTutorialState {
@@ -86,15 +62,17 @@ enum class FirstGamePlayTutorialState {
   OpenedCosmeticsTab = 25,
 };
 
-class FirstGamePlayTutorialManager : public GamePlayTutorialManager<FirstGamePlayTutorialManager> {
+class FirstGamePlayTutorialManager
+    : public InstancedTutorialManager<FirstGamePlayTutorialManager, FirstGamePlayTutorialStep> {
  public:
   static constexpr const char* SaveKey = "FirstGamePlayTutorialUniqueKey";
   static constexpr std::size_t StepCount = 18;
   // After the second word is sent the tutorial waits for the opponent's answer.
   static constexpr int WaitingStep = static_cast<int>(FirstGamePlayTutorialState::InGameSendWord2);
 
-  explicit FirstGamePlayTutorialManager(engine::PreferenceStore* preferences)
-      : GamePlayTutorialManager(StepCount, SaveKey, preferences) {
+  FirstGamePlayTutorialManager(std::vector<std::unique_ptr<FirstGamePlayTutorialStep>> steps,
+                               engine::PreferenceStore* preferences)
+      : InstancedTutorialManager(std::move(steps), SaveKey, preferences) {
     tutorialSteps[WaitingStep]->CanProceedToNextStep = false;
   }
   FirstGamePlayTutorialState CurrentTutorialState() const {
@@ -102,7 +80,8 @@ class FirstGamePlayTutorialManager : public GamePlayTutorialManager<FirstGamePla
   }
 };
 
-class SecondGamePlayTutorialManager : public GamePlayTutorialManager<SecondGamePlayTutorialManager> {
+class SecondGamePlayTutorialManager
+    : public InstancedTutorialManager<SecondGamePlayTutorialManager, SecondGamePlayTutorialStep> {
  public:
   // The value of a step is its index; 10 names no step, so it is never reached.
   enum class SecondGamePlayTutorialState {
@@ -126,8 +105,9 @@ class SecondGamePlayTutorialManager : public GamePlayTutorialManager<SecondGameP
   static constexpr int WaitingSteps[] = {static_cast<int>(SecondGamePlayTutorialState::SecondMessage),
                                          static_cast<int>(SecondGamePlayTutorialState::PlayerLifeLostWarning)};
 
-  explicit SecondGamePlayTutorialManager(engine::PreferenceStore* preferences)
-      : GamePlayTutorialManager(StepCount, SaveKey, preferences) {
+  SecondGamePlayTutorialManager(std::vector<std::unique_ptr<SecondGamePlayTutorialStep>> steps,
+                                engine::PreferenceStore* preferences)
+      : InstancedTutorialManager(std::move(steps), SaveKey, preferences) {
     for (int step : WaitingSteps) tutorialSteps[static_cast<std::size_t>(step)]->CanProceedToNextStep = false;
   }
   SecondGamePlayTutorialState CurrentTutorialState() const {
@@ -146,17 +126,35 @@ class SecondGamePlayTutorialManager : public GamePlayTutorialManager<SecondGameP
 };
 using SecondGamePlayTutorialState = SecondGamePlayTutorialManager::SecondGamePlayTutorialState;
 
-class ThirdGamePlayTutorialManager : public GamePlayTutorialManager<ThirdGamePlayTutorialManager> {
+class ThirdGamePlayTutorialManager
+    : public InstancedTutorialManager<ThirdGamePlayTutorialManager, ThirdGamePlayTutorialStep> {
  public:
   // The step list has one step (Start); the other values name no step.
   enum class ThirdGamePlayTutorialState { Start = 0, ShowPowerUpBoard = 1, PlayerUsesPowerUp = 2, PlayerUsesEmoji = 3 };
   static constexpr const char* SaveKey = "ThirdGamePlayTutorialUniqueKey";
   static constexpr std::size_t StepCount = 1;
 
-  explicit ThirdGamePlayTutorialManager(engine::PreferenceStore* preferences)
-      : GamePlayTutorialManager(StepCount, SaveKey, preferences) {}
+  ThirdGamePlayTutorialManager(std::vector<std::unique_ptr<ThirdGamePlayTutorialStep>> steps,
+                               engine::PreferenceStore* preferences)
+      : InstancedTutorialManager(std::move(steps), SaveKey, preferences) {}
   ThirdGamePlayTutorialState CurrentTutorialState() const {
     return static_cast<ThirdGamePlayTutorialState>(currentStepIndex);
   }
 };
 using ThirdGamePlayTutorialState = ThirdGamePlayTutorialManager::ThirdGamePlayTutorialState;
+
+class FirstGamePlayTutorialManagerFactory
+    : public TutorialManagerFactoryOf<FirstGamePlayTutorialManager, FirstGamePlayTutorialStep> {
+ public:
+  using TutorialManagerFactoryOf::TutorialManagerFactoryOf;
+};
+class SecondGamePlayTutorialManagerFactory
+    : public TutorialManagerFactoryOf<SecondGamePlayTutorialManager, SecondGamePlayTutorialStep> {
+ public:
+  using TutorialManagerFactoryOf::TutorialManagerFactoryOf;
+};
+class ThirdGamePlayTutorialManagerFactory
+    : public TutorialManagerFactoryOf<ThirdGamePlayTutorialManager, ThirdGamePlayTutorialStep> {
+ public:
+  using TutorialManagerFactoryOf::TutorialManagerFactoryOf;
+};
