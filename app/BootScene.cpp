@@ -62,6 +62,7 @@
 #include "tournaments/boards/TopUserHelpPanel.h"
 #include "tutorials/GamePlayTutorialOverlay.h"
 #include "tutorials/Highlighter.h"
+#include "tutorials/TutorialStepPrefab.h"
 #include "tutorials/TutorialMasterManager.h"
 
 namespace app {
@@ -179,6 +180,7 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   addModalTemplates(resources);
   addWebViewTemplate(resources);
   Highlighter::AddTemplate(resources);
+  TutorialStepPrefab::AddTemplates(resources);
   TournamentHelpPanel::AddTemplate(resources);
   TopUserHelpPanel::AddTemplate(resources);
   for (const char* name : kPlaceholderTemplates) addPlaceholder(resources, name);

@@ -22,12 +22,6 @@ constexpr float kRingMargin = 1.2f;
 constexpr float kPulseGrowth = 1.5f;
 constexpr double kPulseSeconds = 1;
 
-const char* const kMascotSprites[TutorialSpeechBox::FaceCount] = {"TutorialMascot-Happy", "TutorialMascot-VeryHappy",
-                                                                  "TutorialMascot-Surprised", "TutorialMascot-Sad"};
-
-engine::ui::Sprite sprite(const char* name, float width, float height) {
-  return engine::ui::Sprite{name, name, {0, 0, width, height}, {0.5f, 0.5f}, {}, engine::Color::white()};
-}
 
 // The control a confirmed highlight presses: the target's own button or the
 // first one under it.
@@ -286,7 +280,7 @@ engine::GameObject& Highlighter::Build(engine::GameObject* parent) {
 
   ui::Button& ring = ui::createButton(container, "HighlighterRing");
   ring.transform().setSize({RingSize, RingSize});
-  if (auto* face = ring.gameObject().getComponent<ui::Image>()) face->setSprite(sprite("HighlighterRing", 600, 600));
+  if (auto* face = ring.gameObject().getComponent<ui::Image>()) face->setSprite(tutorialArt("HighlighterRing", 600, 600));
   ring.setInteractable(false);
   ring.gameObject().setActive(false);
   highlighter.highlighterRing = &ring;
@@ -295,9 +289,7 @@ engine::GameObject& Highlighter::Build(engine::GameObject* parent) {
   boxObject.transform().setAnchors({0, 0.5f}, {1, 0.5f});
   boxObject.transform().setSizeDelta({0, 560});
   auto& box = boxObject.addComponent<HighlighterMessageBox>();
-  for (int face = 0; face < TutorialSpeechBox::FaceCount; ++face) {
-    box.faces[static_cast<std::size_t>(face)] = sprite(kMascotSprites[face], 260, 300);
-  }
+  box.BuildParts();
   auto anchorAt = [&container](const char* name, float y) -> Transform& {
     GameObject& mark = GameObject::create(name, &container);
     mark.transform().setAnchors({0.5f, y}, {0.5f, y});
@@ -307,30 +299,6 @@ engine::GameObject& Highlighter::Build(engine::GameObject* parent) {
   box.topPosition = &anchorAt("TopPosition", 0.8f);
   box.botPosition = &anchorAt("BotPosition", 0.2f);
 
-  ui::Image& bubble = ui::createImage(boxObject, "MessageBubble");
-  bubble.setSprite(sprite("TutorialMessageBox", 970, 400));
-  bubble.setRaycastTarget(false);
-  bubble.transform().setAnchors({0.5f, 0}, {0.5f, 0});
-  bubble.transform().setPivot({0.5f, 0});
-  bubble.transform().setSize({780, 320});
-  bubble.transform().setAnchoredPosition({60, 0});
-  box.messageBox = &bubble.transform();
-  ui::Text& text = ui::createText(bubble.gameObject(), "MessageText");
-  text.transform().stretch(40, 60, 40, 30);
-  text.setFontSize(44);
-  text.setColor(Color::fromHex("FFF6E8"));
-  text.setAlignment(ui::TextAlignment::Center);
-  text.setWordWrapping(true);
-  text.setRaycastTarget(false);
-  box.messageText = &text;
-
-  ui::Image& mascot = ui::createImage(boxObject, "Detective");
-  mascot.setRaycastTarget(false);
-  mascot.transform().setAnchors({0, 0}, {0, 0});
-  mascot.transform().setPivot({0, 0});
-  mascot.transform().setSize({260, 300});
-  mascot.setSprite(box.faces[0]);
-  box.detectiveImage = &mascot;
   boxObject.setActive(false);
   highlighter.highlighterMessageBox = &box;
 

@@ -4,8 +4,13 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Widgets.h"
 
 namespace {
+
+const char* const kMascotSprites[TutorialSpeechBox::FaceCount] = {"TutorialMascot-Happy", "TutorialMascot-VeryHappy",
+                                                                  "TutorialMascot-Surprised", "TutorialMascot-Sad"};
+
 
 // The centre of the screen the box is drawn on, in world units.
 float screenCentreY(const engine::Transform& box) {
@@ -64,4 +69,33 @@ void TutorialSpeechBox::onCloned(const engine::CloneMap& map) {
   messageText = map.resolve(messageText);
   topPosition = map.resolve(topPosition);
   botPosition = map.resolve(botPosition);
+}
+
+void TutorialSpeechBox::BuildParts() {
+  using namespace engine;
+  GameObject& boxObject = gameObject();
+  for (int face = 0; face < FaceCount; ++face) faces[static_cast<std::size_t>(face)] = tutorialArt(kMascotSprites[face], 260, 300);
+  ui::Image& bubble = ui::createImage(boxObject, "MessageBubble");
+  bubble.setSprite(tutorialArt("TutorialMessageBox", 970, 400));
+  bubble.setRaycastTarget(false);
+  bubble.transform().setAnchors({0.5f, 0}, {0.5f, 0});
+  bubble.transform().setPivot({0.5f, 0});
+  bubble.transform().setSize({780, 320});
+  bubble.transform().setAnchoredPosition({60, 0});
+  messageBox = &bubble.transform();
+  ui::Text& text = ui::createText(bubble.gameObject(), "MessageText");
+  text.transform().stretch(40, 60, 40, 30);
+  text.setFontSize(44);
+  text.setColor(Color::fromHex("FFF6E8"));
+  text.setAlignment(ui::TextAlignment::Center);
+  text.setWordWrapping(true);
+  text.setRaycastTarget(false);
+  messageText = &text;
+  ui::Image& mascot = ui::createImage(boxObject, "Detective");
+  mascot.setRaycastTarget(false);
+  mascot.transform().setAnchors({0, 0}, {0, 0});
+  mascot.transform().setPivot({0, 0});
+  mascot.transform().setSize({260, 300});
+  mascot.setSprite(faces[0]);
+  detectiveImage = &mascot;
 }

@@ -14,6 +14,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
+// A picture of the tutorials' artwork, drawn in its own colours.
+inline engine::ui::Sprite tutorialArt(const char* name, float width, float height) {
+  return engine::ui::Sprite{name, name, {0, 0, width, height}, {0.5f, 0.5f}, {}, engine::Color::white()};
+}
+
 class TutorialSpeechBox : public engine::Behaviour {
  public:
   static constexpr int FaceCount = 4;
@@ -39,6 +44,10 @@ class TutorialSpeechBox : public engine::Behaviour {
   // target is above the screen's centre, else to the top height, then by
   // `yOffset`.
   void PlaceFor(const engine::Transform* highlighted, float yOffset);
+
+  // Makes the standard bubble, text and mascot under this box's object, with
+  // the mascot's four faces.
+  void BuildParts();
 
   void onCloned(const engine::CloneMap& map) override;
 };
