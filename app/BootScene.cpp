@@ -61,6 +61,8 @@
 #include "tournaments/TournamentHelpPanel.h"
 #include "tournaments/boards/TopUserHelpPanel.h"
 #include "tutorials/GamePlayTutorialOverlay.h"
+#include "tutorials/Highlighter.h"
+#include "tutorials/TutorialStepPrefab.h"
 #include "tutorials/TutorialMasterManager.h"
 
 namespace app {
@@ -71,7 +73,7 @@ constexpr const char* kLettersAsset = "letters/persian.json";
 // App-wide templates whose screens are not built yet: an empty object of
 // that name, so that the boot places them; a real template registered
 // before the boot scene is built takes the name instead.
-constexpr const char* kPlaceholderTemplates[] = {"Footer", "Help", "Highlighter"};
+constexpr const char* kPlaceholderTemplates[] = {"Footer", "Help"};
 
 void linkNetwork() {
   using Modules::Network::Common::GameLinks;
@@ -177,6 +179,8 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   addPoorInternetConnectionTemplate(resources);
   addModalTemplates(resources);
   addWebViewTemplate(resources);
+  Highlighter::AddTemplate(resources);
+  TutorialStepPrefab::AddTemplates(resources);
   TournamentHelpPanel::AddTemplate(resources);
   TopUserHelpPanel::AddTemplate(resources);
   for (const char* name : kPlaceholderTemplates) addPlaceholder(resources, name);

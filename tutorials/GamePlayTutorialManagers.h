@@ -1,9 +1,10 @@
 #pragma once
 // The three tutorials played inside a match: the first match (18 steps, the
 // last word typed key by key), the second (messages, the lost-life warning,
-// the last word of turn 12) and the third (the power-up deck). The tutorial
-// master creates each once, when the match screen announces it, and the
-// match screen drives it through its Instance.
+// the last word of turn 12, then two messages on the main menu) and the third
+// (the power-up deck). The tutorial master creates each once, through its
+// factory, when the match screen announces it, and the match screen drives
+// it through its Instance.
 
 #include <functional>
 #include <memory>
@@ -11,7 +12,7 @@
 #include <vector>
 
 #include "engine/events/EventBus.h"
-#include "tutorials/TarnwickSimpleTutorialManager.h"
+#include "tutorials/TutorialManagerFactoryOf.h"
 
 // What a gameplay step holds for the match's overlay (GamePlayTutorialOverlay),
 // which draws the waiting step itself: the target. It shows nothing.
@@ -54,37 +55,11 @@ class SecondGamePlayTutorialLifeWarningStep : public SecondGamePlayTutorialStep 
   std::function<bool()> showCondition;
 };
 
-// A manager of one gameplay tutorial over steps of type S, with a static
-// Instance: the first manager of class M constructed (cleared when it goes).
-template <typename M, typename S>
-class GamePlayTutorialManager : public TarnwickSimpleTutorialManager<S> {
- public:
-  using Base = TarnwickSimpleTutorialManager<S>;
-  GamePlayTutorialManager(std::vector<std::unique_ptr<S>> steps, std::string key, engine::PreferenceStore* preferences)
-      : Base(std::move(steps), std::move(key), preferences) {
-    if (!instance_) instance_ = this;
-  }
-  ~GamePlayTutorialManager() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
-  static M* Instance() { return static_cast<M*>(instance_); }
-  // Not passed yet.
-  bool IsActive() const { return !this->isPassed; }
-
- protected:
-  // Completes the current step; then, when the tutorial is at (or past) its
-  // last step, tells the event bus `finishEvent` with the empty text.
-  void CompleteAndAnnounceFinish(const char* finishEvent) {
-    if (this->tutorialSteps.empty()) return;
-    Base::CompleteCurrentStep();
-    if (this->currentStepIndex >= static_cast<int>(this->tutorialSteps.size()) - 1) {
-      engine::EventBus::current().trigger(finishEvent);
-    }
-  }
-
- private:
-  static inline GamePlayTutorialManager* instance_ = nullptr;
-};
+// Tells the event bus `finishEvent` (with the empty text) when a completion
+// left the tutorial at or past its last step: `index` against `count` steps.
+inline void AnnounceTutorialFinish(int index, std::size_t count, const char* finishEvent) {
+  if (index >= static_cast<int>(count) - 1) engine::EventBus::current().trigger(finishEvent);
+}
 
 // The steps of the first tutorial by number; 18 to 25 name no step of it.
 enum class FirstGamePlayTutorialState {
@@ -117,25 +92,25 @@ enum class FirstGamePlayTutorialState {
 };
 
 class FirstGamePlayTutorialManager
-    : public GamePlayTutorialManager<FirstGamePlayTutorialManager, FirstGamePlayTutorialStep> {
+    : public InstancedTutorialManager<FirstGamePlayTutorialManager, FirstGamePlayTutorialStep> {
  public:
   static constexpr const char* SaveKey = "FirstGamePlayTutorialUniqueKey";
   static constexpr std::size_t StepCount = 18;
   // After the second word is sent the tutorial waits for the opponent's answer.
   static constexpr int WaitingStep = static_cast<int>(FirstGamePlayTutorialState::InGameSendWord2);
 
-  FirstGamePlayTutorialManager(std::vector<std::unique_ptr<FirstGamePlayTutorialStep>> steps, std::string key,
-                               engine::PreferenceStore* preferences = nullptr)
-      : GamePlayTutorialManager(std::move(steps), std::move(key), preferences) {}
-  // The tutorial as its factory builds it from the built-in configuration.
-  explicit FirstGamePlayTutorialManager(engine::PreferenceStore* preferences);
+  FirstGamePlayTutorialManager(std::vector<std::unique_ptr<FirstGamePlayTutorialStep>> steps,
+                               engine::PreferenceStore* preferences)
+      : InstancedTutorialManager(std::move(steps), SaveKey, preferences) {
+    tutorialSteps[WaitingStep]->CanProceedToNextStep = false;
+  }
   FirstGamePlayTutorialState CurrentTutorialState() const {
     return static_cast<FirstGamePlayTutorialState>(currentStepIndex);
   }
 };
 
 class SecondGamePlayTutorialManager
-    : public GamePlayTutorialManager<SecondGamePlayTutorialManager, SecondGamePlayTutorialStep> {
+    : public InstancedTutorialManager<SecondGamePlayTutorialManager, SecondGamePlayTutorialStep> {
  public:
   // The value of a step is its index; 10 names no step, so it is never reached.
   enum class SecondGamePlayTutorialState {
@@ -153,14 +128,25 @@ class SecondGamePlayTutorialManager
   };
   static constexpr const char* SaveKey = "SecondGamePlayTutorialUniqueKey";
   static constexpr std::size_t StepCount = 10;
-
   static constexpr const char* FinishEvent = "SecondGamePlayTutorialFinishEvent";
 
-  SecondGamePlayTutorialManager(std::vector<std::unique_ptr<SecondGamePlayTutorialStep>> steps, std::string key,
-                                engine::PreferenceStore* preferences = nullptr)
-      : GamePlayTutorialManager(std::move(steps), std::move(key), preferences) {}
-  // The tutorial as its factory builds it from the built-in configuration.
-  explicit SecondGamePlayTutorialManager(engine::PreferenceStore* preferences);
+  // The steps after which the tutorial waits for a screen: the second
+  // message and the warning (the match), the submit step (the rest of the
+  // match; the menu starts the next) and the menu's last step.
+  static constexpr int WaitingSteps[] = {static_cast<int>(SecondGamePlayTutorialState::SecondMessage),
+                                         static_cast<int>(SecondGamePlayTutorialState::PlayerLifeLostWarning),
+                                         static_cast<int>(SecondGamePlayTutorialState::PlayerSubmitTargetWord),
+                                         static_cast<int>(SecondGamePlayTutorialState::ForceUsernameChangeMessage)};
+
+  SecondGamePlayTutorialManager(std::vector<std::unique_ptr<SecondGamePlayTutorialStep>> steps,
+                                engine::PreferenceStore* preferences)
+      : InstancedTutorialManager(std::move(steps), SaveKey, preferences) {
+    for (int step : WaitingSteps) {
+      if (step < static_cast<int>(tutorialSteps.size())) {
+        tutorialSteps[static_cast<std::size_t>(step)]->CanProceedToNextStep = false;
+      }
+    }
+  }
   SecondGamePlayTutorialState CurrentTutorialState() const {
     return static_cast<SecondGamePlayTutorialState>(currentStepIndex);
   }
@@ -178,15 +164,16 @@ class SecondGamePlayTutorialManager
   // an automatic wait ignores the completion), so that after a relaunch the
   // main menu resumes at the last step. At the last step the finish event goes out.
   void CompleteCurrentStep() override {
-    if (currentStepIndex == static_cast<int>(SecondGamePlayTutorialState::MainMenuChestsMessage) &&
-        !tutorialSteps.empty()) {
+    if (tutorialSteps.empty()) return;
+    if (currentStepIndex == static_cast<int>(SecondGamePlayTutorialState::MainMenuChestsMessage)) {
       isKeyStepPassed = true;
       if (engine::PreferenceStore* store = Store()) {
         store->setInt(KeyStepPassedKey(), 1);
         store->save();
       }
     }
-    CompleteAndAnnounceFinish(FinishEvent);
+    InstancedTutorialManager::CompleteCurrentStep();
+    AnnounceTutorialFinish(currentStepIndex, tutorialSteps.size(), FinishEvent);
   }
 
  protected:
@@ -196,24 +183,55 @@ class SecondGamePlayTutorialManager
 using SecondGamePlayTutorialState = SecondGamePlayTutorialManager::SecondGamePlayTutorialState;
 
 class ThirdGamePlayTutorialManager
-    : public GamePlayTutorialManager<ThirdGamePlayTutorialManager, ThirdGamePlayTutorialStep> {
+    : public InstancedTutorialManager<ThirdGamePlayTutorialManager, ThirdGamePlayTutorialStep> {
  public:
   // The step list has one step (Start); the other values name no step.
   enum class ThirdGamePlayTutorialState { Start = 0, ShowPowerUpBoard = 1, PlayerUsesPowerUp = 2, PlayerUsesEmoji = 3 };
   static constexpr const char* SaveKey = "ThirdGamePlayTutorialUniqueKey";
   static constexpr std::size_t StepCount = 1;
-
   static constexpr const char* FinishEvent = "ThirdGamePlayTutorialFinishEvent";
 
-  ThirdGamePlayTutorialManager(std::vector<std::unique_ptr<ThirdGamePlayTutorialStep>> steps, std::string key,
-                               engine::PreferenceStore* preferences = nullptr)
-      : GamePlayTutorialManager(std::move(steps), std::move(key), preferences) {}
-  // The tutorial as its factory builds it from the built-in configuration.
-  explicit ThirdGamePlayTutorialManager(engine::PreferenceStore* preferences);
+  ThirdGamePlayTutorialManager(std::vector<std::unique_ptr<ThirdGamePlayTutorialStep>> steps,
+                               engine::PreferenceStore* preferences)
+      : InstancedTutorialManager(std::move(steps), SaveKey, preferences) {}
   ThirdGamePlayTutorialState CurrentTutorialState() const {
     return static_cast<ThirdGamePlayTutorialState>(currentStepIndex);
   }
   // The one step's completion stores the passed flag and tells the finish event.
-  void CompleteCurrentStep() override { CompleteAndAnnounceFinish(FinishEvent); }
+  void CompleteCurrentStep() override {
+    if (tutorialSteps.empty()) return;
+    InstancedTutorialManager::CompleteCurrentStep();
+    AnnounceTutorialFinish(currentStepIndex, tutorialSteps.size(), FinishEvent);
+  }
 };
 using ThirdGamePlayTutorialState = ThirdGamePlayTutorialManager::ThirdGamePlayTutorialState;
+
+class FirstGamePlayTutorialManagerFactory
+    : public TutorialManagerFactoryOf<FirstGamePlayTutorialManager, FirstGamePlayTutorialStep> {
+ public:
+  using TutorialManagerFactoryOf::TutorialManagerFactoryOf;
+};
+
+// The second tutorial's ten steps take their configurer entries out of
+// order (entries 2-5, 12 and 13 are not used), and index 2 is the lost-life
+// warning, shown while the match screen's own player has no health left.
+class SecondGamePlayTutorialManagerFactory : public TarnwickTutorialManagerFactory<SecondGamePlayTutorialStep> {
+ public:
+  static constexpr int ConfigurerEntries[] = {0, 1, 6, 7, 8, 9, 10, 11, 14, 15};
+
+  explicit SecondGamePlayTutorialManagerFactory(std::shared_ptr<TarnwickTutorialConfigurerService> configurerService,
+                                                engine::PreferenceStore* preferences = nullptr)
+      : configurerService_(std::move(configurerService)), preferences_(preferences) {}
+  std::unique_ptr<TarnwickTutorialManager<SecondGamePlayTutorialStep>> CreateManager() override { return Create(); }
+  std::unique_ptr<SecondGamePlayTutorialManager> Create();
+
+ private:
+  std::shared_ptr<TarnwickTutorialConfigurerService> configurerService_;
+  engine::PreferenceStore* preferences_;
+};
+
+class ThirdGamePlayTutorialManagerFactory
+    : public TutorialManagerFactoryOf<ThirdGamePlayTutorialManager, ThirdGamePlayTutorialStep> {
+ public:
+  using TutorialManagerFactoryOf::TutorialManagerFactoryOf;
+};

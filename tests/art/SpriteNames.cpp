@@ -30,6 +30,7 @@
 #include "tournaments/boards/LeaderBoardDetailCardPooledView.h"
 #include "tournaments/boards/TopUserHelpPanel.h"
 #include "shop/ShopCurrency.h"
+#include "tutorials/TutorialSpeechBox.h"
 
 #include <vector>
 
@@ -199,6 +200,11 @@ void SpriteNames::collectComponents(const engine::GameObject& object, const std:
     if (const auto* tab = as<InventoryTabButton>(c)) {
       add(tab->Activated, where);
       add(tab->Deactivated, where);
+    }
+    if (const auto* speech = as<TutorialSpeechBox>(c)) {
+      for (const auto& s : speech->faces) {
+        if (s) add(*s, where);
+      }
     }
     if (const auto* currency = as<Modules::Shop::ShopCurrency>(c)) {
       for (const auto& [type, s] : currency->currencySprites) add(s, where);

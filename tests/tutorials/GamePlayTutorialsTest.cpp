@@ -17,7 +17,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/TestEngine.h"
-#include "tutorials/GamePlayTutorialFactories.h"
+#include "tutorials/GamePlayTutorialManagers.h"
 #include "tutorials/IGamePlayTutorialHost.h"
 
 namespace {
@@ -66,8 +66,7 @@ struct GamePlayTutorials : ::testing::Test {
     }));
   }
   std::unique_ptr<SecondGamePlayTutorialManager> second() {
-    return SecondGamePlayTutorialManagerFactory(SecondGamePLayTutorialConfigurerService::Default(), prefs.get())
-        .InternalCreateManaegr();
+    return SecondGamePlayTutorialManagerFactory(nullptr, prefs.get()).Create();
   }
 
   engine::testing::TestEngine t;
@@ -87,7 +86,7 @@ std::vector<bool> goesOnByItself(const Manager& manager) {
 }
 
 TEST_F(GamePlayTutorials, EachTutorialWaitsForItsScreenAfterTheStepsThatSaySo) {
-  auto first = FirstGamePlayTutorialManagerFactory(ConfigurerService::Default(), prefs.get()).InternalCreateManaegr();
+  auto first = FirstGamePlayTutorialManagerFactory(nullptr, prefs.get()).Create();
   std::vector<bool> expected(18, true);
   expected[10] = false;  // the opponent's second word moves it on
   EXPECT_EQ(goesOnByItself(*first), expected);
@@ -95,8 +94,7 @@ TEST_F(GamePlayTutorials, EachTutorialWaitsForItsScreenAfterTheStepsThatSaySo) {
   // rest of the match) and the menu's last step wait.
   EXPECT_EQ(goesOnByItself(*second()),
             (std::vector<bool>{true, false, false, true, true, true, true, false, true, false}));
-  auto third = ThirdGamePlayTutorialManagerFactory(ThirdGamePLayTutorialConfigurerService::Default(), prefs.get())
-                   .InternalCreateManaegr();
+  auto third = ThirdGamePlayTutorialManagerFactory(nullptr, prefs.get()).Create();
   EXPECT_EQ(goesOnByItself(*third), std::vector<bool>{true});
 }
 
@@ -153,8 +151,7 @@ TEST_F(GamePlayTutorials, TheChestsMessageStoresTheKeyStepSoARelaunchedMenuResum
 
 TEST_F(GamePlayTutorials, TheThirdTutorialTellsItsFinishOnceWhenItsStepCompletes) {
   auto make = [&] {
-    return ThirdGamePlayTutorialManagerFactory(ThirdGamePLayTutorialConfigurerService::Default(), prefs.get())
-        .InternalCreateManaegr();
+    return ThirdGamePlayTutorialManagerFactory(nullptr, prefs.get()).Create();
   };
   auto tutorial = make();
   tutorial->Start();
