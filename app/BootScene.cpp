@@ -63,6 +63,7 @@
 #include "tutorials/GamePlayTutorialOverlay.h"
 #include "tutorials/Highlighter.h"
 #include "tutorials/TutorialStepPrefab.h"
+#include "tutorials/TutorialsMasterConfigurersAddressableLoader.h"
 #include "tutorials/TutorialMasterManager.h"
 
 namespace app {
@@ -296,8 +297,9 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   store.Init(&settings.Marketplace.CafeBazaar,
              settings.ClientVersionHandler.buildEnvironment == BuildEnvironment::Dev);
   marketplace.addComponent<MarketplaceManager>();
-  engine::GameObject::create("TutorialMasterManager").addComponent<TutorialMasterManager>().preferences =
-      services.preferences;
+  engine::GameObject& tutorials = engine::GameObject::create("TutorialMasterManager");
+  tutorials.addComponent<TutorialMasterManager>().preferences = services.preferences;
+  tutorials.addComponent<TutorialsMasterConfigurersAddressableLoader>();
   GamePlayTutorialOverlay::Build(nullptr);
 
   buildServices(settings, services);

@@ -1,5 +1,5 @@
 #pragma once
-// What a tutorial step's overlay shows (9.102's controller family): the
+// The controller of a tutorial step's overlay, and what it shows: the
 // darkened screen, a pulsing ring around a copy of the step's target, and
 // the mascot's speech box; a tap on the ring (or anywhere, for a step
 // without a target) reports to the step. Each tutorial names its own
