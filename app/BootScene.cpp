@@ -63,7 +63,10 @@
 #include "tournaments/TournamentHelpPanel.h"
 #include "tournaments/boards/TopUserHelpPanel.h"
 #include "tournaments/boards/TournamentResetNotification.h"
+#include "tutorials/GamePlayTutorialOverlay.h"
 #include "tutorials/Highlighter.h"
+#include "tutorials/TutorialStepPrefab.h"
+#include "tutorials/TutorialsMasterConfigurersAddressableLoader.h"
 #include "tutorials/TutorialMasterManager.h"
 
 namespace app {
@@ -182,6 +185,7 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   addModalTemplates(resources);
   addWebViewTemplate(resources);
   Highlighter::AddTemplate(resources);
+  TutorialStepPrefab::AddTemplates(resources);
   TournamentHelpPanel::AddTemplate(resources);
   TopUserHelpPanel::AddTemplate(resources);
   SpecialOffersInitializer::AddTemplates(resources);
@@ -301,8 +305,10 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   marketplace.addComponent<MarketplaceManager>();
   // Its controller starts once the managers have booted.
   SpecialOffersInitializer::Create();
-  engine::GameObject::create("TutorialMasterManager").addComponent<TutorialMasterManager>().preferences =
-      services.preferences;
+  engine::GameObject& tutorials = engine::GameObject::create("TutorialMasterManager");
+  tutorials.addComponent<TutorialMasterManager>().preferences = services.preferences;
+  tutorials.addComponent<TutorialsMasterConfigurersAddressableLoader>();
+  GamePlayTutorialOverlay::Build(nullptr);
 
   buildServices(settings, services);
 

@@ -1,180 +1,260 @@
 #include "tutorials/Highlighter.h"
 
-#include <optional>
+#include <algorithm>
+#include <cmath>
 
-#include "core/localization/LocalizationController.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/Widgets.h"
-#include "tutorials/GamePlayTutorialManagers.h"
 
 namespace {
 
-using Tutorial = Highlighter::Tutorial;
+constexpr double kClosedNoticeSeconds = 2;
+// The ring starts this many times its size and closes in on the target.
+constexpr float kRingStartScale = 10;
+// The ring is this much wider than the target's larger side.
+constexpr float kRingMargin = 1.2f;
+constexpr float kPulseGrowth = 1.5f;
+constexpr double kPulseSeconds = 1;
 
-constexpr engine::Color kDim{0, 0, 0, 0.6f};
-constexpr engine::Color kBox{0.09f, 0.11f, 0.2f, 0.96f};
 
-// The current step of a running tutorial when it has not been completed yet.
-template <typename Manager>
-std::optional<int> waitingStep() {
-  const Manager* manager = Manager::Instance();
-  if (!manager || manager->isPassed) return std::nullopt;
-  const int index = manager->currentStepIndex;
-  if (index < 0 || index >= static_cast<int>(manager->tutorialSteps.size())) return std::nullopt;
-  if (manager->tutorialSteps[static_cast<std::size_t>(index)].completed) return std::nullopt;
-  return index;
-}
-
-template <typename Manager>
-void complete(int stepIndex) {
-  Manager* manager = Manager::Instance();
-  if (manager && !manager->isPassed && manager->currentStepIndex == stepIndex) manager->CompleteCurrentStep();
-}
-
-engine::GameObject* target(Tutorial tutorial) {
-  switch (tutorial) {
-    case Tutorial::First: return FirstGamePlayTutorialManager::Instance()->CurrentStepTarget();
-    case Tutorial::Second: return SecondGamePlayTutorialManager::Instance()->CurrentStepTarget();
-    case Tutorial::Third: return ThirdGamePlayTutorialManager::Instance()->CurrentStepTarget();
-    case Tutorial::None: break;
-  }
-  return nullptr;
-}
-
-// The button of a step's target when the player can press it now.
-engine::ui::Button* pressable(engine::GameObject* object) {
-  if (!object || !object->activeInHierarchy()) return nullptr;
-  engine::ui::Button* button = object->getComponent<engine::ui::Button>();
-  if (!button) button = object->getComponentInChildren<engine::ui::Button>();
-  return button && button->isActiveAndEnabled() && button->isInteractable() ? button : nullptr;
-}
-
-engine::GameObject& dimmed(engine::GameObject& parent, const char* name) {
-  engine::ui::Image& image = engine::ui::createImage(parent, name);
-  image.setColor(kDim);
-  return image.gameObject();
-}
-
-std::string text(const std::string& key) {
-  auto* localization = Modules::Notification::LocalizationController::Instance();
-  return localization ? localization->GetString(key) : key;
+// The control a confirmed highlight presses: the target's own button or the
+// first one under it.
+engine::ui::Button* buttonOf(engine::Transform* target) {
+  if (!target) return nullptr;
+  engine::GameObject& object = target->gameObject();
+  engine::ui::Button* button = object.getComponent<engine::ui::Button>();
+  return button ? button : object.getComponentInChildren<engine::ui::Button>(true);
 }
 
 }  // namespace
 
-std::string Highlighter::StepTextKey(Tutorial tutorial, int stepIndex) {
-  const char* name = tutorial == Tutorial::First    ? "FirstGamePlayTutorial"
-                     : tutorial == Tutorial::Second ? "SecondGamePlayTutorial"
-                                                    : "ThirdGamePlayTutorial";
-  return std::string(name) + "_" + std::to_string(stepIndex);
+void HighlighterMessageBox::ShowMessage(const std::string& message, HighlighterMessageType messageType,
+                                        const engine::Transform* highlighted, float yOffset) {
+  PlaceFor(highlighted, yOffset);
+  // The highlighter always shows its caller's text, even an empty one.
+  if (message.empty()) {
+    if (engine::ui::Text* text = messageText.get()) text->setText({});
+  }
+  Present(message, static_cast<int>(messageType));
 }
 
-void Highlighter::update() {
-  Shown waiting;
-  if (auto step = waitingStep<FirstGamePlayTutorialManager>()) {
-    waiting = {Tutorial::First, *step};
-  } else if (auto second = waitingStep<SecondGamePlayTutorialManager>()) {
-    waiting = {Tutorial::Second, *second};
-  } else if (auto third = waitingStep<ThirdGamePlayTutorialManager>()) {
-    waiting = {Tutorial::Third, *third};
-  }
-  if (waiting.tutorial == Tutorial::None) {
-    if (shown_.tutorial != Tutorial::None) hide();
-    return;
-  }
-  engine::ui::Button* button = pressable(target(waiting.tutorial));
-  if (waiting != shown_ || button != targetButton_.get()) {
-    show(waiting, button);
-  } else if (!textsLocalized_ && Modules::Notification::LocalizationController::LocalizationLoaded()) {
-    showTexts();
-  }
-  if (button) placeShades(*button);
+void Highlighter::awake() {
+  if (!instance_) instance_ = this;
 }
 
-void Highlighter::showTexts() {
-  textsLocalized_ = Modules::Notification::LocalizationController::LocalizationLoaded();
-  if (auto* label = message.get()) label->setText(text(StepTextKey(shown_.tutorial, shown_.step)));
-  if (auto* line = hint.get()) line->setText(text(TapToContinueKey));
+void Highlighter::onDestroy() {
+  if (instance_.get() == this) instance_ = nullptr;
 }
 
-void Highlighter::show(const Shown& step, engine::ui::Button* target) {
-  targetPressed_.disconnect();
-  shown_ = step;
-  targetButton_ = target;
-  // Added after the target's own listeners, so the key types its letter (or
-  // the word goes out) before the tutorial moves on.
-  if (target) targetPressed_ = target->onClick.add([this] { completeShown(); });
-  if (auto* area = tapArea.get()) area->setActive(!target);
-  for (auto& shade : shades) {
-    if (shade) shade->setActive(target != nullptr);
+void Highlighter::HighlightObject(engine::Transform& target, std::string message, HighlighterMessageType messageType,
+                                  bool canSkip, std::function<void()> onConfirmed, float yOffset, bool showDetective,
+                                  float delay, bool moreBackVisibility) {
+  startRoutine(HighlightObjectCo(&target, std::move(message), messageType, canSkip, std::move(onConfirmed), yOffset,
+                                 showDetective, delay, moreBackVisibility));
+}
+
+void Highlighter::ShowMessage(std::string message, HighlighterMessageType messageType,
+                              std::function<void()> onClosed, float yOffset, float delay, bool moreBackVisibility) {
+  startRoutine(ShowMessageCo(std::move(message), messageType, std::move(onClosed), yOffset, delay, moreBackVisibility));
+}
+
+engine::Routine Highlighter::HighlightObjectCo(engine::Ref<engine::Transform> target, std::string message,
+                                               HighlighterMessageType messageType, bool canSkip,
+                                               std::function<void()> onConfirmed, float yOffset, bool showDetective,
+                                               float delay, bool moreBackVisibility) {
+  setBackgroundTappable(false);
+  setRingTappable(false);
+  if (auto* background = highlighterBackground.get()) {
+    if (auto* button = background->gameObject().getComponent<engine::ui::Button>()) {
+      button->onClick.clear();
+      if (canSkip) button->onClick.add([this] { OnConfirm(); });
+    }
   }
-  if (auto* box = messageBox.get()) box->setActive(true);
-  if (auto* line = hint.get()) line->gameObject().setActive(!target);
-  showTexts();
-}
-
-void Highlighter::hide() {
-  targetPressed_.disconnect();
-  targetButton_ = nullptr;
-  shown_ = {};
-  if (auto* area = tapArea.get()) area->setActive(false);
-  for (auto& shade : shades) {
-    if (shade) shade->setActive(false);
+  callback = std::move(onConfirmed);
+  if (auto* container = highlighterContainer.get()) container->setActive(true);
+  if (delay > 0) co_await engine::waitSeconds(delay);
+  // Without canSkip the darkness has no action and only blocks taps.
+  setBackgroundTappable(true);
+  engine::Transform* place = target.get();
+  if (!place) {
+    // The control went during the delay: nothing to ring, so nothing is left up.
+    engine::Log::warning("The highlighter's target is gone; the highlight is not shown");
+    DisableObjects();
+    co_return;
   }
-  if (auto* box = messageBox.get()) box->setActive(false);
-}
-
-// Four dimmed strips leave the target's rectangle open: below, above, then
-// left and right of it between the two.
-void Highlighter::placeShades(const engine::ui::Button& target) {
-  const engine::Rect screen = transform().worldRect();
-  const engine::Rect hole = target.transform().worldRect();
-  const float left = hole.x - screen.x, right = hole.xMax() - screen.x;
-  const float bottom = hole.y - screen.y, top = hole.yMax() - screen.y;
-  const engine::Rect strips[4] = {
-      {0, 0, screen.width, bottom},
-      {0, top, screen.width, screen.height - top},
-      {0, bottom, left, top - bottom},
-      {right, bottom, screen.width - right, top - bottom},
-  };
-  for (std::size_t i = 0; i < shades.size(); ++i) {
-    engine::GameObject* shade = shades[i].get();
-    if (!shade) continue;
-    engine::Transform& place = shade->transform();
-    place.setAnchoredPosition({strips[i].x, strips[i].y});
-    place.setSizeDelta({std::max(0.f, strips[i].width), std::max(0.f, strips[i].height)});
+  InitializeObjects(*place);
+  AnimateHighlighter(true, moreBackVisibility);
+  if (auto* box = highlighterMessageBox.get()) {
+    box->gameObject().setActive(showDetective);
+    if (showDetective) box->ShowMessage(message, messageType, highlightedObject.get(), yOffset);
   }
 }
 
-void Highlighter::OnTap() {
-  if (shown_.tutorial != Tutorial::None && !targetButton_) completeShown();
-}
-
-void Highlighter::completeShown() {
-  const Shown step = shown_;
-  switch (step.tutorial) {
-    case Tutorial::First: complete<FirstGamePlayTutorialManager>(step.step); break;
-    case Tutorial::Second: complete<SecondGamePlayTutorialManager>(step.step); break;
-    case Tutorial::Third: complete<ThirdGamePlayTutorialManager>(step.step); break;
-    case Tutorial::None: break;
+engine::Routine Highlighter::ShowMessageCo(std::string message, HighlighterMessageType messageType,
+                                           std::function<void()> onClosed, float yOffset, float delay,
+                                           bool moreBackVisibility) {
+  setBackgroundTappable(false);
+  callback = std::move(onClosed);
+  if (auto* container = highlighterContainer.get()) container->setActive(true);
+  if (delay > 0) co_await engine::waitSeconds(delay);
+  setBackgroundTappable(true);
+  if (auto* background = highlighterBackground.get()) {
+    if (auto* button = background->gameObject().getComponent<engine::ui::Button>()) {
+      button->onClick.clear();
+      button->onClick.add([this] { OnMessageConfirm(); });
+    }
+  }
+  AnimateHighlighter(false, moreBackVisibility);
+  if (auto* box = highlighterMessageBox.get()) {
+    box->gameObject().setActive(true);
+    box->ShowMessage(message, messageType, highlightedObject.get(), yOffset);
   }
 }
 
-void Highlighter::onDisable() { hide(); }
+void Highlighter::InitializeObjects(engine::Transform& target) {
+  highlightedObject = &target;
+  if (auto* old = objectClone.get()) engine::destroy(*old);
+  objectClone = nullptr;
+  if (auto* container = highlighterContainer.get()) {
+    engine::GameObject& copy = target.gameObject().clone(container, true);
+    engine::Transform& place = copy.transform();
+    const engine::Rect size = target.rect();
+    place.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    place.setSize({size.width, size.height});
+    place.setPosition(target.position());
+    objectClone = &copy;
+  }
+  if (auto* ring = highlighterRing.get()) {
+    ring->gameObject().setActive(true);
+    ring->onClick.clear();
+    ring->onClick.add([this] { OnConfirm(); });
+  }
+}
+
+void Highlighter::AnimateHighlighter(bool withRing, bool moreBackVisibility) {
+  isAnyMessageShowing_ = true;
+  if (disabledRoutine_) stopRoutine(disabledRoutine_);
+  disabledRoutine_ = {};
+  if (withRing) {
+    const engine::Transform* target = highlightedObject.get();
+    const engine::Rect size = target ? target->rect() : engine::Rect{};
+    const float larger = std::max(std::fabs(size.width), std::fabs(size.height));
+    if (auto* ring = highlighterRing.get()) {
+      ring->gameObject().setAsLastSibling();
+      ring->transform().setLocalScale({kRingStartScale, kRingStartScale, 1});
+    }
+    AnimateRing(larger / RingSize * kRingMargin);
+  }
+  if (auto* background = highlighterBackground.get()) {
+    fade_.kill();
+    fade_ = engine::ui::fade(*background, moreBackVisibility ? LightBackgroundAlpha : BackgroundAlpha,
+                             highlighterAnimationDuration);
+  }
+}
+
+void Highlighter::AnimateRing(float scale) {
+  engine::ui::Button* ring = highlighterRing.get();
+  if (!ring) return;
+  if (pulseEverStarted_) {
+    pulse_.kill();
+    ringTween_.kill();
+  }
+  engine::Transform& place = ring->transform();
+  if (const engine::Transform* target = highlightedObject.get()) place.setPosition(target->position());
+  ringScale_ = scale;
+  engine::Ref<Highlighter> self(this);
+  ringTween_ = engine::tween::scale(place, engine::Vec3{scale, scale, 1}, highlighterAnimationDuration)
+                   .onComplete([self, scale] {
+                     Highlighter* highlighter = self.get();
+                     engine::ui::Button* settled = highlighter ? highlighter->highlighterRing.get() : nullptr;
+                     if (!settled) return;
+                     highlighter->setRingTappable(true);
+                     highlighter->pulseEverStarted_ = true;
+                     const float grown = scale * kPulseGrowth;
+                     highlighter->pulse_ =
+                         engine::tween::scale(settled->transform(), engine::Vec3{grown, grown, 1}, kPulseSeconds)
+                             .setLoops(-1, engine::tween::LoopType::Yoyo);
+                   });
+}
+
+void Highlighter::OnConfirm() {
+  DisableObjects();
+  if (auto* background = highlighterBackground.get()) {
+    if (auto* button = background->gameObject().getComponent<engine::ui::Button>()) button->onClick.clear();
+  }
+  if (auto* ring = highlighterRing.get()) ring->onClick.clear();
+  if (auto* copy = objectClone.get()) engine::destroy(*copy);
+  objectClone = nullptr;
+  // The tap acts on the real control.
+  if (engine::ui::Button* real = buttonOf(highlightedObject.get())) real->onClick();
+  if (callback) {
+    auto run = callback;
+    run();
+  }
+}
+
+void Highlighter::OnMessageConfirm() {
+  DisableObjects();
+  if (auto* background = highlighterBackground.get()) {
+    if (auto* button = background->gameObject().getComponent<engine::ui::Button>()) button->onClick.clear();
+  }
+  if (callback) {
+    auto run = callback;
+    run();
+  }
+}
+
+void Highlighter::DisableObjects() {
+  if (auto* box = highlighterMessageBox.get()) box->gameObject().setActive(false);
+  if (auto* ring = highlighterRing.get()) ring->gameObject().setActive(false);
+  pulse_.kill();
+  ringTween_.kill();
+  if (auto* container = highlighterContainer.get()) container->setActive(false);
+  fade_.kill();
+  if (auto* background = highlighterBackground.get()) {
+    engine::Color color = background->color();
+    color.a = 0;
+    background->setColor(color);
+  }
+  isAnyMessageShowing_ = false;
+  if (disabledRoutine_) stopRoutine(disabledRoutine_);
+  disabledRoutine_ = startRoutine(NoticeDisabled());
+}
+
+engine::Routine Highlighter::NoticeDisabled() {
+  co_await engine::waitSeconds(kClosedNoticeSeconds);
+  disabledRoutine_ = {};
+  if (onHighlighterDisabled_) onHighlighterDisabled_();
+}
+
+void Highlighter::setBackgroundTappable(bool tappable) {
+  if (auto* background = highlighterBackground.get()) {
+    if (auto* button = background->gameObject().getComponent<engine::ui::Button>()) button->setInteractable(tappable);
+  }
+}
+
+void Highlighter::setRingTappable(bool tappable) {
+  if (auto* ring = highlighterRing.get()) ring->setInteractable(tappable);
+}
 
 void Highlighter::onCloned(const engine::CloneMap& map) {
-  tapArea = map.resolve(tapArea);
-  for (auto& shade : shades) shade = map.resolve(shade);
-  messageBox = map.resolve(messageBox);
-  message = map.resolve(message);
-  hint = map.resolve(hint);
-  targetButton_ = nullptr;
-  targetPressed_ = {};
-  shown_ = {};
-  textsLocalized_ = false;
+  highlighterContainer = map.resolve(highlighterContainer);
+  highlighterRing = map.resolve(highlighterRing);
+  highlighterMessageBox = map.resolve(highlighterMessageBox);
+  highlighterBackground = map.resolve(highlighterBackground);
+  highlightedObject = nullptr;
+  objectClone = nullptr;
+  callback = nullptr;
+  pulseEverStarted_ = false;
+  ringTween_ = {};
+  pulse_ = {};
+  fade_ = {};
 }
 
 engine::GameObject& Highlighter::Build(engine::GameObject* parent) {
@@ -185,50 +265,44 @@ engine::GameObject& Highlighter::Build(engine::GameObject* parent) {
   auto& canvas = root.getOrAddComponent<ui::Canvas>();
   canvas.setOverrideSorting(true);
   canvas.setSortingLayerName("Overlay");
-  canvas.setSortingOrder(90);  // over the panels and the connection notice, under the popups
+  canvas.setSortingOrder(95);  // over the panels and the tutorials' overlays, under the popups
   auto& highlighter = root.addComponent<Highlighter>();
 
-  GameObject& area = dimmed(root, "TapArea");
-  area.transform().stretch();
-  area.addComponent<HighlighterTapArea>().highlighter = &highlighter;
-  area.setActive(false);
-  highlighter.tapArea = &area;
+  GameObject& container = GameObject::create("HighlighterContainer", &root);
+  container.transform().stretch();
+  highlighter.highlighterContainer = &container;
 
-  for (auto& shade : highlighter.shades) {
-    GameObject& strip = dimmed(root, "Shade");
-    strip.transform().setAnchors({0, 0}, {0, 0});
-    strip.transform().setPivot({0, 0});
-    strip.setActive(false);
-    shade = &strip;
-  }
+  ui::Image& background = ui::createImage(container, "HighlighterBackground");
+  background.transform().stretch();
+  background.setColor({0, 0, 0, 0});
+  background.gameObject().addComponent<ui::Button>().setInteractable(false);
+  highlighter.highlighterBackground = &background;
 
-  ui::Image& box = ui::createImage(root, "MessageBox");
-  // The art's dark message card, drawn at about this box's size.
-  box.setSprite(ui::Sprite{"TutorialMessageBox", "TutorialMessageBox", {0, 0, 970, 400}, {0.5f, 0.5f}, {}, kBox});
-  box.setRaycastTarget(false);
-  box.transform().setAnchors({0.05f, 0.6f}, {0.95f, 0.82f});
-  box.transform().setSizeDelta({0, 0});
-  ui::Text& label = ui::createText(box.gameObject(), "Message");
-  // Clear of the picture's lip and pointer along its bottom edge.
-  label.transform().stretch(40, 130, 40, 30);
-  label.setFontSize(46);
-  label.setColor(Color::white());
-  label.setAlignment(ui::TextAlignment::Center);
-  label.setWordWrapping(true);
-  label.setRaycastTarget(false);
-  ui::Text& tap = ui::createText(box.gameObject(), "Hint");
-  tap.transform().setAnchors({0, 0}, {1, 0});
-  tap.transform().setPivot({0.5f, 0});
-  tap.transform().setAnchoredPosition({0, 60});
-  tap.transform().setSizeDelta({-80, 60});
-  tap.setFontSize(34);
-  tap.setColor({1, 0.85f, 0.4f, 1});
-  tap.setAlignment(ui::TextAlignment::Center);
-  tap.setRaycastTarget(false);
-  box.gameObject().setActive(false);
-  highlighter.messageBox = &box.gameObject();
-  highlighter.message = &label;
-  highlighter.hint = &tap;
+  ui::Button& ring = ui::createButton(container, "HighlighterRing");
+  ring.transform().setSize({RingSize, RingSize});
+  if (auto* face = ring.gameObject().getComponent<ui::Image>()) face->setSprite(tutorialArt("HighlighterRing", 600, 600));
+  ring.setInteractable(false);
+  ring.gameObject().setActive(false);
+  highlighter.highlighterRing = &ring;
+
+  GameObject& boxObject = GameObject::create("HighlighterMessageBox", &container);
+  boxObject.transform().setAnchors({0, 0.5f}, {1, 0.5f});
+  boxObject.transform().setSizeDelta({0, 560});
+  auto& box = boxObject.addComponent<HighlighterMessageBox>();
+  box.BuildParts();
+  auto anchorAt = [&container](const char* name, float y) -> Transform& {
+    GameObject& mark = GameObject::create(name, &container);
+    mark.transform().setAnchors({0.5f, y}, {0.5f, y});
+    mark.transform().setSize({10, 10});
+    return mark.transform();
+  };
+  box.topPosition = &anchorAt("TopPosition", 0.8f);
+  box.botPosition = &anchorAt("BotPosition", 0.2f);
+
+  boxObject.setActive(false);
+  highlighter.highlighterMessageBox = &box;
+
+  container.setActive(false);
   return root;
 }
 

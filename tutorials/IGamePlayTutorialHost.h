@@ -16,4 +16,6 @@ class IGamePlayTutorialHost {
   virtual void HandleThirdGamePLayTutorialStepChanged(int stepIndex) = 0;
   virtual void HandleThirdGamePlayTutorialStepCompleted(int stepIndex) = 0;
   virtual void HandleThirdGamePlayTutorialFinished() = 0;
+  // The screen's own player has no health left (the second tutorial's warning).
+  virtual bool IsMainUserOutOfHealth() const { return false; }
 };

@@ -75,6 +75,9 @@ class ControlApi {
         const { userId, ...use } = parseJson(body);
         return { use: app.games.powerUps.useByOpponent(userId, use) };
       },
+      // The scripted tutorial matches of one mode (tutorial-scripts.js).
+      'GET tutorials': () => ({ tutorials: app.games.tutorials.describe() }),
+      'POST tutorials': (body) => ({ tutorials: app.games.tutorials.set(parseJson(body)) }),
       'POST games/expire-turn': (body) => ({ game: app.games.describe(app.games.expireTurn(parseJson(body).userId)) }),
       // A player still searching (a test that ended mid-search) stops waiting,
       // so that no later player is paired with it.

@@ -9,6 +9,7 @@ const { words: WORD_LIST } = require('../data/words.json');
 const { user: userForReward, coinReward } = require('./operations/catalogue');
 const { PowerUps } = require('./power-ups');
 const knockout = require('./operations/knockout');
+const { TutorialScripts, TUTORIAL_MODES } = require('./tutorial-scripts');
 
 const WORD_LENGTH = 4;
 const ROWS_PER_PLAYER = 6;
@@ -20,7 +21,6 @@ const LEAGUE_WOOD = 1;
 // The tutorial matches' scripted hidden words (the words their last steps
 // spell key by key), unless the control API sets one.
 const TUTORIAL_WORDS = { 2: 'کلمه', 3: 'شروع' };
-const TUTORIAL_MODES = [2, 3, 5];
 const BOT_NAMES = ['رباتِ آرام', 'رباتِ زیرک', 'رباتِ تند'];
 
 const DEFAULT_SETTINGS = {
@@ -71,6 +71,7 @@ class Games {
     this.current = new Map(); // userId -> the player's newest game
     this.waiting = new Map(); // userId -> {mode, difficulty, timer}
     this.powerUps = new PowerUps({ games: this });
+    this.tutorials = new TutorialScripts({ checkWord });
   }
 
   // Control API: {word, botWords, turnMs, botDelayMs, matchDelayMs, graceMs, autoMatch}.
@@ -146,8 +147,11 @@ class Games {
     return this.current.get(userId) ?? null;
   }
 
-  createGame([first, second], mode, difficulty) {
-    const hidden = [...(this.settings.word ?? TUTORIAL_WORDS[mode] ?? WORD_LIST[this.random(WORD_LIST.length)])];
+  createGame(players, mode, difficulty) {
+    const script = this.tutorials.forMode(mode);
+    const [first, second] = this.tutorials.seats(script, players);
+    const hidden = [...(script.word ?? this.settings.word ?? TUTORIAL_WORDS[mode] ?? WORD_LIST[this.random(WORD_LIST.length)])];
+    const botWords = script.botWords ?? this.settings.botWords;
     const users = [first, second].map((player, index) =>
       player
         ? { account: player, bot: false }
@@ -169,7 +173,8 @@ class Games {
       finished: false,
       result: null,
       emojis: [], // {castId, userId, emojiId}
-      botWords: this.settings.botWords ? [...this.settings.botWords] : null,
+      botWords: botWords ? [...botWords] : null,
+      script,
       timer: null,
       botTimer: null,
     };
@@ -219,11 +224,13 @@ class Games {
     game.busy = false;
     game.extraMs = 0;
     game.startDate = this.now();
+    this.tutorials.onTurnStart(game);
     game.timer = setTimeout(() => this.timeOut(game), game.turnMs + this.settings.graceMs);
     game.timer.unref?.();
     const user = game.users[game.turnIndex];
     if (user.bot) {
-      game.botTimer = setTimeout(() => this.botPlays(game, user), Math.min(this.settings.botDelayMs, game.turnMs));
+      const delay = this.tutorials.botDelay(game, this.settings.botDelayMs);
+      game.botTimer = setTimeout(() => this.botPlays(game, user), Math.min(delay, game.turnMs));
       game.botTimer.unref?.();
     }
   }
@@ -284,7 +291,10 @@ class Games {
     if (game.finished) return;
     const user = game.users[game.turnIndex];
     user.health -= 1;
-    if (user.health <= 0) {
+    if (user.health <= 0 && this.tutorials.keepsPlaying(game, user)) {
+      user.health = 0;
+      this.nextTurn(game);
+    } else if (user.health <= 0) {
       user.health = 0;
       this.finish(game, game.users.filter((u) => u !== user), [user]);
     } else {
@@ -365,14 +375,17 @@ class Games {
   // A player of a tutorial match reads a tutorial step: the running turn's
   // time stops until the player proceeds, which starts the turn's time anew.
   // Outside tutorial matches, and once the match is over, nothing changes.
-  tutorialBusy(game) {
+  // `transport` ("rest" or "socket") is counted for the match either way.
+  tutorialBusy(game, transport) {
+    this.tutorials.recordPause(game, 'tutorial_busy', transport);
     if (game.finished || !TUTORIAL_MODES.includes(game.mode) || game.busy) return false;
     clearTimeout(game.timer);
     game.busy = true;
     return true;
   }
 
-  tutorialProceed(game) {
+  tutorialProceed(game, transport) {
+    this.tutorials.recordPause(game, 'tutorial_proceed', transport);
     if (game.finished || !game.busy) return false;
     game.busy = false;
     clearTimeout(game.timer);
@@ -448,6 +461,7 @@ class Games {
       currentTurnUserId: game.finished ? null : game.users[game.turnIndex].account.userId,
       finished: game.finished,
       busy: Boolean(game.busy),
+      pauses: this.tutorials.describePauses(game),
       exposed: [...(game.exposed ?? [])],
       result: game.result,
       emojis: game.emojis.map((e) => ({ ...e })),

@@ -316,7 +316,7 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   bool isSecondGPTutorialFinalStepProcessed = false;
 
   void HandleFirstGamePlayTutorialStepChanged(int stepIndex) override;
-  void HandleFirstGamePlayTutorialStepCompleted(int) override {}
+  void HandleFirstGamePlayTutorialStepCompleted(int stepIndex) override;
   void HandleFirstGamePlayTutorialFinished() override {}
   void HandleSecondGamePLayTutorialStepChanged(int stepIndex) override;
   void HandleSecondGamePlayTutorialStepCompleted(int stepIndex) override;
@@ -324,6 +324,7 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   void HandleThirdGamePLayTutorialStepChanged(int stepIndex) override;
   void HandleThirdGamePlayTutorialStepCompleted(int stepIndex) override;
   void HandleThirdGamePlayTutorialFinished() override {}
+  bool IsMainUserOutOfHealth() const override { return CurrentInGameMainUser && CurrentInGameMainUser->health <= 0; }
 
   engine::GameObject* GetFirstGamePlayTutorialTarget(int state) const;
   engine::GameObject* GetSecondGamePlayTutorialTarget(int state) const;
@@ -358,6 +359,8 @@ class GamePanel : public engine::Behaviour, public IGamePlayTutorialHost {
   engine::Connection secondStepWatcher_;
   engine::RoutineHandle proceedRoutine_;
   engine::tween::Tween busyCall_;
+  // The opponent's second word came while the first tutorial's step 10 showed.
+  bool firstTutorialAnswerSeen_ = false;
   // ---- end of tutorial hooks ---------------------------------------------
 };
 

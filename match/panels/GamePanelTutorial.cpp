@@ -65,6 +65,7 @@ void GamePanel::subscribeTutorial() {
   if (tutorialSubscribed_) return;
   tutorialSubscribed_ = true;
   tutorialOponentResponse.reset();
+  firstTutorialAnswerSeen_ = false;
   setTutorialSlots(true);
 
   auto* master = TutorialMasterManager::Instance();
@@ -138,9 +139,17 @@ bool GamePanel::holdTutorialOpponentStatus(const GameStatus& status, const std::
   }
   if (first && words == 2 && firstTutorial &&
       firstTutorial->currentStepIndex == FirstGamePlayTutorialManager::WaitingStep) {
+    // This turn is not handled again: when the player has not finished
+    // reading step 10 yet, its completion starts the next step.
+    firstTutorialAnswerSeen_ = true;
     firstTutorial->StartNextStep();
   }
   return false;
+}
+
+void GamePanel::HandleFirstGamePlayTutorialStepCompleted(int stepIndex) {
+  if (stepIndex != FirstGamePlayTutorialManager::WaitingStep || !firstTutorialAnswerSeen_) return;
+  if (auto* tutorial = running<FirstGamePlayTutorialManager>()) tutorial->StartNextStep();
 }
 
 void GamePanel::releaseHeldStatus() {

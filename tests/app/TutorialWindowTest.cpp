@@ -13,7 +13,7 @@
 #include "match/panels/GamePanel.h"
 #include "network/dto/GameResult.h"
 #include "network/ServerAndData/UserData.h"
-#include "tutorials/Highlighter.h"
+#include "tutorials/GamePlayTutorialOverlay.h"
 #include "tutorials/TutorialMasterManager.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@
 namespace {
 
 using engine::Vec2;
-using Tutorial = Highlighter::Tutorial;
+using Tutorial = GamePlayTutorialOverlay::Tutorial;
 
 constexpr engine::Rect kScreen{0, 0, 1080, 1920};
 
@@ -36,15 +36,15 @@ class TutorialWindow : public apptest::WindowSession {
     boot(control.url());
   }
 
-  Highlighter* highlighter() {
-    auto found = t.engine().findObjectsOfType<Highlighter>();
+  GamePlayTutorialOverlay* highlighter() {
+    auto found = t.engine().findObjectsOfType<GamePlayTutorialOverlay>();
     return found.empty() ? nullptr : found.front();
   }
   Panels::GamePanel& panel() { return *Panels::GamePanel::instance; }
 
   bool reachStep(int step, int maxMs = 30000) {
     return framesUntil([&] {
-      Highlighter* h = highlighter();
+      GamePlayTutorialOverlay* h = highlighter();
       return h && h->shownTutorial() == Tutorial::First && h->shownStep() == step;
     }, maxMs);
   }
@@ -92,7 +92,7 @@ TEST_F(TutorialWindow, TheFirstTutorialIsPlayedWithTheMouseAsAtThePhonesSize) {
   ASSERT_TRUE(reachStep(0, 90000)) << engine::testing::dumpScene(t.engine());
   ASSERT_GT(window->picture().width(), 540) << "the window is the phone's size: the test shows nothing";
   // The dimmed screen and the step's text lie on the screen as drawn.
-  Highlighter& h = *highlighter();
+  GamePlayTutorialOverlay& h = *highlighter();
   const engine::Rect area = h.tapArea->transform().worldRect();
   EXPECT_EQ(area, kScreen) << "the dimmed screen is at " << area.x << "," << area.y << " " << area.width << "x"
                            << area.height;

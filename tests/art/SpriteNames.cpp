@@ -33,6 +33,7 @@
 #include "tournaments/boards/TopUserHelpPanel.h"
 #include "shop/ShopCurrency.h"
 #include "shop/SpecialOffersViews.h"
+#include "tutorials/TutorialSpeechBox.h"
 
 #include <vector>
 
@@ -220,6 +221,11 @@ void SpriteNames::collectComponents(const engine::GameObject& object, const std:
     if (const auto* tab = as<InventoryTabButton>(c)) {
       add(tab->Activated, where);
       add(tab->Deactivated, where);
+    }
+    if (const auto* speech = as<TutorialSpeechBox>(c)) {
+      for (const auto& s : speech->faces) {
+        if (s) add(*s, where);
+      }
     }
     if (const auto* currency = as<Modules::Shop::ShopCurrency>(c)) {
       for (const auto& [type, s] : currency->currencySprites) add(s, where);

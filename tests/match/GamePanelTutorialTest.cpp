@@ -80,6 +80,7 @@ TEST_F(TutorialMatch, FirstTutorialHoldsTheOpponentsFirstWordUntilItsNinthStep) 
   EXPECT_FALSE(panel->InfoButton->interactable());
 
   for (int step = 0; step < 5; ++step) tutorial->CompleteCurrentStep();
+  EXPECT_EQ(busySent(), 6) << "each step's start tells the server the player reads";
   socketStatus(status(2, "bot", 1, 0));
   // The opponent's first word while the tutorial explains: kept, not drawn,
   // the newest copy (here over REST) replacing the older.
@@ -89,7 +90,8 @@ TEST_F(TutorialMatch, FirstTutorialHoldsTheOpponentsFirstWordUntilItsNinthStep) 
   EXPECT_FALSE(opponentRowDrawn());
   ASSERT_TRUE(panel->tutorialOponentResponse);
   EXPECT_EQ(panel->tutorialOponentResponse->EventName, "game_current_status");
-  EXPECT_EQ(busySent(), 0);  // only the second tutorial tells the server
+  t.runFor(3);
+  EXPECT_EQ(busySent(), 6);  // only the second tutorial tells the server of a held word
 
   tutorial->CompleteCurrentStep();  // to step 6: the legend pauses the timer
   EXPECT_TRUE(timerPaused());
@@ -112,6 +114,31 @@ TEST_F(TutorialMatch, FirstTutorialHoldsTheOpponentsFirstWordUntilItsNinthStep) 
   EXPECT_EQ(tutorial->currentStepIndex, 10);
   socketStatus(status(5, "me", 2, 2));
   EXPECT_EQ(tutorial->currentStepIndex, 11);
+}
+
+// Plays the first tutorial to its step 10 with the opponent's first word drawn.
+FirstGamePlayTutorialManager* reachFirstTutorialStep10(TutorialMatch& match) {
+  match.start(GameMode::First_GamePlay_TUTORIAL);
+  match.socketStatus(TutorialMatch::status(1, "me"));
+  auto* tutorial = FirstGamePlayTutorialManager::Instance();
+  if (!tutorial) return nullptr;
+  for (int step = 0; step < 5; ++step) tutorial->CompleteCurrentStep();
+  match.socketStatus(TutorialMatch::status(3, "me", 1, 1));
+  while (tutorial->currentStepIndex < 10) tutorial->CompleteCurrentStep();
+  return tutorial;
+}
+
+TEST_F(TutorialMatch, FirstTutorialStartsStep11WhenTheOpponentsSecondWordCameWhileStep10WasShown) {
+  auto* tutorial = reachFirstTutorialStep10(*this);
+  ASSERT_NE(tutorial, nullptr);
+  // The player's turn ran out, the opponent answered: that turn is handled
+  // now and never again, while the player still reads step 10.
+  socketStatus(status(5, "me", 1, 2));
+  socketStatus(status(5, "me", 1, 2));
+  EXPECT_EQ(tutorial->currentStepIndex, 10);
+  tutorial->CompleteCurrentStep();
+  EXPECT_EQ(tutorial->currentStepIndex, 11);
+  EXPECT_NE(tutorial->tutorialSteps[11]->state, StepState::IsCompleted);
 }
 
 TEST_F(TutorialMatch, FirstTutorialStepsHighlightTheirKeysAndTheSubmitKey) {
@@ -150,20 +177,22 @@ TEST_F(TutorialMatch, SecondTutorialTellsTheServerItIsReadingAndProceedsAfterIts
   EXPECT_TRUE(log.contains("Design event: FTUE:4:Second Game Start:0 (1)"));
   EXPECT_TRUE(timerPaused());
 
+  EXPECT_EQ(busySent(), 1) << "step 0's start";
   restStatus(status(2, "bot", 1, 0));
   restStatus(status(3, "me", 1, 1));
   t.runFor(1);
   restStatus(status(3, "me", 1, 1));  // the next poll holds it again
   EXPECT_FALSE(opponentRowDrawn());
   t.runFor(0.9);
-  EXPECT_EQ(busySent(), 0);
+  EXPECT_EQ(busySent(), 1);
   t.runFor(0.2);
-  EXPECT_EQ(busySent(), 1);
+  EXPECT_EQ(busySent(), 2);
   t.runFor(3);
-  EXPECT_EQ(busySent(), 1);
+  EXPECT_EQ(busySent(), 2);
 
   tutorial->CompleteCurrentStep();  // to step 1: the timer stays paused
   EXPECT_TRUE(timerPaused());
+  EXPECT_EQ(busySent(), 3);
   EXPECT_EQ(proceedSent(), 0);
   tutorial->CompleteCurrentStep();  // step 1 done: the held word goes on
   t.step();
@@ -178,7 +207,7 @@ TEST_F(TutorialMatch, SecondTutorialTellsTheServerItIsReadingAndProceedsAfterIts
   restStatus(status(5, "me", 2, 1));
   EXPECT_EQ(panel->currentTurnCache, 5);
   t.runFor(3);
-  EXPECT_EQ(busySent(), 1);
+  EXPECT_EQ(busySent(), 3);
   EXPECT_EQ(proceedSent(), 1);
 }
 
@@ -194,7 +223,7 @@ TEST_F(TutorialMatch, SecondTutorialSendsNoBusyOnceThePlayerHasReadOn) {
   tutorial->CompleteCurrentStep();  // read on before the 2 s are over
   t.runFor(3);
   EXPECT_EQ(proceedSent(), 1);
-  EXPECT_EQ(busySent(), 0);
+  EXPECT_EQ(busySent(), 2);  // the two messages' starts, none for the held word
   EXPECT_TRUE(opponentRowDrawn());
 }
 
@@ -269,7 +298,7 @@ TEST_F(TutorialMatch, HidingTheScreenDropsTheHeldWordAndTheBusyCall) {
   hide();
   EXPECT_FALSE(panel->tutorialOponentResponse);
   t.runFor(3);
-  EXPECT_EQ(busySent(), 0);
+  EXPECT_EQ(busySent(), 1);  // step 0's start only
 }
 
 TEST_F(TutorialMatch, OutsideTheTutorialsTheInformationAndEmojiButtonsAreThere) {

@@ -27,7 +27,7 @@
 #include "network/Common/GameLinks.h"
 #include "powerups/PowerUpDeckController.h"
 #include "tests/support/ScreenLegibility.h"
-#include "tutorials/Highlighter.h"
+#include "tutorials/GamePlayTutorialOverlay.h"
 #include "tutorials/TutorialMasterManager.h"
 
 namespace {
@@ -35,7 +35,7 @@ namespace {
 using engine::ui::testing::click;
 using Modules::Network::Socket::IO::SocketIO3Response;
 using Panels::GamePanel;
-using Tutorial = Highlighter::Tutorial;
+using Tutorial = GamePlayTutorialOverlay::Tutorial;
 
 // The keyboard of these matches: the letters of the tutorials' words and a few more.
 const std::vector<std::string> kLetters{"س", "ل", "ا", "م", "ک", "ه", "ب", "ت", "ش", "ر", "و", "ع"};
@@ -66,7 +66,7 @@ class TutorialOverlayTest : public ::testing::Test {
     auto& canvas = engine::ui::Canvas::createRoot("Canvas");
     stack_ = &canvas.gameObject().addComponent<engine::PanelStack>();
     engine::GameObject::create("NotificationPusher", &canvas.gameObject()).addComponent<NotificationPusher>();
-    highlighter = Highlighter::Build(nullptr).getComponent<Highlighter>();
+    highlighter = GamePlayTutorialOverlay::Build(nullptr).getComponent<GamePlayTutorialOverlay>();
     t.step();
   }
   ~TutorialOverlayTest() override {
@@ -139,7 +139,7 @@ class TutorialOverlayTest : public ::testing::Test {
   int passed(const char* key) const { return prefs_->getInt(key, 0); }
 
   engine::testing::TestEngine t;
-  Highlighter* highlighter = nullptr;
+  GamePlayTutorialOverlay* highlighter = nullptr;
   GamePanel* panel = nullptr;
 
  private:
@@ -166,7 +166,7 @@ TEST_F(TutorialOverlayTest, TheFirstTutorialIsPlayedToItsEndAndThePlayerLosesNoT
   ASSERT_TRUE(shows(Tutorial::First, 1));
   EXPECT_TRUE(highlighter->waitsForTarget());
   // The step's text from the string table, not its key.
-  EXPECT_NE(highlighter->message->text(), Highlighter::StepTextKey(Tutorial::First, 1));
+  EXPECT_NE(highlighter->message->text(), GamePlayTutorialOverlay::StepTextKey(Tutorial::First, 1));
   EXPECT_FALSE(highlighter->message->text().empty());
   // Drawn on the screen: every key but the highlighted one is dimmed.
   const auto [target, other] = centresWithAndWithoutOverlay(key("س"), key("ب"));
@@ -262,10 +262,15 @@ TEST_F(TutorialOverlayTest, TheSecondTutorialWaitsForTheMatchAfterItsMessagesAnd
   EXPECT_EQ(highlighter->shownTutorial(), Tutorial::None);
   EXPECT_EQ(tutorial->currentStepIndex, 2);
 
-  // Turn 12, the player's: the last word key by key, then the two messages.
+  // Turn 12, the player's: the last word key by key; the tutorial then
+  // waits for the rest of the match, and the main menu shows its two messages.
   status(12, "me", 5, 6, 0);
   ASSERT_TRUE(shows(Tutorial::Second, 3));
   ASSERT_TRUE(typeAndSend({"ش", "ر", "و", "ع"}));
+  EXPECT_EQ(tutorial->currentStepIndex, 7);
+  EXPECT_EQ(highlighter->shownTutorial(), Tutorial::None);
+  tutorial->GoToAndStartStep(static_cast<int>(SecondGamePlayTutorialState::MainMenuChestsMessage));
+  t.step();
   ASSERT_TRUE(shows(Tutorial::Second, 8));
   ASSERT_TRUE(tap());
   ASSERT_TRUE(shows(Tutorial::Second, 9));

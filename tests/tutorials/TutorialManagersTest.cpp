@@ -14,15 +14,21 @@
 #include "engine/events/EventBus.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/TestEngine.h"
+#include "tutorials/IChestsTutorialHosts.h"
 #include "tutorials/IGamePlayTutorialHost.h"
 #include "tutorials/TutorialMasterManager.h"
 
 namespace {
 
 // A screen that hosts the tutorials and writes down what it heard.
-class RecordingHost : public engine::Behaviour, public IGamePlayTutorialHost {
+class RecordingHost : public engine::Behaviour,
+                      public IGamePlayTutorialHost,
+                      public IChestsFirstTutorialHost,
+                      public IChestsSecondTutorialHost {
  public:
   std::vector<std::string> heard;
+  void HandleChestsFirstTutorialStepChanged(int i) override { heard.push_back("c1 changed " + std::to_string(i)); }
+  void HandleChestsSecondTutorialStepChanged(int i) override { heard.push_back("c2 changed " + std::to_string(i)); }
   void HandleFirstGamePlayTutorialStepChanged(int i) override { heard.push_back("1 changed " + std::to_string(i)); }
   void HandleFirstGamePlayTutorialStepCompleted(int i) override { heard.push_back("1 completed " + std::to_string(i)); }
   void HandleFirstGamePlayTutorialFinished() override { heard.push_back("1 finished"); }
@@ -152,6 +158,102 @@ TEST_F(Tutorials, TheTargetBelongsToTheCurrentStep) {
   EXPECT_EQ(tutorial.CurrentStepTarget(), nullptr);
   tutorial.SetCurrentStepTargetObject(nullptr);
   EXPECT_EQ(tutorial.CurrentStepTarget(), nullptr);
+}
+
+// Each tutorial by its start event: the manager the master made, its
+// passed flag, and what its screen hears when it starts.
+struct Kind {
+  const char* event;
+  const char* flag;
+  void* (*instance)();
+  const char* firstHeard;
+};
+
+const Kind kKinds[] = {
+    {TutorialMasterManager::GamePanelStartEvent, TutorialMasterManager::FirstGamePlayTutorialKey,
+     [] { return static_cast<void*>(FirstGamePlayTutorialManager::Instance()); }, "1 changed 0"},
+    {TutorialMasterManager::MainMenuPanelStartEvent, TutorialMasterManager::ChestsFirstTutorialKey,
+     [] { return static_cast<void*>(ChestsFirstTutorialManager::Instance()); }, "c1 changed 0"},
+    {TutorialMasterManager::SecondGamePlayTutorialStartEvent, TutorialMasterManager::SecondGamePlayTutorialKey,
+     [] { return static_cast<void*>(SecondGamePlayTutorialManager::Instance()); }, "2 changed 0"},
+    {TutorialMasterManager::ThirdGamePlayTutorialStartEvent, TutorialMasterManager::ThirdGamePlayTutorialKey,
+     [] { return static_cast<void*>(ThirdGamePlayTutorialManager::Instance()); }, "3 changed 0"},
+    {TutorialMasterManager::ChestsSecondTutorialStartEvent, TutorialMasterManager::ChestsSecondTutorialKey,
+     [] { return static_cast<void*>(ChestsSecondTutorialManager::Instance()); }, "c2 changed 0"},
+};
+
+void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.event; }
+
+struct EachTutorial : Tutorials, ::testing::WithParamInterface<Kind> {};
+
+TEST_P(EachTutorial, AnEventBeforeTheStartIsLostAndTwoAfterItMakeOneManager) {
+  const Kind& kind = GetParam();
+  announce(kind.event);
+  t.step();
+  EXPECT_EQ(kind.instance(), nullptr) << "announced before the start";
+  master->StartTutorials();
+  announce(kind.event);
+  t.step();
+  void* made = kind.instance();
+  ASSERT_NE(made, nullptr);
+  announce(kind.event);
+  t.step();
+  EXPECT_EQ(kind.instance(), made);
+  EXPECT_EQ(host->heard, (Heard{kind.firstHeard}));
+}
+
+TEST_P(EachTutorial, APassedTutorialDestroysItselfAtOnceAndShowsNothing) {
+  const Kind& kind = GetParam();
+  prefs->setInt(kind.flag, 1);
+  master->StartTutorials();
+  announce(kind.event);
+  t.step();
+  ASSERT_NE(kind.instance(), nullptr);
+  EXPECT_TRUE(host->heard.empty());
+  EXPECT_EQ(storedFlag(kind.flag), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Master, EachTutorial, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.event); });
+
+TEST_F(Tutorials, WithNoFlagsStoredNoTutorialIsPassed) {
+  EXPECT_FALSE(master->IsFirstGamePlayTutorialPassed());
+  EXPECT_FALSE(master->IsSecondGamePlayTutorialPassed());
+  EXPECT_FALSE(master->IsThirdGamePlayTutorialPassed());
+  EXPECT_FALSE(master->IsChestsFirstTutorialPassed());
+  EXPECT_FALSE(master->IsChestsSecondTutorialPassed());
+}
+
+// A master whose chests-first creation fails a given number of times.
+class FailingMaster : public TutorialMasterManager {
+ public:
+  int failures = 0;
+  int attempts = 0;
+
+ protected:
+  std::unique_ptr<ChestsFirstTutorialManager> MakeChestsFirstTutorialManager() override {
+    ++attempts;
+    if (attempts <= failures) throw std::runtime_error("no configurer data");
+    return TutorialMasterManager::MakeChestsFirstTutorialManager();
+  }
+};
+
+TEST_F(Tutorials, TheChestsFirstCreationIsTriedThreeTimesAtMostThenLogged) {
+  for (const int failures : {2, 5}) {
+    engine::LogCapture log;
+    auto& failing = engine::GameObject::create("FailingMaster").addComponent<FailingMaster>();
+    failing.failures = failures;
+    failing.StartTutorials();
+    announce(TutorialMasterManager::MainMenuPanelStartEvent);
+    t.step();
+    t.step();
+    const bool made = failures < TutorialMasterManager::ChestsFirstCreationAttempts;
+    EXPECT_EQ(failing.attempts, made ? failures + 1 : TutorialMasterManager::ChestsFirstCreationAttempts);
+    EXPECT_EQ(ChestsFirstTutorialManager::Instance() != nullptr, made);
+    EXPECT_EQ(log.contains("given up", engine::LogLevel::Error), !made);
+    engine::Engine::current().destroy(failing.gameObject());
+    t.step();
+  }
 }
 
 }  // namespace

@@ -98,8 +98,11 @@ function createMatchOperations({ accounts, games }) {
 
   // The tutorial matches' reading pauses: no body; "changed" tells whether
   // the turn's time stopped (busy) or started anew (proceed).
-  both('TutorialBusy', 'tutorial_busy', 'POST', ({ game }) => result({ changed: games.tutorialBusy(game) }));
-  both('TutorialProceed', 'tutorial_proceed', 'POST', ({ game }) => result({ changed: games.tutorialProceed(game) }));
+  const transportOf = (ioSocket) => (ioSocket ? 'socket' : 'rest');
+  both('TutorialBusy', 'tutorial_busy', 'POST', ({ game, socket: io }) =>
+    result({ changed: games.tutorialBusy(game, transportOf(io)) }));
+  both('TutorialProceed', 'tutorial_proceed', 'POST', ({ game, socket: io }) =>
+    result({ changed: games.tutorialProceed(game, transportOf(io)) }));
 
   // The player's power-up state: what is owned and the uses in the match.
   const livePowerUp = (player) => powerUps.state(player, games.gameOf(player.userId));
