@@ -60,6 +60,7 @@
 #include "shop/MarketplaceManager.h"
 #include "tournaments/TournamentHelpPanel.h"
 #include "tournaments/boards/TopUserHelpPanel.h"
+#include "tutorials/ChestsTutorialPresentation.h"
 #include "tutorials/GamePlayTutorialOverlay.h"
 #include "tutorials/TutorialMasterManager.h"
 
@@ -177,6 +178,7 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   addPoorInternetConnectionTemplate(resources);
   addModalTemplates(resources);
   addWebViewTemplate(resources);
+  ChestsTutorialOverlays::AddTemplates(resources);
   TournamentHelpPanel::AddTemplate(resources);
   TopUserHelpPanel::AddTemplate(resources);
   for (const char* name : kPlaceholderTemplates) addPlaceholder(resources, name);

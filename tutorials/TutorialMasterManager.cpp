@@ -52,6 +52,10 @@ void TutorialMasterManager::StartTutorials() {
       bus.subscribe(SecondGamePlayTutorialStartEvent, [this](std::string_view) { CreateSecondGamePlayTutorialManager(); });
   ThirdGamePlayTutorialStartEventHook =
       bus.subscribe(ThirdGamePlayTutorialStartEvent, [this](std::string_view) { CreateThirdGamePlayTutorialManager(); });
+  MainMenuPanelStartEventHook =
+      bus.subscribe(MainMenuPanelStartEvent, [this](std::string_view) { CreateFirstChestsTutorialManager(); });
+  ChestsSecondTutorialStartEventHook =
+      bus.subscribe(ChestsSecondTutorialStartEvent, [this](std::string_view) { CreateSecondChestsTutorialManager(); });
   engine::Log::info("Tutorials started");
 }
 
@@ -59,6 +63,8 @@ void TutorialMasterManager::onDestroy() {
   GamePanelStartEventHook.disconnect();
   SecondGamePlayTutorialStartEventHook.disconnect();
   ThirdGamePlayTutorialStartEventHook.disconnect();
+  MainMenuPanelStartEventHook.disconnect();
+  ChestsSecondTutorialStartEventHook.disconnect();
   MonoSingleton::onDestroy();
 }
 
@@ -101,6 +107,8 @@ bool TutorialMasterManager::passed(const char* key) const {
 bool TutorialMasterManager::IsFirstGamePlayTutorialPassed() const { return passed(FirstGamePlayTutorialKey); }
 bool TutorialMasterManager::IsSecondGamePlayTutorialPassed() const { return passed(SecondGamePlayTutorialKey); }
 bool TutorialMasterManager::IsThirdGamePlayTutorialPassed() const { return passed(ThirdGamePlayTutorialKey); }
+bool TutorialMasterManager::IsChestsFirstTutorialPassed() const { return passed(ChestsFirstTutorialKey); }
+bool TutorialMasterManager::IsChestsSecondTutorialPassed() const { return passed(ChestsSecondTutorialKey); }
 
 bool TutorialMasterManager::ThirdTutorialPassed() {
   const TutorialMasterManager* tutorials = Instance();

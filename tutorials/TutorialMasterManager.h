@@ -5,12 +5,15 @@
 // ("GamePanelStartEvent", "GamePanelStartForSecondGamePlayTutorialEvent",
 // "GamePanelStartForThirdGamePlayTutorialEvent"): once per run, with the
 // handlers of the hosting screen (found in the scene) on its three events,
-// and starts it.
+// and starts it. The chest tutorials are created the same way when the main
+// menu ("MainMenuPanelStartEvent") or the inventory's chest view
+// ("MainMenuPanelStartForChestsSecondTutorialEvent") announces itself.
 
 #include <memory>
 
 #include "core/MonoSingleton.h"
 #include "engine/events/Connection.h"
+#include "tutorials/ChestsSecondTutorialManager.h"
 #include "tutorials/GamePlayTutorialManagers.h"
 
 namespace engine {
@@ -25,6 +28,12 @@ class TutorialMasterManager : public Packages::Singleton::MonoSingleton<Tutorial
   static constexpr const char* GamePanelStartEvent = "GamePanelStartEvent";
   static constexpr const char* SecondGamePlayTutorialStartEvent = "GamePanelStartForSecondGamePlayTutorialEvent";
   static constexpr const char* ThirdGamePlayTutorialStartEvent = "GamePanelStartForThirdGamePlayTutorialEvent";
+  static constexpr const char* ChestsFirstTutorialKey = "ChestsFirstTutorialUniqueKey_IsPassed";
+  static constexpr const char* ChestsSecondTutorialKey = "ChestsSecondTutorialUniqueKey_IsPassed";
+  static constexpr const char* MainMenuPanelStartEvent = "MainMenuPanelStartEvent";
+  static constexpr const char* ChestsSecondTutorialStartEvent = "MainMenuPanelStartForChestsSecondTutorialEvent";
+  // Attempts at creating the chests-first tutorial before giving up.
+  static constexpr int ChestsFirstCreationAttempts = 3;
 
   // The player's preferences (set by the boot scene); none: the application's store.
   engine::PreferenceStore* preferences = nullptr;
@@ -32,6 +41,8 @@ class TutorialMasterManager : public Packages::Singleton::MonoSingleton<Tutorial
   std::unique_ptr<FirstGamePlayTutorialManager> firstGamePlayTutorialManager;
   std::unique_ptr<SecondGamePlayTutorialManager> secondGamePlayTutorialManager;
   std::unique_ptr<ThirdGamePlayTutorialManager> thirdGamePlayTutorialManager;
+  std::unique_ptr<TarnwickTutorialManager<ChestsFirstTutorialStep>> chestsFirstTutorialManager;
+  std::unique_ptr<TarnwickTutorialManager<ChestsSecondTutorialStep>> chestsSecondTutorialManager;
 
   // Registers the tutorials' panel hooks and starts the tutorial flow; a
   // second call changes nothing.
@@ -44,10 +55,18 @@ class TutorialMasterManager : public Packages::Singleton::MonoSingleton<Tutorial
   // Whether a manager exists and it says the third tutorial is passed.
   static bool ThirdTutorialPassed();
   bool IsThirdGamePlayTutorialPassed() const;
+  bool IsChestsFirstTutorialPassed() const;
+  bool IsChestsSecondTutorialPassed() const;
 
   void CreateFirstGamePlayTutorialManager();
   void CreateSecondGamePlayTutorialManager();
   void CreateThirdGamePlayTutorialManager();
+  // Once per run each: the manager made by the tutorial's factory, its host
+  // screen's step handler added, started. A failed creation of the
+  // chests-first tutorial is tried again, ChestsFirstCreationAttempts times
+  // in all.
+  void CreateFirstChestsTutorialManager();
+  void CreateSecondChestsTutorialManager();
 
  protected:
   void onDestroy() override;
@@ -57,4 +76,5 @@ class TutorialMasterManager : public Packages::Singleton::MonoSingleton<Tutorial
   engine::PreferenceStore* store() const;
   bool started_ = false;
   engine::Connection GamePanelStartEventHook, SecondGamePlayTutorialStartEventHook, ThirdGamePlayTutorialStartEventHook;
+  engine::Connection MainMenuPanelStartEventHook, ChestsSecondTutorialStartEventHook;
 };
