@@ -60,6 +60,7 @@
 #include "shop/MarketplaceManager.h"
 #include "tournaments/TournamentHelpPanel.h"
 #include "tournaments/boards/TopUserHelpPanel.h"
+#include "tutorials/ChestsTutorialPresentation.h"
 #include "tutorials/GamePlayTutorialOverlay.h"
 #include "tutorials/Highlighter.h"
 #include "tutorials/TutorialStepPrefab.h"
@@ -182,6 +183,7 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   addWebViewTemplate(resources);
   Highlighter::AddTemplate(resources);
   TutorialStepPrefab::AddTemplates(resources);
+  ChestsTutorialOverlays::AddTemplates(resources);
   TournamentHelpPanel::AddTemplate(resources);
   TopUserHelpPanel::AddTemplate(resources);
   for (const char* name : kPlaceholderTemplates) addPlaceholder(resources, name);

@@ -30,6 +30,7 @@
 #include "tournaments/boards/LeaderBoardDetailCardPooledView.h"
 #include "tournaments/boards/TopUserHelpPanel.h"
 #include "shop/ShopCurrency.h"
+#include "tutorials/ChestsTutorialPresentation.h"
 #include "tutorials/TutorialSpeechBox.h"
 
 #include <vector>
@@ -144,6 +145,9 @@ void SpriteNames::collectComponents(const engine::GameObject& object, const std:
     }
     if (const auto* info = as<InfoPageSetter>(c)) {
       for (const auto& [mode, s] : info->gameModeInfoSprites) add(s, where);
+    }
+    if (const auto* box = as<ChestsFirstTutorialStepMessageBox>(c)) {
+      for (const auto& [face, s] : box->DetectiveAvatar) add(s, where);
     }
     if (const auto* tab = as<TabChanger>(c)) {
       add(tab->enabledTab, where);
