@@ -325,21 +325,25 @@ Box& BuildMessageBox(GameObject& container) {
   card.setSprite(ui::Sprite{"TutorialMessageBox", "TutorialMessageBox", {0, 0, 970, 400}, {0.5f, 0.5f}, {}});
   card.setRaycastTarget(false);
   card.transform().setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  card.transform().setSize({820, 360});
-  card.transform().setAnchoredPosition({-90, 0});
+  card.transform().setSize({760, 340});
+  card.transform().setAnchoredPosition({-130, 0});
   ui::Text& text = ui::createText(card.gameObject(), "Message");
-  text.transform().stretch(40, 110, 40, 30);
-  text.setFontSize(44);
+  text.transform().stretch(36, 96, 36, 28);
+  text.setFontSize(42);
   text.setColor(kCream);
   text.setAlignment(ui::TextAlignment::Center);
   text.setWordWrapping(true);
   text.setRaycastTarget(false);
-  ui::Image& mascot = ui::createImage(root, "Detective");
+  // The mascot rests at its holder's centre, at the box's right-hand end,
+  // and rises into place from below it.
+  GameObject& holder = GameObject::create("DetectiveHolder", &root);
+  holder.transform().setAnchors({1, 0.5f}, {1, 0.5f});
+  holder.transform().setSize({300, 360});
+  holder.transform().setAnchoredPosition({-160, 0});
+  ui::Image& mascot = ui::createImage(holder, "Detective");
   mascot.setRaycastTarget(false);
   mascot.setPreserveAspect(true);
-  mascot.transform().setAnchors({1, 0.5f}, {1, 0.5f});
-  mascot.transform().setSize({300, 360});
-  mascot.transform().setAnchoredPosition({-150, 0});
+  mascot.transform().stretch();
   box.detectiveImage = &mascot;
   box.messageBox = &card.gameObject();
   box.messageText = &text;

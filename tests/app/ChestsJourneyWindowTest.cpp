@@ -8,8 +8,10 @@
 
 #include "WindowSession.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/ui/Button.h"
 #include "items/ChestUnlockedModal.h"
+#include "items/cosmetics/CosmeticsPanel.h"
 #include "items/inventory/ChestViewPanel.h"
 #include "items/inventory/InventoryDetailHandler.h"
 #include "json/Tree.h"
@@ -20,6 +22,8 @@
 #include "tutorials/ChestsSecondTutorialManager.h"
 #include "tutorials/ChestsTutorialPresentation.h"
 #include "tutorials/TutorialMasterManager.h"
+
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -37,9 +41,16 @@ class ChestsJourneyWindow : public apptest::WindowSession {
  protected:
   network::test::DevserverControl control{TW_DEVSERVER_STATE_DIR};
 
-  // A fresh install whose preferences hold the given flags already.
+  // A player of the server signed in on this install before, whose
+  // preferences hold the given flags (a new account's would be wiped).
   void bootWith(const std::vector<const char*>& passed) {
+    static int next = 0;
+    const std::string userId = "c4e5j0" + std::to_string(::getpid()) + "n" + std::to_string(++next);
+    // No rating popup over the menu: it would take the clicks.
+    control.post("player", json::Tree::parse("{\"userId\": \"" + userId + "\", \"rating\": {\"claimed\": false, \"show\": false}}"));
     boot(control.url(), [&](const std::filesystem::path& folder) {
+      engine::SaveFile save(folder);
+      ASSERT_TRUE(save.set(ServerAndData::UserData::UserIdKey, userId));
       engine::PreferenceStore prefs(folder);
       for (const char* key : passed) prefs.setInt(key, 1);
       prefs.save();
@@ -110,11 +121,19 @@ TEST_F(ChestsJourneyWindow, AfterTheSecondMatchTheChestsTabShowsHowToOpenTheFirs
   EXPECT_FALSE(overlay(ChestsTutorialOverlays::ChestsFirstStep0Template)) << "the chests-first tutorial is passed";
   FooterButtonsController* footer = FooterButtonsController::Instance();
   ASSERT_TRUE(footer);
-  click(footer->Buttons.at(MainPages::Cosmetic)->transform().worldRect().center());
+  // The tab bar takes clicks once the menu's loading is over.
+  const auto pageShown = [&] { return CosmeticsPanel::Instance && CosmeticsPanel::Instance->Shown(); };
+  for (int tries = 0; tries < 10 && !pageShown(); ++tries) {
+    click(footer->Buttons.at(MainPages::Cosmetic)->transform().worldRect().center());
+    framesUntil(pageShown, 2000);
+  }
+  ASSERT_TRUE(pageShown()) << "the Cosmetic page opens";
+  frames(60);  // the page's slide ends
+  click(CosmeticsPanel::Instance->ChestTabButton->transform().worldRect().center());
   ASSERT_TRUE(framesUntil([&] {
     ChestViewPanel* view = ChestViewPanel::Instance();
     return view && view->gameObject().activeInHierarchy();
-  }, 20000)) << "the Cosmetic page opens on its chests tab";
+  }, 20000)) << "the chests tab opens";
   ASSERT_TRUE(clickRing(ChestsTutorialOverlays::ChestsSecondStepTemplate, "chests-second-unlock-button.png"));
   EXPECT_EQ(stored(kChestsSecond), 1);
 
