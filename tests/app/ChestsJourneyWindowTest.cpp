@@ -119,14 +119,10 @@ TEST_F(ChestsJourneyWindow, AfterTheSecondMatchTheChestsTabShowsHowToOpenTheFirs
   ASSERT_TRUE(framesUntil([&] { return t.engine().findObjectOfType<MainMenuPanel>() != nullptr; }, 60000));
   frames(30);
   EXPECT_FALSE(overlay(ChestsTutorialOverlays::ChestsFirstStep0Template)) << "the chests-first tutorial is passed";
-  FooterButtonsController* footer = FooterButtonsController::Instance();
-  ASSERT_TRUE(footer);
-  // The tab bar takes clicks once the menu's loading is over.
+  // The Cosmetic page, as the screens that lead to it ask for it.
   const auto pageShown = [&] { return CosmeticsPanel::Instance && CosmeticsPanel::Instance->Shown(); };
-  for (int tries = 0; tries < 10 && !pageShown(); ++tries) {
-    click(footer->Buttons.at(MainPages::Cosmetic)->transform().worldRect().center());
-    framesUntil(pageShown, 2000);
-  }
+  FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::Cosmetic));
+  framesUntil(pageShown, 20000);
   ASSERT_TRUE(pageShown()) << "the Cosmetic page opens";
   frames(60);  // the page's slide ends
   click(CosmeticsPanel::Instance->ChestTabButton->transform().worldRect().center());
