@@ -69,13 +69,13 @@ class ChestsJourneyWindow : public apptest::WindowSession {
     auto* controller = shown ? shown->getComponent<ChestsFirstTutorialStepPrefab>() : nullptr;
     if (!controller || !controller->highlighter) return nullptr;
     auto* button = controller->highlighter->getComponent<engine::ui::Button>();
-    return button && button->interactable() ? button : nullptr;
+    return button && button->isActiveAndEnabled() && button->interactable() ? button : nullptr;
   }
   ::testing::AssertionResult clickRing(const char* name, const std::string& picture) {
     if (!framesUntil([&] { return ring(name) != nullptr; }, 60000)) {
       return ::testing::AssertionFailure() << "the overlay " << name << " rings nothing";
     }
-    frames(20);
+    frames(40);  // the ring settles around its target
     keepPicture(picture);
     click(ring(name)->transform().worldRect().center());
     if (!framesUntil([&] { return overlay(name) == nullptr; }, 5000)) {
