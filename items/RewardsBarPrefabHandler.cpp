@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
@@ -408,6 +409,8 @@ RewardsBarStepPrefabHandler& BuildStep(GameObject& bar, std::size_t index) {
   GameObject& reward = GameObject::create("Reward", &root);
   reward.transform().setSize({120, 110});
   step.reward = &reward;
+  // Off until a tutorial lifts a copy of the reward and plays it.
+  reward.addComponent<ui::Animator>().setEnabled(false);
   ui::Image& icon = RewardPicture(reward, "RewardIcon", "CoinIcon", {0, 10}, {84, 84});
   icon.setPreserveAspect(true);
   step.rewardIcon = &icon;

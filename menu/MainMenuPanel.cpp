@@ -28,8 +28,10 @@
 #include "network/ServerAndData/UserData.h"
 #include "network/VersionHandler/NativeUserController.h"
 #include "network/converters/TreeLookup.h"
+#include "services/GameAnalyticsManager.h"
 #include "services/push/NotificationController.h"
 #include "items/CosmeticBuilder.h"
+#include "tutorials/ChestsFirstTutorialManager.h"
 #include "tutorials/GamePlayTutorialManagers.h"
 #include "tutorials/TutorialMasterManager.h"
 #include "tournaments/GameModeTicketHandler.h"
@@ -259,6 +261,23 @@ void MainMenuPanel::HandleSecondGamePLayTutorialStepChanged(int step) {
     target = &infoBuilder->cosmeticBuilder->gameObject();
   }
   second->SetCurrentStepTargetObject(target);
+}
+
+void MainMenuPanel::HandleChestsFirstTutorialStepChanged(int stepIndex) {
+  ChestsFirstTutorialManager* tutorial = ChestsFirstTutorialManager::Instance();
+  if (!tutorial) return;
+  engine::GameObject* target = nullptr;
+  if (stepIndex == static_cast<int>(ChestsFirstTutorialState::IntroduceChestsRewardsBar)) {
+    // The onboarding design event of the first chest seen.
+    if (auto* analytics = GameAnalyticsManager::Instance()) {
+      const auto& shop = UserData::GetUserShop();
+      analytics->TrackDesignEvent("FTUE", "3", "First Chest Seen", std::to_string(shop ? shop->coin : 0), "", 0);
+    }
+    if (rewardsBar) target = rewardsBar->GetRewardsBarTutorialObjetcs(0);
+  } else if (matchMakeBTN && matchMakeBTN->transform().parent()) {
+    target = &matchMakeBTN->transform().parent()->gameObject();
+  }
+  tutorial->SetCurrentStepTargetObject(target);
 }
 
 void MainMenuPanel::OpenShopPanel() {

@@ -33,6 +33,7 @@
 #include "shop/Price.h"
 #include "tournaments/Tournament.h"
 #include "tournaments/UserTournament.h"
+#include "tutorials/IChestsTutorialHosts.h"
 
 namespace engine {
 class Component;
@@ -62,7 +63,7 @@ class KnockoutCupController;
 class InfoBuilder;
 class LevelSelectionPanelProvider;
 
-class MainMenuPanel : public engine::Behaviour {
+class MainMenuPanel : public engine::Behaviour, public IChestsFirstTutorialHost {
  public:
   static constexpr const char* TemplateName = "MainMenuPanel";
   static constexpr const char* MatchMakeTemplate = "MatchMakePanel";
@@ -175,6 +176,9 @@ class MainMenuPanel : public engine::Behaviour {
   // Points the second gameplay tutorial's current step at the menu object
   // it talks about.
   void HandleSecondGamePLayTutorialStepChanged(int step);
+  // Points the chests-first tutorial's current step at the rewards bar's
+  // first reward (step 0, announced to analytics) or at the play button.
+  void HandleChestsFirstTutorialStepChanged(int stepIndex) override;
 
  protected:
   void awake() override;

@@ -124,9 +124,7 @@ void TutorialMasterManager::CreateThirdGamePlayTutorialManager() {
 void TutorialMasterManager::CreateSecondChestsTutorialManager() {
   if (ChestsSecondTutorialManager::Instance()) return;
   chestsSecondTutorialManager =
-      ChestsSecondTutorialManagerFactory(
-          configurers(&TutorialsMasterConfigurersAddressableLoader::ChestsSecondtTutorialConfigurerService), store())
-          .Create();
+      ChestsSecondTutorialManagerFactory(ChestsSecondTutorialConfigurerService::Default(), store()).CreateManager();
   forward(ChestsSecondTutorialManager::Instance()->OnStepChanged,
           findHost<IChestsSecondTutorialHost>("chests-second tutorial"),
           &IChestsSecondTutorialHost::HandleChestsSecondTutorialStepChanged);
@@ -166,10 +164,8 @@ void TutorialMasterManager::CreateChestsFirst() {
   chestsFirstTutorialManager->Start();
 }
 
-std::unique_ptr<ChestsFirstTutorialManager> TutorialMasterManager::MakeChestsFirstTutorialManager() {
-  return ChestsFirstTutorialManagerFactory(
-             configurers(&TutorialsMasterConfigurersAddressableLoader::ChestsFirstTutorialConfigurerService), store())
-      .Create();
+std::unique_ptr<TarnwickTutorialManager<ChestsFirstTutorialStep>> TutorialMasterManager::MakeChestsFirstTutorialManager() {
+  return ChestsFirstTutorialManagerFactory(ChestsFirstTutorialConfigurerService::Default(), store()).CreateManager();
 }
 
 engine::PreferenceStore* TutorialMasterManager::store() const {

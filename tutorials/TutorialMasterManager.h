@@ -11,7 +11,8 @@
 #include "core/MonoSingleton.h"
 #include "engine/core/Routine.h"
 #include "engine/events/Connection.h"
-#include "tutorials/ChestsTutorialManagers.h"
+#include "tutorials/ChestsFirstTutorialManager.h"
+#include "tutorials/ChestsSecondTutorialManager.h"
 #include "tutorials/GamePlayTutorialManagers.h"
 
 namespace engine {
@@ -38,10 +39,10 @@ class TutorialMasterManager : public Packages::Singleton::MonoSingleton<Tutorial
   engine::PreferenceStore* preferences = nullptr;
 
   std::unique_ptr<FirstGamePlayTutorialManager> firstGamePlayTutorialManager;
-  std::unique_ptr<ChestsFirstTutorialManager> chestsFirstTutorialManager;
+  std::unique_ptr<TarnwickTutorialManager<ChestsFirstTutorialStep>> chestsFirstTutorialManager;
   std::unique_ptr<SecondGamePlayTutorialManager> secondGamePlayTutorialManager;
   std::unique_ptr<ThirdGamePlayTutorialManager> thirdGamePlayTutorialManager;
-  std::unique_ptr<ChestsSecondTutorialManager> chestsSecondTutorialManager;
+  std::unique_ptr<TarnwickTutorialManager<ChestsSecondTutorialStep>> chestsSecondTutorialManager;
 
   // Registers the five creators on the event bus; a second call changes nothing.
   void StartTutorials();
@@ -65,9 +66,9 @@ class TutorialMasterManager : public Packages::Singleton::MonoSingleton<Tutorial
 
  protected:
   void onDestroy() override;
-  // Builds the chests-first tutorial (its factory over the scene's data);
+  // Builds the chests-first tutorial (its factory over its data);
   // may fail, and is then tried again.
-  virtual std::unique_ptr<ChestsFirstTutorialManager> MakeChestsFirstTutorialManager();
+  virtual std::unique_ptr<TarnwickTutorialManager<ChestsFirstTutorialStep>> MakeChestsFirstTutorialManager();
 
  private:
   engine::Routine CreateChestsFirstTutorialManagerCo();

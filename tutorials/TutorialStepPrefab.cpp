@@ -208,6 +208,4 @@ void TutorialStepPrefab::AddTemplates(engine::Resources& resources) {
   add(static_cast<FirstGamePlayTutorialStepPrefab*>(nullptr));
   add(static_cast<SecondGamePlayTutorialStepPrefab*>(nullptr));
   add(static_cast<ThirdGamePlayTutorialStepPrefab*>(nullptr));
-  add(static_cast<ChestsFirstTutorialStepPrefab*>(nullptr));
-  add(static_cast<ChestsSecondTutorialStepPrefab*>(nullptr));
 }

@@ -2,9 +2,9 @@
 // The controller of a tutorial step's overlay, and what it shows: the
 // darkened screen, a pulsing ring around a copy of the step's target, and
 // the mascot's speech box; a tap on the ring (or anywhere, for a step
-// without a target) reports to the step. Each tutorial names its own
-// members of the family; they differ only in the ring's margin and in the
-// third gameplay tutorial's inert copy.
+// without a target) reports to the step. Each gameplay tutorial names its
+// own members of the family; they differ only in the ring's margin and in
+// the third tutorial's inert copy.
 
 #include <functional>
 #include <string>
@@ -14,24 +14,13 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "tutorials/ITarnwickTutorialStepPrefabController.h"
 #include "tutorials/TarnwickTutorialStepPresentationBase.h"
 #include "tutorials/TutorialSpeechBox.h"
 
 namespace engine {
 class Resources;
 }
-
-// The overlay's controller as the presentation sees it.
-class ITarnwickTutorialStepPrefabController {
- public:
-  virtual ~ITarnwickTutorialStepPrefabController() = default;
-  // The configured path: the ring around `targetHighlightObject` (or a tap
-  // anywhere without one) and the message, when there is one.
-  virtual void Show(std::function<void()> onButtonClicked, const std::string& message,
-                    engine::GameObject* targetHighlightObject, MessageImpressionType faceExpression) = 0;
-  // The template-driven path, for a step with neither message nor target.
-  virtual void Show(std::function<void()> onButtonClicked) = 0;
-};
 
 // The ring's pulse: it grows to its scale, then breathes a bump above and
 // below it until the overlay goes.
@@ -56,8 +45,6 @@ class TutorialHighlighterRing : public engine::Behaviour {
 using FirstGamePlayTutorialHighliterRing = TutorialHighlighterRing;
 using SecondGamePlayTutorialHighliterRing = TutorialHighlighterRing;
 using ThirdGamePlayTutorialHighliterRing = TutorialHighlighterRing;
-using ChestsFirstTutorialHighliterRing = TutorialHighlighterRing;
-using ChestsSecondTutorialHighliterRing = TutorialHighlighterRing;
 
 // The speech box of a step's overlay.
 class TutorialStepMessageBox : public TutorialSpeechBox {
@@ -76,8 +63,6 @@ class TutorialStepMessageBox : public TutorialSpeechBox {
 using FirstGamePlayTutorialStepMessageBox = TutorialStepMessageBox;
 using SecondGamePlayTutorialStepMessageBox = TutorialStepMessageBox;
 using ThirdGamePlayTutorialStepMessageBox = TutorialStepMessageBox;
-using ChestsFirstTutorialStepMessageBox = TutorialStepMessageBox;
-using ChestsSecondTutorialStepMessageBox = TutorialStepMessageBox;
 
 class TutorialStepPrefab : public engine::Behaviour, public ITarnwickTutorialStepPrefabController {
  public:
@@ -102,7 +87,7 @@ class TutorialStepPrefab : public engine::Behaviour, public ITarnwickTutorialSte
   // The target's width over the ring's.
   float CalculateHighlighterScale(const engine::GameObject& reference) const;
 
-  // Registers the ring's template and the standard overlay of each tutorial.
+  // Registers the ring's template and the standard overlay of each gameplay tutorial.
   static void AddTemplates(engine::Resources& resources);
   // Builds the standard overlay (darkness, full-screen button, template
   // ring, speech box) with the controller C on its root.
@@ -141,15 +126,6 @@ class ThirdGamePlayTutorialStepPrefab : public TutorialStepPrefab {
  protected:
   bool InertCopy() const override { return true; }
 };
-class ChestsFirstTutorialStepPrefab : public TutorialStepPrefab {
- public:
-  static constexpr const char* TemplateName = "ChestsFirstTutorialStepPrefab";
-};
-class ChestsSecondTutorialStepPrefab : public TutorialStepPrefab {
- public:
-  static constexpr const char* TemplateName = "ChestsSecondTutorialStepPrefab";
-};
-
 template <typename C>
 engine::GameObject& TutorialStepPrefab::Build(engine::GameObject* parent, const char* name) {
   engine::Engine::LifecycleBatch batch(engine::Engine::current());

@@ -107,7 +107,3 @@ template <typename T>
 using SecondGamePlayTutorialStepPresentation = TutorialStepPresentation<T>;
 template <typename T>
 using ThirdGamePlayTutorialStepPresentation = TutorialStepPresentation<T>;
-template <typename T>
-using ChestsFirstTutorialStepPresentation = TutorialStepPresentation<T>;
-template <typename T>
-using ChestsSecondTutorialStepPresentation = TutorialStepPresentation<T>;

@@ -8,6 +8,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/storage/SaveFile.h"
 #include "items/cosmetics/ItemContentFiller.h"
+#include "items/inventory/ChestViewPanel.h"
 #include "menu/FooterButtonsController.h"
 #include "menu/MenuDataHolder.h"
 #include "network/Common/ServerCall.h"
@@ -102,11 +103,25 @@ void CosmeticsPanel::pushHomeBackAction() {
   });
 }
 
+void CosmeticsPanel::removeHomeBackAction() {
+  if (BackButtonHandler* back = BackButtonHandler::Instance(); back && homeBackAction_ != 0) {
+    back->RemoveBackAction(homeBackAction_);
+  }
+  homeBackAction_ = 0;
+}
+
+bool CosmeticsPanel::noteChestTutorials() {
+  const ChestsFirstTutorialManager* first = ChestsFirstTutorialManager::Instance();
+  const ChestsSecondTutorialManager* second = ChestsSecondTutorialManager::Instance();
+  isChestsFirstTutorialActive = first && first->IsActive();
+  isChestsSecondTutorialActive = second && second->IsActive();
+  return isChestsFirstTutorialActive || isChestsSecondTutorialActive;
+}
+
 void CosmeticsPanel::onChestTutorialFinished() {
-  // Back leads Home again once no chest tutorial runs; the tutorial's own
-  // back handling may have cleared the stack while it ran.
-  if (!shown_) return;
-  isChestsFirstTutorialActive = isChestsSecondTutorialActive = false;
+  // Back leads Home again once no chest tutorial runs. The chests-first
+  // tutorial announces its first step too, while its second still runs.
+  if (!shown_ || noteChestTutorials()) return;
   pushHomeBackAction();
 }
 
@@ -114,12 +129,14 @@ void CosmeticsPanel::onPanelShown() {
   shown_ = true;
   if (BackButtonHandler* back = BackButtonHandler::Instance()) back->ClearBackActions();
   homeBackAction_ = 0;
-  // No chest tutorial runs in this build, so Back always leads Home.
-  isChestsFirstTutorialActive = isChestsSecondTutorialActive = false;
-  pushHomeBackAction();
+  if (!noteChestTutorials()) pushHomeBackAction();
+  // The chests tab starts its tutorial after the page is shown.
+  engine::Ref<CosmeticsPanel> self(this);
+  chestsTutorialHolds_ = ChestViewPanel::chestsSecondTutorialHoldsPage += [self] {
+    if (self) self->removeHomeBackAction();
+  };
 
   if (shopCall_) shopCall_->Cancel();
-  engine::Ref<CosmeticsPanel> self(this);
   shopCall_ = ServerCall::Create(EventName::GetUserShop, EndPointName::get_user_shop, ServerCall::Method::Get);
   shopCall_->OnEachReply([self](const CallReply& reply) {
     if (self) self->onShopReply(reply);
@@ -156,10 +173,8 @@ void CosmeticsPanel::onPanelHidden() {
   if (shopCall_) shopCall_->Cancel();
   shopCall_.reset();
   userUpdated_.disconnect();
-  if (BackButtonHandler* back = BackButtonHandler::Instance(); back && homeBackAction_ != 0) {
-    back->RemoveBackAction(homeBackAction_);
-  }
-  homeBackAction_ = 0;
+  chestsTutorialHolds_.disconnect();
+  removeHomeBackAction();
 }
 
 void CosmeticsPanel::onCloned(const engine::CloneMap& map) {

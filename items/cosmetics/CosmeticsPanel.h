@@ -4,7 +4,8 @@
 // the chests and the cosmetics (CosmeticsView and its six grids). Each
 // showing refreshes the player's shop from the server, follows the player's
 // updates on the card, counts the opening for analytics and lets Back lead
-// to the Home page.
+// to the Home page, except while a chest tutorial runs: then Back stays on
+// the page until the tutorial's finish event.
 //
 // Built by AddTemplate under the name "CosmeticsPanel"; the first page made
 // is CosmeticsPanel::Instance.
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "items/InfoBuilder.h"
 #include "network/content/ItemConstants.h"
+#include "tutorials/ChestsSecondTutorialManager.h"
 
 #include <map>
 #include <memory>
@@ -34,8 +36,9 @@ class CosmeticsPanel : public engine::Behaviour, public engine::PanelListener {
  public:
   static constexpr const char* TemplateName = "CosmeticsPanel";
   static constexpr const char* TotalNumberOpenedAvgKey = "InventoryTotalNumberOpenedAvg";
-  static constexpr const char* ChestsFirstTutorialFinishEvent = "ChestsFirstTutorialFinishEvent";
-  static constexpr const char* ChestsSecondTutorialFinishEvent = "ChestsSecondTutorialFinishEvent";
+  static constexpr const char* ChestsFirstTutorialFinishEvent = ChestsFirstTutorialManager::ChestsFirstTutorialFinishEvent;
+  static constexpr const char* ChestsSecondTutorialFinishEvent =
+      ChestsSecondTutorialManager::ChestsSecondTutorialFinishEvent;
   static constexpr int HomePage = 2;
 
   static inline engine::Ref<CosmeticsPanel> Instance;
@@ -74,6 +77,9 @@ class CosmeticsPanel : public engine::Behaviour, public engine::PanelListener {
 
  private:
   void pushHomeBackAction();
+  void removeHomeBackAction();
+  // Notes which chest tutorial runs now; true when one does.
+  bool noteChestTutorials();
   void onChestTutorialFinished();
   void onShopReply(const Modules::Network::Common::CallReply& reply);
   void countOpening();
@@ -83,6 +89,6 @@ class CosmeticsPanel : public engine::Behaviour, public engine::PanelListener {
   std::uint64_t homeBackAction_ = 0;
   bool shown_ = false;
   std::shared_ptr<Modules::Network::Common::ServerCall> shopCall_;
-  engine::Connection userUpdated_;
+  engine::Connection userUpdated_, chestsTutorialHolds_;
   std::vector<engine::Connection> tutorialEvents_;
 };

@@ -3,6 +3,7 @@
 #include "core/badges/BadgeCenter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/events/EventBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "items/ChestUnlockedModal.h"
@@ -17,6 +18,9 @@
 #include "network/content/IReward.h"
 #include "network/content/Rewards.h"
 #include "network/dto/UserShop.h"
+#include "tutorials/ChestsFirstTutorialManager.h"
+#include "tutorials/ChestsSecondTutorialManager.h"
+#include "tutorials/TutorialMasterManager.h"
 
 using Modules::Network::Common::CallReply;
 using Modules::Network::Common::ServerCall;
@@ -149,6 +153,9 @@ void ChestViewPanel::FillContainer(const std::vector<Modules::Shop::Models::Shop
         inventoryDetailHandler->singleUnlockButton) {
       ChestsFirstTutorialChestNeededKeysButton = &inventoryDetailHandler->singleUnlockButton->transform();
     }
+    if (static_cast<ChestRarity>(rarity) == ChestRarity::FirstBox) {
+      if (ChestsFirstTutorialManager* first = ChestsFirstTutorialManager::Instance()) first->StartNextStep();
+    }
   }
   bool first = true;
   for (const auto& child : chestItemContainer->children()) {
@@ -255,6 +262,24 @@ void ChestViewPanel::UpdateKeyQuantity() {
   if (keyQuantity && UserData::UserShop) keyQuantity->setText(std::to_string(UserData::UserShop->key));
 }
 
-void ChestViewPanel::HandleChestsSecondTutorialStepChanged(int) {}
+void ChestViewPanel::HandleChestsSecondTutorialStepChanged(int stepIndex) {
+  ChestsSecondTutorialManager* tutorial = ChestsSecondTutorialManager::Instance();
+  if (!tutorial) return;
+  engine::GameObject* target = nullptr;
+  if (stepIndex == static_cast<int>(ChestsSecondTutorialManager::ChestsSecondTutorialState::IntroduceChests) &&
+      ChestsFirstTutorialChestNeededKeysButton) {
+    target = &ChestsFirstTutorialChestNeededKeysButton->gameObject();
+  }
+  tutorial->SetCurrentStepTargetObject(target);
+}
 
-void ChestViewPanel::OnInventoryDetailsInitialized() {}
+void ChestViewPanel::OnInventoryDetailsInitialized() {
+  if (rewardableChestCount <= 0) return;
+  const TutorialMasterManager* tutorials = TutorialMasterManager::Instance();
+  if (tutorials && tutorials->IsSecondGamePlayTutorialPassed() && !tutorials->IsChestsSecondTutorialPassed() &&
+      gameObject().activeInHierarchy()) {
+    engine::EventBus::current().trigger(SecondTutorialStartEvent);
+  }
+  const ChestsSecondTutorialManager* tutorial = ChestsSecondTutorialManager::Instance();
+  if (tutorial && tutorial->IsActive()) chestsSecondTutorialHoldsPage();
+}

@@ -8,6 +8,12 @@
 // not change what its reply reveals. The first answer of either transport
 // decides; a refused or unanswered opening shows no reveal and asks for
 // the wallet again, which restores the keys lowered at the press.
+//
+// It hosts the chests-second tutorial: once a chest's details are set up and
+// a chest can be opened, a player past the second gameplay tutorial who has
+// not yet passed this one gets it (on the selected chest's unlock button),
+// and the page holding the tab gives up its Back action while it runs. The
+// first-box card moves the chests-first tutorial on.
 
 #include <array>
 #include <cstdint>
@@ -23,6 +29,7 @@
 #include "network/content/RewardType.h"
 #include "network/converters/RewardConverter.h"
 #include "shop/ShopItem.h"
+#include "tutorials/IChestsTutorialHosts.h"
 
 namespace engine {
 class GameObject;
@@ -61,7 +68,7 @@ class InventoryUnlockButton : public engine::Behaviour {
   void UnlockChests();
 };
 
-class ChestViewPanel : public engine::Behaviour {
+class ChestViewPanel : public engine::Behaviour, public IChestsSecondTutorialHost {
  public:
   static constexpr const char* SecondTutorialStartEvent = "MainMenuPanelStartForChestsSecondTutorialEvent";
 
@@ -88,6 +95,10 @@ class ChestViewPanel : public engine::Behaviour {
   engine::Ref<engine::Transform> ChestsFirstTutorialChestNeededKeysButton;
 
   static inline engine::Event<InventoryItem*> changeSelectedItem;
+  // Raised while the chests-second tutorial runs on the shown tab: the page
+  // that holds the tab takes its own Back action off the stack, so Back
+  // does not leave the page under the tutorial.
+  static inline engine::Event<> chestsSecondTutorialHoldsPage;
   static ChestViewPanel* Instance() { return instance_.get(); }
 
   InventoryItem* CurrentSelected() const { return currentSelected.get(); }
@@ -96,7 +107,9 @@ class ChestViewPanel : public engine::Behaviour {
 
   void UnlockSingleChest();
   void UnlockChests() {}
-  void HandleChestsSecondTutorialStepChanged(int stepIndex);
+  // Points the chests-second tutorial's step at the recorded unlock button
+  // (none while there is none).
+  void HandleChestsSecondTutorialStepChanged(int stepIndex) override;
   // A wallet reply's text: rebuilds the chest cards.
   void HandleGetUserShopWithChestFiltering(const std::string& response);
 

@@ -22,6 +22,14 @@ void MatchMakeButton::start() {
   });
 }
 
+void MatchMakeButton::onCloned(const engine::CloneMap& map) {
+  buttonImage = map.resolve(buttonImage);
+  priceField = map.resolve(priceField);
+  textImage = map.resolve(textImage);
+  priceTag = map.resolve(priceTag);
+  button = map.resolve(button);
+}
+
 void MatchMakeButton::SetBackground(int index) {
   auto* image = buttonImage.get();
   if (!image) return;

@@ -28,6 +28,24 @@ class MatchMakeButton : public engine::Behaviour {
   static constexpr int Available = 5;    // Persian play label
   static constexpr int SpriteCount = 6;
 
+  MatchMakeButton() = default;
+  // A copy (the picture a tutorial rings) has the faces and layout, and
+  // listens to its own button once started.
+  MatchMakeButton(const MatchMakeButton& other)
+      : engine::Behaviour(other),
+        sprites(other.sprites),
+        buttonImage(other.buttonImage),
+        priceField(other.priceField),
+        textImage(other.textImage),
+        priceTag(other.priceTag),
+        pricedTextImagePosition(other.pricedTextImagePosition),
+        noPriceTextImagePosition(other.noPriceTextImagePosition),
+        button(other.button),
+        comingSoon_en_Sprite(other.comingSoon_en_Sprite),
+        available_en_Sprite(other.available_en_Sprite),
+        locked(other.locked) {}
+  MatchMakeButton& operator=(const MatchMakeButton&) = delete;
+
   // Layout.
   std::vector<engine::ui::Sprite> sprites;
   engine::Ref<engine::ui::Image> buttonImage;
@@ -45,6 +63,8 @@ class MatchMakeButton : public engine::Behaviour {
 
   void SetButtonVisuals(const Modules::Shop::Models::Price& price);
   void Lock(bool isLocked);
+
+  void onCloned(const engine::CloneMap& map) override;
 
  protected:
   // A press freezes the mode carousel, except for the difficulty mode,

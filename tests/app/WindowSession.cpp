@@ -21,9 +21,13 @@ WindowSession::WindowSession()
 
 WindowSession::~WindowSession() = default;
 
-void WindowSession::boot(const std::string& url) {
+void WindowSession::boot(const std::string& url, const std::function<void(const std::filesystem::path&)>& prepare) {
   ASSERT_TRUE(platform::window::Window::displayAvailable()) << "no display: run under xvfb-run";
   std::filesystem::remove_all(data);
+  if (prepare) {
+    std::filesystem::create_directories(data);
+    prepare(data);
+  }
   app::AppSettings settings;
   settings.ClientVersionHandler.jsonURL = url + "/environment.json";
   settings.ClientVersionHandler.buildEnvironment = BuildEnvironment::Local;

@@ -36,8 +36,9 @@ class WindowSession : public ::testing::Test {
   ~WindowSession() override;
 
   // Boots a fresh install (an empty data folder) against the server at
-  // `url` and opens the window.
-  void boot(const std::string& url);
+  // `url` and opens the window; `prepare`, when given, writes into the
+  // empty data folder first (what an earlier run left there).
+  void boot(const std::string& url, const std::function<void(const std::filesystem::path&)>& prepare = {});
   void TearDown() override;
 
   void frames(int n);

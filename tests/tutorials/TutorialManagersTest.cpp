@@ -231,7 +231,7 @@ class FailingMaster : public TutorialMasterManager {
   int attempts = 0;
 
  protected:
-  std::unique_ptr<ChestsFirstTutorialManager> MakeChestsFirstTutorialManager() override {
+  std::unique_ptr<TarnwickTutorialManager<ChestsFirstTutorialStep>> MakeChestsFirstTutorialManager() override {
     ++attempts;
     if (attempts <= failures) throw std::runtime_error("no configurer data");
     return TutorialMasterManager::MakeChestsFirstTutorialManager();

@@ -99,7 +99,7 @@ TEST_F(StepPresentation, TheRingIsTheTargetsWidthPlusItsMarginAndBreathesABumpAr
   EXPECT_NEAR(smallest, 2.02f, 2e-3);
   EXPECT_NEAR(largest, 2.04f, 2e-3);
   first.Destroy();
-  auto& other = present<ChestsFirstTutorialStepPrefab>("", key);
+  auto& other = present<SecondGamePlayTutorialStepPrefab>("", key);
   EXPECT_NEAR(other.prefabController->highLighterManager->targetScale.x, 2.04f, 1e-4);
 }
 
