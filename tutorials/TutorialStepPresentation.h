@@ -89,7 +89,13 @@ class TutorialStepPresentation : public TarnwickTutorialStepPresentationBase {
       engine::Log::warning("A tutorial step's overlay '{}' has no controller of its kind", prefabAsset);
       co_return;
     }
-    auto clicked = [this] { HandleOnButtonClicked(); };
+    // The overlay can take a tap in the frame it is removed in, after the
+    // presentation is gone or has ended this show: the tap then does nothing.
+    std::weak_ptr<engine::CancellationSource> shown = source;
+    auto clicked = [this, shown] {
+      const std::shared_ptr<engine::CancellationSource> current = shown.lock();
+      if (current && !current->isCancellationRequested()) HandleOnButtonClicked();
+    };
     if (!blank(Message) || TargetHighlightObject) {
       controller->Show(clicked, Message, TargetHighlightObject.get(), FaceExpression);
     } else {

@@ -130,6 +130,21 @@ TEST_F(StepPresentation, AnOverlayDestroyedDuringTheShowDelayShowsNothing) {
   t.runFor(2.5);
 }
 
+// The tap that ends a tutorial removes its step's presentation, while the
+// overlay leaves only at the end of the frame: a second tap there is lost.
+TEST_F(StepPresentation, ATapOnTheOverlayAfterItsPresentationIsGoneDoesNothing) {
+  auto& shown = present<SecondGamePlayTutorialStepPrefab>("سلام", nullptr);
+  ASSERT_NE(shown.prefabController.get(), nullptr);
+  engine::Ref<engine::ui::Button> anywhere = shown.prefabController->globalButton;
+  ASSERT_TRUE(anywhere);
+  anywhere->onClick.add([this] { presentation.reset(); });
+  anywhere->onClick();
+  EXPECT_EQ(taps, 1);
+  ASSERT_TRUE(anywhere) << "the overlay is still there in this frame";
+  anywhere->onClick();
+  EXPECT_EQ(taps, 1);
+}
+
 TEST_F(StepPresentation, TheThirdTutorialsCopyOfTheTargetTakesNoTap) {
   auto& shown = present<ThirdGamePlayTutorialStepPrefab>("", key);
   engine::GameObject& copy = *shown.prefabController->targetCopy;
