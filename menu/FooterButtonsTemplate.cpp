@@ -69,6 +69,8 @@ ui::Button& addTab(GameObject& row, const TabSpec& spec) {
   refs.layoutElement = &slot;
   refs.notificationBadge = &badge;
   tab.addComponent<engine::PanelPusher>().panelTemplate = spec.panel;
+  // A tap on the tab asks the bar for its page.
+  button.onClick += [page = static_cast<int>(spec.page)] { FooterButtonsController::ChangePageRequest(page); };
   if (spec.page == MainPages::Shop) {
     ShopNotification::AddTo(tab, [] {
       const auto* bar = FooterButtonsController::Instance();

@@ -18,6 +18,7 @@
 #include "menu/FooterButtonsController.h"
 #include "menu/MainMenuPanel.h"
 #include "network/ServerAndData/UserData.h"
+#include "shop/SpecialOffersViews.h"
 #include "tutorials/ChestsFirstTutorialManager.h"
 #include "tutorials/ChestsSecondTutorialManager.h"
 #include "tutorials/ChestsTutorialPresentation.h"
@@ -83,6 +84,14 @@ class ChestsJourneyWindow : public apptest::WindowSession {
     }
     return ::testing::AssertionSuccess();
   }
+  // The special offers popup opens by itself over the menu: the player
+  // closes it before tapping what it covers.
+  void closeOffersPopup() {
+    if (auto* offers = t.engine().findObjectOfType<SpecialOffersPopup>(); offers && offers->IsOpen()) {
+      offers->DisablePopup();
+      frames(60);
+    }
+  }
   std::size_t received(const char* event, const char* endpoint) {
     return control.received(ServerAndData::UserData::Instance()->UserId(), event, endpoint);
   }
@@ -109,6 +118,7 @@ TEST_F(ChestsJourneyWindow, AfterTheFirstMatchTheMenuShowsTheRewardsBarThenThePl
   // The play button, free now, starts the second tutorial match.
   MainMenuPanel* menu = t.engine().findObjectOfType<MainMenuPanel>();
   ASSERT_TRUE(menu && menu->matchMakeBTN);
+  closeOffersPopup();
   click(menu->matchMakeBTN->transform().worldRect().center());
   ASSERT_TRUE(framesUntil([&] { return !matchRequests().empty(); }, 20000)) << "no match asked for";
   EXPECT_NE(matchRequests().front().find("\"GameMode\":3"), std::string::npos) << matchRequests().front();
@@ -136,6 +146,7 @@ TEST_F(ChestsJourneyWindow, AfterTheSecondMatchTheChestsTabShowsHowToOpenTheFirs
   ChestViewPanel& view = *ChestViewPanel::Instance();
   engine::ui::Button& unlock = *view.inventoryDetailHandler->singleUnlockButton->thisButton;
   ASSERT_TRUE(unlock.interactable());
+  closeOffersPopup();
   click(unlock.transform().worldRect().center());
   ASSERT_TRUE(framesUntil([&] { return view.chestUnlockedModal->gameObject().activeInHierarchy(); }, 20000))
       << "the first chest opens";

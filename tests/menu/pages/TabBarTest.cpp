@@ -16,6 +16,7 @@
 #include "engine/panels/PanelPusher.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/testing/UiTesting.h"
 #include "menu/FooterButtonsController.h"
 #include "network/ServerAndData/UserData.h"
 #include "shop/ShopNotification.h"
@@ -132,6 +133,19 @@ TEST_F(TabBarTest, OutsideTheHomeRegionShopAndLeaderBoardAreHiddenYetSelectable)
   FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::Shop));
   t.step(0);
   EXPECT_EQ(topPage(), "ShopPanel");
+}
+
+// The player taps a tab: its page opens, once the half-second lock is over.
+TEST_F(TabBarTest, ATapOnATabOpensItsPage) {
+  FooterButtonsController& footer = createBar();
+  footer.EnableFooter();
+  t.runFor(0.6);
+  ASSERT_TRUE(engine::ui::testing::click(t, *footer.GetButton(MainPages::LeaderBoard)));
+  EXPECT_EQ(topPage(), "LeaderBoardsPanel");
+  t.runFor(0.6);
+  ASSERT_TRUE(engine::ui::testing::click(t, *footer.GetButton(MainPages::Cosmetic)));
+  EXPECT_EQ(topPage(), "CosmeticsPanel");
+  EXPECT_EQ(footer.CurrentPage(), MainPages::Cosmetic);
 }
 
 // Made at boot while the loading panel shows, the bar must not cover its
