@@ -36,6 +36,19 @@ class PointerClickHandler {
   virtual void handlePointerClick(const PointerEvent& event) = 0;
 };
 
+// A scroll of the mouse wheel over the object: `delta` is how far the
+// content under the point should move (positive y brings up what lies below).
+struct ScrollEvent {
+  Vec2 position;
+  Vec2 delta;
+  GameObject* hit = nullptr;
+};
+class ScrollHandler {
+ public:
+  virtual ~ScrollHandler() = default;
+  virtual void handleScroll(const ScrollEvent& event) = 0;
+};
+
 // The selected object (one at a time; see Input::setSelected) is told when it
 // gains and loses the selection.
 class SelectHandler {

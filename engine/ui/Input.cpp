@@ -54,6 +54,7 @@ void Input::queueClick(Vec2 p) {
   queuePointerDown(p);
   queuePointerUp(p);
 }
+void Input::queueScroll(Vec2 p, Vec2 delta) { queue_.push_back({Queued::Kind::Scroll, p, Key::Count, {}, delta}); }
 void Input::queueKeyDown(Key key) { queue_.push_back({Queued::Kind::KeyDown, {}, key, {}}); }
 void Input::queueKeyUp(Key key) { queue_.push_back({Queued::Kind::KeyUp, {}, key, {}}); }
 void Input::queueText(std::string_view text) {
@@ -98,9 +99,18 @@ void Input::processFrame() {
         }
         break;
       case Queued::Kind::Text: onText(e.text); break;
+      case Queued::Kind::Scroll: scroll(e.point, e.delta); break;
     }
   }
   processing_.clear();
+}
+
+void Input::scroll(Vec2 point, Vec2 delta) {
+  const Ref<GameObject> hit = hitObject(point);
+  if (GameObject* target = handlerObject<ScrollHandler>(hit.get())) {
+    const ScrollEvent event{point, delta, hit.get()};
+    sendTo<ScrollHandler>(*target, [&](ScrollHandler& h) { h.handleScroll(event); });
+  }
 }
 
 GameObject* Input::hitObject(Vec2 point) const {

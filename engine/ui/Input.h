@@ -43,6 +43,9 @@ class Input final : public EngineModule {
   // Down and up in the same frame.
   void queueKeyPress(Key key);
   void queueText(std::string_view text);
+  // A turn of the mouse wheel over `screenPoint`, sent to the first
+  // ScrollHandler from the object under it upwards.
+  void queueScroll(Vec2 screenPoint, Vec2 delta);
 
   // Per-frame state, valid after the frame's Input phase.
   static bool getKeyDown(Key key);
@@ -66,14 +69,16 @@ class Input final : public EngineModule {
 
  private:
   struct Queued {
-    enum class Kind { PointerDown, PointerUp, KeyDown, KeyUp, Text } kind;
+    enum class Kind { PointerDown, PointerUp, KeyDown, KeyUp, Text, Scroll } kind;
     Vec2 point;
     Key key;
     std::string text;
+    Vec2 delta{};
   };
   void processFrame();
   void pointerDown(Vec2 point);
   void pointerUp(Vec2 point);
+  void scroll(Vec2 point, Vec2 delta);
   GameObject* hitObject(Vec2 point) const;
 
   Engine& engine_;

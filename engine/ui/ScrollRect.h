@@ -14,10 +14,11 @@
 #include "engine/events/Event.h"
 #include "engine/core/Describable.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace engine::ui {
 
-class ScrollRect : public Behaviour, public engine::Describable {
+class ScrollRect : public Behaviour, public engine::Describable, public ScrollHandler {
  public:
   ScrollRect() = default;
   ScrollRect(const ScrollRect& other);
@@ -45,6 +46,8 @@ class ScrollRect : public Behaviour, public engine::Describable {
   // Brings `target` (inside the content) to the top-left of the viewport, as
   // far as the content allows.
   void scrollTo(const Transform& target);
+  // The mouse wheel over the view scrolls it.
+  void handleScroll(const ScrollEvent& event) override { scrollBy(event.delta); }
 
   Event<Vec2> onValueChanged;
 

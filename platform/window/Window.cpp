@@ -130,6 +130,19 @@ void Window::pointer(int x, int y, bool down) {
   }
 }
 
+void Window::wheel(const SDL_MouseWheelEvent& event) {
+  // One notch moves a scroll view by about a card's height; turning the wheel
+  // away from the player shows what lies above.
+  constexpr float kNotch = 160;
+  const float sign = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  if (const auto point = toScreenPoint(x, y)) {
+    engine_.module<engine::ui::Input>().queueScroll(
+        *point, {sign * static_cast<float>(event.x) * kNotch, -sign * static_cast<float>(event.y) * kNotch});
+  }
+}
+
 void Window::key(const SDL_KeyboardEvent& event) {
   if (event.type == SDL_KEYDOWN) {
     // The text this key types follows as its own event; its place decides
@@ -157,6 +170,7 @@ void Window::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) pointer(event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
       break;
+    case SDL_MOUSEWHEEL: wheel(event.wheel); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: key(event.key); break;
     case SDL_TEXTINPUT:

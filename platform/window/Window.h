@@ -30,6 +30,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
+struct SDL_MouseWheelEvent;
 struct SDL_KeyboardEvent;
 
 namespace platform::window {
@@ -69,6 +70,7 @@ class Window {
   void handle(const SDL_Event& event);
   void key(const SDL_KeyboardEvent& event);
   void pointer(int x, int y, bool down);
+  void wheel(const SDL_MouseWheelEvent& event);
   // Fits the picture to the window's drawable size.
   void fit();
   double drawablePerWindowPixel() const;

@@ -2,6 +2,7 @@
 
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Widgets.h"
 #include "engine/ui/testing/UiTesting.h"
@@ -43,6 +44,26 @@ TEST(ScrollRectTest, NormalizedPositionMovesTheContentWithinBounds) {
 
   s.scroll.scrollBy({300, 0});  // not a horizontal scroll view
   EXPECT_EQ(changes.size(), 4u);
+}
+
+// The mouse wheel over a button inside the content scrolls the view the
+// button sits in; over nothing that scrolls it does nothing.
+TEST(ScrollRectTest, TheWheelOverItsContentScrollsIt) {
+  TestEngine t;
+  ScrollScene s;
+  s.content.setSize({600, 3000});
+  Button& card = createButton(s.content.gameObject(), "Card", "کارت");
+  card.transform().setAnchors({0.5f, 1}, {0.5f, 1});
+  card.transform().setPivot({0.5f, 1});
+  card.transform().setSize({400, 300});
+  t.step();
+  auto& input = Input::current();
+  input.queueScroll(card.transform().worldRect().center(), {0, 500});
+  t.step();
+  EXPECT_FLOAT_EQ(s.scroll.verticalNormalizedPosition(), 0.75f) << "a quarter of the 2000 hidden units";
+  input.queueScroll({900, 1800}, {0, 500});  // beside the view
+  t.step();
+  EXPECT_FLOAT_EQ(s.scroll.verticalNormalizedPosition(), 0.75f);
 }
 
 TEST(ScrollRectTest, ScrollToBringsATargetToTheTop) {
