@@ -63,7 +63,7 @@
 #include "tournaments/TournamentHelpPanel.h"
 #include "tournaments/boards/TopUserHelpPanel.h"
 #include "tournaments/boards/TournamentResetNotification.h"
-#include "tutorials/ChestsTutorialPresentation.h"
+#include "tutorials/ChestsTutorialStepPrefabs.h"
 #include "tutorials/GamePlayTutorialOverlay.h"
 #include "tutorials/Highlighter.h"
 #include "tutorials/TutorialStepPrefab.h"
@@ -187,7 +187,7 @@ void addBootTemplates(const AppSettings& settings, bool panelTransitions) {
   addWebViewTemplate(resources);
   Highlighter::AddTemplate(resources);
   TutorialStepPrefab::AddTemplates(resources);
-  ChestsTutorialOverlays::AddTemplates(resources);
+  ChestsTutorialStepPrefabs::AddTemplates(resources);
   TournamentHelpPanel::AddTemplate(resources);
   TopUserHelpPanel::AddTemplate(resources);
   SpecialOffersInitializer::AddTemplates(resources);

@@ -1,7 +1,7 @@
 #include "tutorials/ChestsFirstTutorialManager.h"
 
 #include "engine/storage/PreferenceStore.h"
-#include "tutorials/ChestsTutorialPresentation.h"
+#include "tutorials/ChestsTutorialStepPrefabs.h"
 
 bool ChestsFirstTutorialManager::IsChestRewardsBarStepPassed() {
   const engine::PreferenceStore* store = Store();
@@ -28,20 +28,21 @@ void ChestsFirstTutorialManager::BeforeCompletion() {
 }
 
 ChestsFirstTutorialConfigurerService ChestsFirstTutorialConfigurerService::Default() {
-  using namespace ChestsTutorialOverlays;
   ChestsFirstTutorialConfigurerService service;
   service.stepConfigurers = {
       ChestsFirstTutorialStepConfigurer(0, 600), {}, {}, {}, ChestsFirstTutorialStepConfigurer(0, 400)};
   service.presentationConfigurers = {
       ChestsFirstTutorialStepPresentationConfigurer(
-          ChestsFirstStep0Template,
+          ChestsFirstTutorialStep0Prefab::TemplateName,
           "این نوار جایزه‌هاست! با هر بازی یه قدم جلو میری و جایزه‌ی هر قدم مال تو میشه. اولین جایزه‌ات آماده‌ست!",
           MessageImpressionType::VeryHappy),
       {},
       {},
       {},
       ChestsFirstTutorialStepPresentationConfigurer(
-          ChestsFirstStepTemplate, "حالا بریم سراغ بازی بعدی! روی دکمه‌ی بازی بزن.", MessageImpressionType::Happy),
+          ChestsFirstTutorialStepPrefab::TemplateName,
+          "حالا بریم سراغ بازی بعدی! روی دکمه‌ی بازی بزن.",
+          MessageImpressionType::Happy),
   };
   return service;
 }

@@ -1,12 +1,12 @@
 #include "tutorials/ChestsSecondTutorialManager.h"
 
-#include "tutorials/ChestsTutorialPresentation.h"
+#include "tutorials/ChestsTutorialStepPrefabs.h"
 
 ChestsSecondTutorialConfigurerService ChestsSecondTutorialConfigurerService::Default() {
   ChestsSecondTutorialConfigurerService service;
   service.stepConfigurers = {ChestsSecondTutorialStepConfigurer(0, 500)};
   service.presentationConfigurers = {ChestsSecondTutorialStepPresentationConfigurer(
-      ChestsTutorialOverlays::ChestsSecondStepTemplate,
+      ChestsSecondTutorialStepPrefab::TemplateName,
       "صندوقچه‌ها رو با کلید باز می‌کنی! دکمه‌ی باز کردن نشون میده چند تا کلید لازمه. بزن ببینیم توش چیه!",
       MessageImpressionType::VeryHappy)};
   return service;

@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr float kTemplateRingScale = 0.02f;
 constexpr float kRingSize = 200;
 constexpr engine::Vec3 kBump{0.01f, 0.01f, 0.01f};
-
+engine::ui::Sprite ringArt() { return tutorialArt("HighlighterRing", 600, 600); }
 
 void setClick(engine::ui::Button* button, const std::function<void()>& onButtonClicked) {
   if (!button) return;
@@ -24,18 +25,6 @@ void setClick(engine::ui::Button* button, const std::function<void()>& onButtonC
 
 void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (auto* o = object.get()) o->setActive(active);
-}
-
-// The ring: a picture with a button and its pulse.
-engine::GameObject& buildRing(engine::GameObject* parent) {
-  engine::ui::Button& ring = engine::ui::createButton(*parent, TutorialStepPrefab::RingTemplateName);
-  ring.transform().setSize({kRingSize, kRingSize});
-  auto* face = ring.gameObject().getComponent<engine::ui::Image>();
-  if (face) face->setSprite(tutorialArt("HighlighterRing", 600, 600));
-  auto& pulse = ring.gameObject().addComponent<TutorialHighlighterRing>();
-  pulse.image = face;
-  pulse.button = &ring;
-  return ring.gameObject();
 }
 
 }  // namespace
@@ -78,15 +67,8 @@ void TutorialStepPrefab::Show(std::function<void()> onButtonClicked, const std::
   setActive(highlighter, false);
   setActive(blackBackground, true);
   if (targetHighlightObject) {
-    engine::GameObject* ring = engine::Resources::current().instantiate(highlighterPrefab, &gameObject());
-    if (!ring) {
-      engine::Log::warning("The tutorial ring '{}' is unknown; the step is shown without it", highlighterPrefab);
-    } else {
-      if (auto* old = highlighter.get()) engine::destroy(*old);
-      highlighter = ring;
+    if (TutorialHighlighterRing* ring = CreateRing(*targetHighlightObject)) {
       const engine::Transform& target = targetHighlightObject->transform();
-      ring->transform().setPosition(target.position());
-      ring->transform().setRotationZ(target.rotationZ());
       engine::GameObject& copy = targetHighlightObject->clone(&gameObject(), true);
       const engine::Rect size = target.rect();
       copy.transform().setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -101,23 +83,78 @@ void TutorialStepPrefab::Show(std::function<void()> onButtonClicked, const std::
         if (auto* picture = copy.getComponent<engine::ui::Image>()) picture->setRaycastTarget(false);
       }
       targetCopy = &copy;
-      highLighterManager = ring->getComponent<TutorialHighlighterRing>();
-      button = highLighterManager ? highLighterManager->button.get() : ring->getComponent<engine::ui::Button>();
-      setClick(button.get(), onButtonClicked);
-      ring->setActive(true);
-      ring->setAsLastSibling();
-      AnimateRing(CalculateHighlighterScale(*targetHighlightObject) + RingMargin());
+      ShowRing(*ring, CalculateHighlighterScale(*targetHighlightObject) + RingMargin(), onButtonClicked);
     }
-  } else if (auto* anywhere = globalButton.get()) {
-    anywhere->gameObject().setActive(true);
-    setClick(anywhere, onButtonClicked);
+  } else {
+    UseGlobalButton(onButtonClicked);
   }
+  ShowMessageBox(message, faceExpression);
+}
+
+TutorialHighlighterRing* TutorialStepPrefab::CreateRing(const engine::GameObject& target) {
+  engine::GameObject* made = engine::Resources::current().instantiate(highlighterPrefab, &gameObject());
+  auto* ring = made ? made->getComponent<TutorialHighlighterRing>() : nullptr;
+  if (!ring) {
+    engine::Log::warning("The tutorial ring '{}' is unknown; the step is shown without it", highlighterPrefab);
+    if (made) engine::destroy(*made);
+    return nullptr;
+  }
+  if (auto* old = highlighter.get()) engine::destroy(*old);
+  highlighter = made;
+  highLighterManager = ring;
+  const engine::Transform& place = target.transform();
+  engine::Transform& shape = made->transform();
+  if (ring->fitsTarget) {
+    const engine::Rect size = place.rect();
+    const float width = shape.rect().width > 0 ? shape.rect().width : kRingSize;
+    shape.setSize({width, size.width > 0 ? width * size.height / size.width : width});
+  }
+  shape.setPosition(place.position());
+  shape.setRotationZ(place.rotationZ());
+  return ring;
+}
+
+void TutorialStepPrefab::ShowRing(TutorialHighlighterRing& ring, float scale,
+                                  const std::function<void()>& onButtonClicked) {
+  button = ring.button ? ring.button.get() : ring.gameObject().getComponent<engine::ui::Button>();
+  setClick(button.get(), onButtonClicked);
+  ring.gameObject().setActive(true);
+  ring.gameObject().setAsLastSibling();
+  AnimateRing(scale);
+}
+
+void TutorialStepPrefab::UseGlobalButton(const std::function<void()>& onButtonClicked) {
+  engine::ui::Button* anywhere = globalButton.get();
+  if (!anywhere) return;
+  anywhere->gameObject().setActive(true);
+  setClick(anywhere, onButtonClicked);
+}
+
+void TutorialStepPrefab::ShowMessageBox(const std::string& message, MessageImpressionType faceExpression) {
   if (message.empty()) {
     setActive(container, false);
     return;
   }
   setActive(container, true);
   if (auto* box = messageBoxManager.get()) box->ShowMessage(message, faceExpression);
+}
+
+engine::GameObject* TutorialStepPrefab::CloneUIObject(engine::Transform* original, engine::GameObject* targetParent) {
+  if (!original || !targetParent) {
+    engine::Log::warning("Original object or target parent not assigned.");
+    return nullptr;
+  }
+  engine::GameObject& copy = original->gameObject().clone(targetParent, true);
+  engine::Transform& place = copy.transform();
+  place.setAnchors(original->anchorMin(), original->anchorMax());
+  place.setPivot(original->pivot());
+  place.setAnchoredPosition(original->anchoredPosition());
+  place.setSizeDelta(original->sizeDelta());
+  place.setLocalRotationZ(original->localRotationZ());
+  place.setLocalScale(original->localScale());
+  place.setPosition(original->position());
+  engine::ui::Layout::rebuild(gameObject());
+  return &copy;
 }
 
 void TutorialStepPrefab::Show(std::function<void()> onButtonClicked) {
@@ -151,15 +188,34 @@ void TutorialStepPrefab::onCloned(const engine::CloneMap& map) {
   targetCopy = nullptr;
 }
 
-engine::GameObject& TutorialStepPrefab::MakeRoot(engine::GameObject* parent, const char* name) {
+engine::GameObject& TutorialStepPrefab::MakeRoot(engine::GameObject* parent, const char* name, const Look& look) {
   engine::GameObject& root = parent ? engine::GameObject::create(name, parent)
                                     : engine::ui::Canvas::createRoot(name).gameObject();
   root.transform().stretch();
-  root.getOrAddComponent<engine::ui::Canvas>();
+  auto& layer = root.getOrAddComponent<engine::ui::Canvas>();
+  if (look.sortingOrder) {
+    layer.setOverrideSorting(true);
+    layer.setSortingLayerName("Overlay");
+    layer.setSortingOrder(*look.sortingOrder);
+  }
   return root;
 }
 
-engine::GameObject& TutorialStepPrefab::BuildInto(engine::GameObject& root, TutorialStepPrefab& controller) {
+engine::GameObject& TutorialStepPrefab::BuildRing(engine::GameObject* parent, const char* name,
+                                                  const engine::ui::Sprite& art, bool fitsTarget) {
+  engine::ui::Button& ring = engine::ui::createButton(*parent, name);
+  ring.transform().setSize({kRingSize, kRingSize});
+  auto* face = ring.gameObject().getComponent<engine::ui::Image>();
+  if (face) face->setSprite(art);
+  auto& pulse = ring.gameObject().addComponent<TutorialHighlighterRing>();
+  pulse.image = face;
+  pulse.button = &ring;
+  pulse.fitsTarget = fitsTarget;
+  return ring.gameObject();
+}
+
+engine::GameObject& TutorialStepPrefab::BuildInto(engine::GameObject& root, TutorialStepPrefab& controller,
+                                                  const Look& look) {
   using namespace engine;
   ui::Image& dark = ui::createImage(root, "BlackBackground");
   dark.transform().stretch();
@@ -176,7 +232,8 @@ engine::GameObject& TutorialStepPrefab::BuildInto(engine::GameObject& root, Tuto
   anywhere.gameObject().setActive(false);
   controller.globalButton = &anywhere;
 
-  GameObject& ring = buildRing(&root);
+  controller.highlighterPrefab = look.ringTemplate;
+  GameObject& ring = BuildRing(&root, RingTemplateName, ringArt(), false);
   ring.setActive(false);
   controller.highlighter = &ring;
   controller.highLighterManager = ring.getComponent<TutorialHighlighterRing>();
@@ -185,7 +242,7 @@ engine::GameObject& TutorialStepPrefab::BuildInto(engine::GameObject& root, Tuto
   GameObject& group = GameObject::create("Container", &root);
   group.transform().stretch();
   GameObject& boxObject = GameObject::create("MessageBox", &group);
-  boxObject.transform().setAnchors({0, 0.62f}, {1, 0.62f});
+  boxObject.transform().setAnchors({0, look.boxHeight}, {1, look.boxHeight});
   boxObject.transform().setSizeDelta({0, 560});
   auto& box = boxObject.addComponent<TutorialStepMessageBox>();
   box.BuildParts();
@@ -199,7 +256,7 @@ void TutorialStepPrefab::AddTemplates(engine::Resources& resources) {
   resources.add(RingTemplateName, [](engine::GameObject* parent) -> engine::GameObject& {
     engine::Engine::LifecycleBatch batch(engine::Engine::current());
     engine::GameObject& root = parent ? *parent : engine::ui::Canvas::createRoot("Ring").gameObject();
-    return buildRing(&root);
+    return BuildRing(&root, RingTemplateName, ringArt(), false);
   });
   auto add = [&resources]<typename C>(C*) {
     resources.add(C::TemplateName,

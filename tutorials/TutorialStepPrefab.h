@@ -2,11 +2,13 @@
 // The controller of a tutorial step's overlay, and what it shows: the
 // darkened screen, a pulsing ring around a copy of the step's target, and
 // the mascot's speech box; a tap on the ring (or anywhere, for a step
-// without a target) reports to the step. Each gameplay tutorial names its
-// own members of the family; they differ only in the ring's margin and in
-// the third tutorial's inert copy.
+// without a target) reports to the step. Each tutorial names its own
+// members of the family; they differ only in the ring's margin, the third
+// tutorial's inert copy, and their templates' look (the ring made around
+// a target, the speech box's height, the drawing order).
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -33,6 +35,10 @@ class TutorialHighlighterRing : public engine::Behaviour {
   engine::Ref<engine::ui::Button> button;
   engine::Vec3 targetScale{1, 1, 1};
   engine::Vec3 bumpSize{0, 0, 0};
+  // Whether a ring made for a target takes the target's proportions (as
+  // wide as its template, as tall as the target's shape makes it), so that
+  // the scale fitting the width fits the height too; else it keeps its own.
+  bool fitsTarget = false;
 
   void PerformScaleLoopAnimation(engine::Vec3 scale, engine::Vec3 bump);
   void performScaleUpRing();
@@ -45,6 +51,8 @@ class TutorialHighlighterRing : public engine::Behaviour {
 using FirstGamePlayTutorialHighliterRing = TutorialHighlighterRing;
 using SecondGamePlayTutorialHighliterRing = TutorialHighlighterRing;
 using ThirdGamePlayTutorialHighliterRing = TutorialHighlighterRing;
+using ChestsFirstTutorialHighliterRing = TutorialHighlighterRing;
+using ChestsSecondTutorialHighliterRing = TutorialHighlighterRing;
 
 // The speech box of a step's overlay.
 class TutorialStepMessageBox : public TutorialSpeechBox {
@@ -63,10 +71,22 @@ class TutorialStepMessageBox : public TutorialSpeechBox {
 using FirstGamePlayTutorialStepMessageBox = TutorialStepMessageBox;
 using SecondGamePlayTutorialStepMessageBox = TutorialStepMessageBox;
 using ThirdGamePlayTutorialStepMessageBox = TutorialStepMessageBox;
+using ChestsFirstTutorialStepMessageBox = TutorialStepMessageBox;
+using ChestsSecondTutorialStepMessageBox = TutorialStepMessageBox;
 
 class TutorialStepPrefab : public engine::Behaviour, public ITarnwickTutorialStepPrefabController {
  public:
   static constexpr const char* RingTemplateName = "TutorialHighlighterRing";
+
+  // What an overlay template sets apart from the standard one.
+  struct Look {
+    // The ring made around a step's target.
+    const char* ringTemplate = RingTemplateName;
+    // The speech box's height on the screen, as a fraction from the bottom.
+    float boxHeight = 0.62f;
+    // The overlay's drawing order on the "Overlay" layer; none keeps the canvas's own.
+    std::optional<int> sortingOrder;
+  };
 
   // Parts, wired by the template.
   engine::Ref<engine::GameObject> container;
@@ -86,13 +106,24 @@ class TutorialStepPrefab : public engine::Behaviour, public ITarnwickTutorialSte
   void Show(std::function<void()> onButtonClicked) override;
   // The target's width over the ring's.
   float CalculateHighlighterScale(const engine::GameObject& reference) const;
+  // A copy of `original` under `targetParent` with its anchors, pivot,
+  // rectangle, rotation, scale and world position; none (with a warning)
+  // when either is missing.
+  engine::GameObject* CloneUIObject(engine::Transform* original, engine::GameObject* targetParent);
 
   // Registers the ring's template and the standard overlay of each gameplay tutorial.
   static void AddTemplates(engine::Resources& resources);
   // Builds the standard overlay (darkness, full-screen button, template
-  // ring, speech box) with the controller C on its root.
+  // ring, speech box) with the controller C on its root, in `look`.
   template <typename C>
-  static engine::GameObject& Build(engine::GameObject* parent, const char* name);
+  static engine::GameObject& Build(engine::GameObject* parent, const char* name, const Look& look);
+  template <typename C>
+  static engine::GameObject& Build(engine::GameObject* parent, const char* name) {
+    return Build<C>(parent, name, Look{});
+  }
+  // Makes a ring (the picture `art`, a button, its pulse) named `name` under `parent`.
+  static engine::GameObject& BuildRing(engine::GameObject* parent, const char* name, const engine::ui::Sprite& art,
+                                       bool fitsTarget);
 
   void onCloned(const engine::CloneMap& map) override;
 
@@ -103,9 +134,22 @@ class TutorialStepPrefab : public engine::Behaviour, public ITarnwickTutorialSte
   virtual bool InertCopy() const { return false; }
   void AnimateRing(float scale);
 
+  // The parts of the configured Show, for the controllers that replace it.
+  // A ring from highlighterPrefab under this overlay at the target's place
+  // and rotation; it becomes `highlighter`, the one before it going. None,
+  // with a warning, when the template makes no ring.
+  TutorialHighlighterRing* CreateRing(const engine::GameObject& target);
+  // The ring's button runs `onButtonClicked`; the ring goes in front of
+  // everything and pulses around `scale`.
+  void ShowRing(TutorialHighlighterRing& ring, float scale, const std::function<void()>& onButtonClicked);
+  // Without a target, a tap anywhere runs `onButtonClicked`.
+  void UseGlobalButton(const std::function<void()>& onButtonClicked);
+  // The speech box with `message`; none for an empty one.
+  void ShowMessageBox(const std::string& message, MessageImpressionType faceExpression);
+
  private:
-  static engine::GameObject& BuildInto(engine::GameObject& root, TutorialStepPrefab& controller);
-  static engine::GameObject& MakeRoot(engine::GameObject* parent, const char* name);
+  static engine::GameObject& BuildInto(engine::GameObject& root, TutorialStepPrefab& controller, const Look& look);
+  static engine::GameObject& MakeRoot(engine::GameObject* parent, const char* name, const Look& look);
 };
 
 class FirstGamePlayTutorialStepPrefab : public TutorialStepPrefab {
@@ -127,8 +171,8 @@ class ThirdGamePlayTutorialStepPrefab : public TutorialStepPrefab {
   bool InertCopy() const override { return true; }
 };
 template <typename C>
-engine::GameObject& TutorialStepPrefab::Build(engine::GameObject* parent, const char* name) {
+engine::GameObject& TutorialStepPrefab::Build(engine::GameObject* parent, const char* name, const Look& look) {
   engine::Engine::LifecycleBatch batch(engine::Engine::current());
-  engine::GameObject& root = MakeRoot(parent, name);
-  return BuildInto(root, root.addComponent<C>());
+  engine::GameObject& root = MakeRoot(parent, name, look);
+  return BuildInto(root, root.addComponent<C>(), look);
 }

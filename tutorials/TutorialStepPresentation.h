@@ -113,3 +113,9 @@ template <typename T>
 using SecondGamePlayTutorialStepPresentation = TutorialStepPresentation<T>;
 template <typename T>
 using ThirdGamePlayTutorialStepPresentation = TutorialStepPresentation<T>;
+template <typename T>
+using ChestsFirstTutorialStepPresentation = TutorialStepPresentation<T>;
+// The chests-second tutorial's own name for the same presentation; its
+// factory uses the chests-first one.
+template <typename T>
+using ChestsSecondTutorialStepPresentation = TutorialStepPresentation<T>;

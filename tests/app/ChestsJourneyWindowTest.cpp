@@ -21,7 +21,7 @@
 #include "shop/SpecialOffersViews.h"
 #include "tutorials/ChestsFirstTutorialManager.h"
 #include "tutorials/ChestsSecondTutorialManager.h"
-#include "tutorials/ChestsTutorialPresentation.h"
+#include "tutorials/ChestsTutorialStepPrefabs.h"
 #include "tutorials/TutorialMasterManager.h"
 
 #include <unistd.h>
@@ -67,7 +67,7 @@ class ChestsJourneyWindow : public apptest::WindowSession {
   // The ring its step made around the target, once it takes clicks.
   engine::ui::Button* ring(const char* name) {
     engine::GameObject* shown = overlay(name);
-    auto* controller = shown ? shown->getComponent<ChestsFirstTutorialStepPrefab>() : nullptr;
+    auto* controller = shown ? shown->getComponent<TutorialStepPrefab>() : nullptr;
     if (!controller || !controller->highlighter) return nullptr;
     auto* button = controller->highlighter->getComponent<engine::ui::Button>();
     return button && button->isActiveAndEnabled() && button->interactable() ? button : nullptr;
@@ -108,10 +108,10 @@ class ChestsJourneyWindow : public apptest::WindowSession {
 
 TEST_F(ChestsJourneyWindow, AfterTheFirstMatchTheMenuShowsTheRewardsBarThenThePlayButton) {
   bootWith({kFirstGame});
-  using namespace ChestsTutorialOverlays;
-  ASSERT_TRUE(clickRing(ChestsFirstStep0Template, "chests-first-rewards-bar.png")) << engine::testing::dumpScene(t.engine());
+  ASSERT_TRUE(clickRing(ChestsFirstTutorialStep0Prefab::TemplateName, "chests-first-rewards-bar.png"))
+      << engine::testing::dumpScene(t.engine());
   EXPECT_EQ(stored(kChestsBarStep), 1);
-  ASSERT_TRUE(clickRing(ChestsFirstStepTemplate, "chests-first-play-button.png"));
+  ASSERT_TRUE(clickRing(ChestsFirstTutorialStepPrefab::TemplateName, "chests-first-play-button.png"));
   EXPECT_EQ(stored(kChestsFirst), 1);
   EXPECT_GE(received("TutorialProceed", "tutorial_proceed"), 2u);
 
@@ -128,7 +128,7 @@ TEST_F(ChestsJourneyWindow, AfterTheSecondMatchTheChestsTabShowsHowToOpenTheFirs
   bootWith({kFirstGame, kChestsFirst, kSecondGame});
   ASSERT_TRUE(framesUntil([&] { return t.engine().findObjectOfType<MainMenuPanel>() != nullptr; }, 60000));
   frames(30);
-  EXPECT_FALSE(overlay(ChestsTutorialOverlays::ChestsFirstStep0Template)) << "the chests-first tutorial is passed";
+  EXPECT_FALSE(overlay(ChestsFirstTutorialStep0Prefab::TemplateName)) << "the chests-first tutorial is passed";
   // The Cosmetic page, as the screens that lead to it ask for it.
   const auto pageShown = [&] { return CosmeticsPanel::Instance && CosmeticsPanel::Instance->Shown(); };
   FooterButtonsController::ChangePageRequest(static_cast<int>(MainPages::Cosmetic));
@@ -140,7 +140,7 @@ TEST_F(ChestsJourneyWindow, AfterTheSecondMatchTheChestsTabShowsHowToOpenTheFirs
     ChestViewPanel* view = ChestViewPanel::Instance();
     return view && view->gameObject().activeInHierarchy();
   }, 20000)) << "the chests tab opens";
-  ASSERT_TRUE(clickRing(ChestsTutorialOverlays::ChestsSecondStepTemplate, "chests-second-unlock-button.png"));
+  ASSERT_TRUE(clickRing(ChestsSecondTutorialStepPrefab::TemplateName, "chests-second-unlock-button.png"));
   EXPECT_EQ(stored(kChestsSecond), 1);
 
   ChestViewPanel& view = *ChestViewPanel::Instance();
@@ -159,8 +159,8 @@ TEST_F(ChestsJourneyWindow, APlayerWhoPassedThemAllMeetsNoChestTutorial) {
   bootWith({kFirstGame, kSecondGame, kThirdGame, kChestsFirst, kChestsSecond});
   ASSERT_TRUE(framesUntil([&] { return t.engine().findObjectOfType<MainMenuPanel>() != nullptr; }, 60000));
   frames(120);
-  EXPECT_FALSE(overlay(ChestsTutorialOverlays::ChestsFirstStep0Template));
-  EXPECT_FALSE(overlay(ChestsTutorialOverlays::ChestsFirstStepTemplate));
+  EXPECT_FALSE(overlay(ChestsFirstTutorialStep0Prefab::TemplateName));
+  EXPECT_FALSE(overlay(ChestsFirstTutorialStepPrefab::TemplateName));
   EXPECT_FALSE(ChestsFirstTutorialManager::Instance() && ChestsFirstTutorialManager::Instance()->IsActive());
   EXPECT_EQ(received("TutorialBusy", "tutorial_busy"), 0u);
 }

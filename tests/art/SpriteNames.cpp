@@ -33,7 +33,6 @@
 #include "tournaments/boards/TopUserHelpPanel.h"
 #include "shop/ShopCurrency.h"
 #include "shop/SpecialOffersViews.h"
-#include "tutorials/ChestsTutorialPresentation.h"
 #include "tutorials/TutorialSpeechBox.h"
 
 #include <vector>
@@ -148,9 +147,6 @@ void SpriteNames::collectComponents(const engine::GameObject& object, const std:
     }
     if (const auto* info = as<InfoPageSetter>(c)) {
       for (const auto& [mode, s] : info->gameModeInfoSprites) add(s, where);
-    }
-    if (const auto* box = as<ChestsFirstTutorialStepMessageBox>(c)) {
-      for (const auto& [face, s] : box->DetectiveAvatar) add(s, where);
     }
     if (const auto* tab = as<TabChanger>(c)) {
       add(tab->enabledTab, where);

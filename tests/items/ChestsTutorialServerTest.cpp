@@ -22,7 +22,7 @@
 #include "tests/menu/verification/VerificationFixture.h"
 #include "tests/network/support/DevserverControl.h"
 #include "tutorials/ChestsSecondTutorialManager.h"
-#include "tutorials/ChestsTutorialPresentation.h"
+#include "tutorials/ChestsTutorialStepPrefabs.h"
 #include "tutorials/TutorialMasterManager.h"
 
 #ifndef TW_DEVSERVER_STATE_DIR
@@ -45,7 +45,7 @@ class ChestsTutorialOnServer : public network::test::VerificationFixture {
     engine::Resources& resources = engine::Resources::current();
     InventoryPage::AddTemplate(resources);
     CosmeticsPanel::AddTemplate(resources);
-    ChestsTutorialOverlays::AddTemplates(resources);
+    ChestsTutorialStepPrefabs::AddTemplates(resources);
     UserData::RegisterSaveTypes(*save);
     control.post("player", {{"userId", links.userId}});
     UserData::SetUserData(::User{links.userId, "نگار ۲۰۷", 0, 500, {}, {}});
@@ -89,7 +89,7 @@ class ChestsTutorialOnServer : public network::test::VerificationFixture {
   std::vector<engine::GameObject*> overlays() {
     std::vector<engine::GameObject*> found;
     for (const auto& child : stack->gameObject().children()) {
-      if (child->name() == ChestsTutorialOverlays::ChestsSecondStepTemplate && child->activeSelf() &&
+      if (child->name() == ChestsSecondTutorialStepPrefab::TemplateName && child->activeSelf() &&
           !child->destroyPending()) {
         found.push_back(child.get());
       }

@@ -20,7 +20,7 @@
 #include "items/RewardsBarPrefabHandler.h"
 #include "tutorials/ChestsFirstTutorialManager.h"
 #include "tutorials/ChestsSecondTutorialManager.h"
-#include "tutorials/ChestsTutorialPresentation.h"
+#include "tutorials/ChestsTutorialStepPrefabs.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ class ChestsTutorials : public testing::Test {
  protected:
   ChestsTutorials() {
     engine::Resources& resources = engine::Resources::current();
-    ChestsTutorialOverlays::AddTemplates(resources);
+    ChestsTutorialStepPrefabs::AddTemplates(resources);
     RewardsBarPrefabHandler::AddTemplate(resources);
     canvas = &engine::ui::Canvas::createRoot("Canvas").gameObject();
     bar = resources.instantiate(Modules::GameProgress::Rewards::RewardsBarPresentation::TemplateName, canvas)
@@ -81,7 +81,7 @@ class ChestsTutorials : public testing::Test {
   }
   // The ring made for the step's target on `shown`.
   ChestsFirstTutorialHighliterRing* ring(GameObject& shown) {
-    auto* controller = shown.getComponent<ChestsFirstTutorialStepPrefab>();
+    auto* controller = shown.getComponent<TutorialStepPrefab>();
     return controller && controller->highlighter ? controller->highlighter->getComponent<ChestsFirstTutorialHighliterRing>()
                                                  : nullptr;
   }
@@ -107,7 +107,7 @@ TEST_F(ChestsTutorials, AFirstRunLiftsTheBarsRewardThenRingsPlayAndStoresBothFla
   t.runFor(kShown);
   ASSERT_EQ(changes, std::vector<int>{0});
 
-  GameObject* step0 = overlay(ChestsTutorialOverlays::ChestsFirstStep0Template);
+  GameObject* step0 = overlay(ChestsFirstTutorialStep0Prefab::TemplateName);
   ASSERT_TRUE(step0) << "the rewards-bar step's overlay is up";
   auto& lifting = *step0->getComponent<ChestsFirstTutorialStep0Prefab>();
   ASSERT_TRUE(lifting.clonedRect) << "a copy of the bar's reward is lifted out of the dark";
@@ -122,7 +122,7 @@ TEST_F(ChestsTutorials, AFirstRunLiftsTheBarsRewardThenRingsPlayAndStoresBothFla
   EXPECT_TRUE(ring0->button->interactable());
   ChestsFirstTutorialStepMessageBox* box = lifting.messageBoxManager.get();
   ASSERT_TRUE(box);
-  EXPECT_TRUE(box->messageBox->activeInHierarchy());
+  EXPECT_TRUE(box->messageBox->gameObject().activeInHierarchy());
   EXPECT_EQ(box->messageText->text(),
             ChestsFirstTutorialConfigurerService::Default().presentationConfigurers[0].message);
 
@@ -137,11 +137,11 @@ TEST_F(ChestsTutorials, AFirstRunLiftsTheBarsRewardThenRingsPlayAndStoresBothFla
   EXPECT_EQ(relaunchedStore().getInt(kPassed, 0), 0);
   EXPECT_EQ(finishEvents.size(), 1u) << "announced when step 0 is done";
   EXPECT_EQ(tutorial.currentStepIndex, 1);
-  EXPECT_FALSE(overlay(ChestsTutorialOverlays::ChestsFirstStep0Template));
+  EXPECT_FALSE(overlay(ChestsFirstTutorialStep0Prefab::TemplateName));
 
   t.runFor(kShown);
   EXPECT_EQ(changes, (std::vector<int>{0, 1}));
-  GameObject* step1 = overlay(ChestsTutorialOverlays::ChestsFirstStepTemplate);
+  GameObject* step1 = overlay(ChestsFirstTutorialStepPrefab::TemplateName);
   ASSERT_TRUE(step1) << "the play button's overlay is up";
   ChestsFirstTutorialHighliterRing* ring1 = ring(*step1);
   ASSERT_TRUE(ring1);
@@ -151,7 +151,7 @@ TEST_F(ChestsTutorials, AFirstRunLiftsTheBarsRewardThenRingsPlayAndStoresBothFla
   EXPECT_EQ(relaunchedStore().getInt(kPassed, 0), 1);
   EXPECT_EQ(finishEvents.size(), 2u) << "announced again when the tutorial is done";
   EXPECT_FALSE(tutorial.IsActive());
-  EXPECT_FALSE(overlay(ChestsTutorialOverlays::ChestsFirstStepTemplate));
+  EXPECT_FALSE(overlay(ChestsFirstTutorialStepPrefab::TemplateName));
 
   // A passed tutorial has nothing to complete and announces nothing more.
   tutorial.CompleteCurrentStep();
@@ -165,8 +165,8 @@ TEST_F(ChestsTutorials, ARelaunchAfterTheBarStepStartsAtThePlayButton) {
   tutorial.Start();
   t.runFor(kShown);
   EXPECT_EQ(changes, std::vector<int>{1});
-  EXPECT_FALSE(overlay(ChestsTutorialOverlays::ChestsFirstStep0Template));
-  GameObject* step1 = overlay(ChestsTutorialOverlays::ChestsFirstStepTemplate);
+  EXPECT_FALSE(overlay(ChestsFirstTutorialStep0Prefab::TemplateName));
+  GameObject* step1 = overlay(ChestsFirstTutorialStepPrefab::TemplateName);
   ASSERT_TRUE(step1 && ring(*step1));
   ring(*step1)->button->onClick();
   EXPECT_EQ(finishEvents.size(), 1u);
@@ -180,7 +180,7 @@ TEST_F(ChestsTutorials, APassedTutorialShowsNothingAndAnnouncesNothing) {
   tutorial.Start();
   t.runFor(kShown);
   EXPECT_TRUE(changes.empty());
-  EXPECT_FALSE(overlay(ChestsTutorialOverlays::ChestsFirstStep0Template));
+  EXPECT_FALSE(overlay(ChestsFirstTutorialStep0Prefab::TemplateName));
   EXPECT_FALSE(tutorial.IsActive());
   tutorial.CompleteCurrentStep();
   EXPECT_TRUE(finishEvents.empty());
@@ -193,13 +193,13 @@ TEST_F(ChestsTutorials, TheChestViewsNextStepCallChangesNothing) {
   t.runFor(kShown);
   tutorial.StartNextStep();  // step 0 still shown: not completed
   EXPECT_EQ(tutorial.currentStepIndex, 0);
-  EXPECT_TRUE(overlay(ChestsTutorialOverlays::ChestsFirstStep0Template));
+  EXPECT_TRUE(overlay(ChestsFirstTutorialStep0Prefab::TemplateName));
   tutorial.CompleteCurrentStep();
   tutorial.StartNextStep();  // at the last step
   t.runFor(kShown);
   EXPECT_EQ(tutorial.currentStepIndex, 1);
   EXPECT_EQ(changes, (std::vector<int>{0, 1}));
-  EXPECT_TRUE(overlay(ChestsTutorialOverlays::ChestsFirstStepTemplate));
+  EXPECT_TRUE(overlay(ChestsFirstTutorialStepPrefab::TemplateName));
 }
 
 TEST_F(ChestsTutorials, TheSecondTutorialEndsOnceWithItsFlagStoredAsItAnnounces) {
@@ -211,7 +211,7 @@ TEST_F(ChestsTutorials, TheSecondTutorialEndsOnceWithItsFlagStoredAsItAnnounces)
   tutorial.OnStepChanged += [&](int) { tutorial.SetCurrentStepTargetObject(&unlock); };
   tutorial.Start();
   t.runFor(kShown);
-  GameObject* shown = overlay(ChestsTutorialOverlays::ChestsSecondStepTemplate);
+  GameObject* shown = overlay(ChestsSecondTutorialStepPrefab::TemplateName);
   ASSERT_TRUE(shown);
   EXPECT_TRUE(shown->getComponent<ChestsSecondTutorialStepPrefab>());
   ChestsFirstTutorialHighliterRing* ringed = ring(*shown);
@@ -225,7 +225,7 @@ TEST_F(ChestsTutorials, TheSecondTutorialEndsOnceWithItsFlagStoredAsItAnnounces)
   EXPECT_EQ(passedAtEvent, std::vector<int>{1});
   EXPECT_FALSE(tutorial.IsActive());
   t.step();
-  EXPECT_FALSE(overlay(ChestsTutorialOverlays::ChestsSecondStepTemplate));
+  EXPECT_FALSE(overlay(ChestsSecondTutorialStepPrefab::TemplateName));
 }
 
 // What a step shows for each kind of configuration.
@@ -255,13 +255,14 @@ TEST_F(ChestsTutorials, AStepShowsItsTargetItsMessageOrItsTemplate) {
     made->OnStepChanged += [&](int) { made->SetCurrentStepTargetObject(c.target ? &target : nullptr); };
     made->Start();
     t.runFor(kShown);
-    GameObject* shown = overlay(ChestsTutorialOverlays::ChestsSecondStepTemplate);
+    GameObject* shown = overlay(ChestsSecondTutorialStepPrefab::TemplateName);
     ASSERT_TRUE(shown);
     auto& controller = *shown->getComponent<ChestsSecondTutorialStepPrefab>();
-    EXPECT_EQ(controller.highlighter && controller.highlighter->name() != "Highlighter", c.ringed);
+    EXPECT_EQ(controller.highlighter && controller.highlighter->name() == ChestsTutorialStepPrefabs::RingTemplateName,
+              c.ringed);
     EXPECT_EQ(controller.globalButton->gameObject().activeSelf(), c.globalButton);
     EXPECT_EQ(controller.container->activeSelf(), c.speechBox);
-    EXPECT_EQ(controller.highlighter && controller.highlighter->name() == "Highlighter" &&
+    EXPECT_EQ(controller.highlighter && controller.highlighter->name() == TutorialStepPrefab::RingTemplateName &&
                   controller.highlighter->activeSelf(),
               c.templateRing);
     EXPECT_TRUE(controller.blackBackground->activeSelf());
@@ -280,10 +281,10 @@ TEST_F(ChestsTutorials, AStepLeftBeforeItsShowDelayShowsNothing) {
   ChestsFirstTutorialManager& tutorial = makeFirst();
   tutorial.Start();
   t.step();
-  ASSERT_TRUE(overlay(ChestsTutorialOverlays::ChestsFirstStep0Template)) << "the overlay waits for the delay";
+  ASSERT_TRUE(overlay(ChestsFirstTutorialStep0Prefab::TemplateName)) << "the overlay waits for the delay";
   first.reset();  // the manager goes with its steps while the step waits
   t.runFor(kShown);
-  EXPECT_FALSE(overlay(ChestsTutorialOverlays::ChestsFirstStep0Template));
+  EXPECT_FALSE(overlay(ChestsFirstTutorialStep0Prefab::TemplateName));
   EXPECT_FLOAT_EQ(rewardAlpha(), 1) << "nothing was lifted off the bar";
 }
 
