@@ -98,6 +98,7 @@ bool ChestUnlockedModal::CreditsLocally() const {
 }
 
 void ChestUnlockedModal::ShowModal(const ChestUnlockedModalData& data) {
+  shown_ = true;
   if (BackButtonHandler* back = BackButtonHandler::Instance(); back && !backLocked_) {
     back->Lock();
     backLocked_ = true;
@@ -321,6 +322,10 @@ void ChestUnlockedModal::onDisable() {
   if (backAction_) {
     if (BackButtonHandler* back = BackButtonHandler::Instance()) back->RemoveBackAction(*backAction_);
     backAction_.reset();
+  }
+  if (shown_) {
+    shown_ = false;
+    onClosed();
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include "core/backbutton/BackButtonHandler.h"
 #include "engine/core/Behaviour.h"
+#include "engine/events/Event.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
 #include "items/ChestUnlockedModalData.h"
@@ -98,6 +99,9 @@ class ChestUnlockedModal : public engine::Behaviour {
   void ShowModal(const ChestUnlockedModalData& data);
   // The confirm button's action.
   void CloseModal();
+  // Raised once when a reveal that was shown goes off the screen: by its
+  // confirm button, by Back, or with the page it is on.
+  engine::Event<> onClosed;
 
   // The cards shown so far, in order.
   std::vector<ChestUnlockedItem*> Cards() const;
@@ -127,6 +131,7 @@ class ChestUnlockedModal : public engine::Behaviour {
   // The wallet replacement the reveal started with (see the class comment).
   std::uint64_t shopAtStart_ = 0;
   bool running_ = false;
+  bool shown_ = false;
   bool backLocked_ = false;
   std::optional<BackButtonHandler::BackActionId> backAction_;
 };

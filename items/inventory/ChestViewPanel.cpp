@@ -1,9 +1,11 @@
 #include "items/inventory/ChestViewPanel.h"
 
+#include "core/SaveFileUtility.h"
 #include "core/badges/BadgeCenter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/events/EventBus.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "items/ChestUnlockedModal.h"
@@ -20,6 +22,7 @@
 #include "network/dto/UserShop.h"
 #include "tutorials/ChestsFirstTutorialManager.h"
 #include "tutorials/ChestsSecondTutorialManager.h"
+#include "tutorials/FTUEManager.h"
 #include "tutorials/TutorialMasterManager.h"
 
 using Modules::Network::Common::CallReply;
@@ -229,9 +232,16 @@ void ChestViewPanel::HandlePurchaseFromInventory(const CallReply& reply, const O
     return;
   }
   const RewardList sorted = RewardSorter::SortRewards(*rewards);
-  if (chestUnlockedModal) {
-    chestUnlockedModal->gameObject().setActive(true);
-    chestUnlockedModal->ShowModal({sorted, opening.rarity});
+  if (ChestUnlockedModal* reveal = chestUnlockedModal.get()) {
+    reveal->gameObject().setActive(true);
+    // The first-cosmetic hint, still to come, waits while the reveal is up.
+    engine::SaveFile* save = SaveFileUtility::File();
+    if (save && save->hasKey(FTUEManager::CosmeticTriggeredKey) &&
+        !save->get<bool>(FTUEManager::CosmeticTriggeredKey, true)) {
+      FTUEManager::ChangeChestModalOpenStatus(true);
+    }
+    revealClosed_.reset(reveal->onClosed.add([] { FTUEManager::ChangeChestModalOpenStatus(false); }));
+    reveal->ShowModal({sorted, opening.rarity});
   }
   for (const auto& reward : sorted) {
     if (!reward || reward->RewardType() != RewardType::COSMETIC) continue;

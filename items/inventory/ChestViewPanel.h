@@ -137,6 +137,7 @@ class ChestViewPanel : public engine::Behaviour, public IChestsSecondTutorialHos
   std::optional<OpeningChest> opening_;
   std::shared_ptr<Modules::Network::Common::ServerCall> openingCall_;
   engine::ScopedConnection selection_;
+  engine::ScopedConnection revealClosed_;
 
   static inline engine::Ref<ChestViewPanel> instance_;
 };

@@ -24,6 +24,7 @@
 #include "items/inventory/InventoryTabChanger.h"
 #include "items/inventory/PowerUpsInventoryPanel.h"
 #include "network/ServerAndData/UserData.h"
+#include "tutorials/FTUEManager.h"
 #include "tests/menu/verification/VerificationFixture.h"
 #include "tests/network/support/DevserverControl.h"
 #include "tests/support/ScreenLegibility.h"
@@ -190,6 +191,44 @@ TEST_P(ChestsOnServer, AnOpeningWhoseAnswersAreLostEndsAndShowsTheServersState) 
   const std::string count = chestsLeft > 1 ? std::to_string(chestsLeft) + "+" : "";
   EXPECT_EQ(card(panel, 0).quantity->getComponentInChildren<engine::ui::Text>(true)->text(), count)
       << "the cards show the server's chests";
+}
+
+// While the first-cosmetic hint is still to come, the reveal of an opening
+// tells the hint it is up until it closes, whichever way it closes.
+TEST_P(ChestsOnServer, TheRevealIsKnownOpenUntilItClosesWhileTheCosmeticHintWaits) {
+  struct Case {
+    const char* name;
+    bool hintDone;  // "CosmeticFTUETriggered" stored true
+    bool byBack;    // closed by Back rather than its confirm button
+  };
+  const Case cases[] = {{"closed by its button", false, false},
+                        {"closed by Back", false, true},
+                        {"the hint already shown", true, false}};
+  json::Tree chests = json::Tree::array();
+  for (int i = 0; i < 3; ++i) chests.push_back({{"rarity", 0}});
+  inventory({{"key", 30}, {"chests", chests}});
+  ChestViewPanel& panel = openChests(1);
+  ChestUnlockedModal& reveal = *panel.chestUnlockedModal;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    save->set(FTUEManager::CosmeticTriggeredKey, c.hintDone);
+    FTUEManager::ChangeChestModalOpenStatus(false);
+    ASSERT_TRUE(settle([&] { return panel.inventoryDetailHandler->singleUnlockButton->thisButton->interactable(); }));
+    panel.inventoryDetailHandler->singleUnlockButton->UnlockChest();
+    ASSERT_TRUE(settle([&] { return reveal.gameObject().activeSelf(); })) << "the reveal opens";
+    EXPECT_EQ(FTUEManager::GetChestModalOpenStatus(), !c.hintDone);
+    drain(300);
+    advance(3.5);
+    ASSERT_TRUE(reveal.confirmButton->interactable());
+    EXPECT_EQ(FTUEManager::GetChestModalOpenStatus(), !c.hintDone) << "still up until it closes";
+    if (c.byBack) {
+      back->HandleBackButtonPress();
+    } else {
+      reveal.CloseModal();
+    }
+    EXPECT_FALSE(reveal.gameObject().activeSelf());
+    EXPECT_FALSE(FTUEManager::GetChestModalOpenStatus());
+  }
 }
 
 TEST_P(ChestsOnServer, HidingTheTabWhileTheOpeningIsInFlightRevealsTheChestSent) {
