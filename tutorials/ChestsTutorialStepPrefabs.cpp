@@ -5,55 +5,24 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "items/RewardsBarPrefabHandler.h"
 
 using engine::GameObject;
-using Modules::GameProgress::Rewards::RewardsBarStepPrefabAnimator;
 
 void ChestsFirstTutorialStep0Prefab::Show(std::function<void()> onButtonClicked, const std::string& message,
                                           GameObject* target, MessageImpressionType faceExpression) {
   if (target) targetHighlightObject = &target->transform();
-  if (container) container->setActive(false);
-  if (highlighter) highlighter->setActive(false);
-  if (blackBackground) blackBackground->setActive(true);
-  if (!target) {
-    UseGlobalButton(onButtonClicked);
-    ShowMessageBox(message, faceExpression);
-    return;
-  }
-  TutorialHighlighterRing* ring = CreateRing(*target);
-  GameObject* copy = CloneUIObject(&target->transform(), &gameObject());
-  if (copy) clonedRect = &copy->transform();
-  rewardAnimator = copy ? copy->getComponent<engine::ui::Animator>() : nullptr;
-  engine::Transform* step = target->transform().parent();
-  auto* stepAnimator = step ? step->gameObject().getComponent<RewardsBarStepPrefabAnimator>() : nullptr;
-  if (copy) {
-    if (stepAnimator) stepAnimator->StopReadyToClaimAnimation();
-    if (auto* animator = rewardAnimator.get()) {
-      animator->setEnabled(true);
-      animator->play(AnimationReadyToClaimName);
-    }
-  }
-  if (ring) {
-    // The bar's own reward shows again before the step goes on.
-    engine::Ref<RewardsBarStepPrefabAnimator> bar(stepAnimator);
-    ShowRing(*ring, CalculateHighlighterScale(*target) + RewardRingMargin, [bar, onButtonClicked] {
-      if (auto* animator = bar.get()) animator->Unhide();
-      if (onButtonClicked) onButtonClicked();
-    });
-  }
-  ShowMessageBox(message, faceExpression);
+  // The copy's own animator plays the ready-to-claim look.
+  const LiftedReward lifted =
+      ShowLiftedReward(onButtonClicked, message, target, faceExpression, RewardRingMargin, AnimationReadyToClaimName,
+                       [](GameObject& copy) { return copy.getComponent<engine::ui::Animator>(); });
+  if (lifted.copy) clonedRect = &lifted.copy->transform();
+  rewardAnimator = lifted.animator;
 }
 
 void ChestsFirstTutorialStep0Prefab::update() {
   engine::Transform* copy = clonedRect.get();
   const engine::Transform* target = targetHighlightObject.get();
-  GameObject* ring = highlighter.get();
-  if (!copy || !target || !ring) return;
-  engine::Transform& place = ring->transform();
-  place.setPosition(target->position());
-  place.setRotationZ(target->rotationZ());
-  copy->setPosition(place.position());
+  if (copy && target) FollowTarget(*copy, *target);
 }
 
 void ChestsFirstTutorialStep0Prefab::onCloned(const engine::CloneMap& map) {

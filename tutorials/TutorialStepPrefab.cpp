@@ -4,9 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
+#include "items/RewardsBarPrefabHandler.h"
 
 namespace {
 
@@ -137,6 +139,54 @@ void TutorialStepPrefab::ShowMessageBox(const std::string& message, MessageImpre
   }
   setActive(container, true);
   if (auto* box = messageBoxManager.get()) box->ShowMessage(message, faceExpression);
+}
+
+TutorialStepPrefab::LiftedReward TutorialStepPrefab::ShowLiftedReward(
+    const std::function<void()>& onButtonClicked, const std::string& message, engine::GameObject* target,
+    MessageImpressionType faceExpression, float ringMargin, const char* readyState,
+    engine::ui::Animator* (*animatorOf)(engine::GameObject& copy)) {
+  using Modules::GameProgress::Rewards::RewardsBarStepPrefabAnimator;
+  setActive(container, false);
+  setActive(highlighter, false);
+  setActive(blackBackground, true);
+  LiftedReward lifted;
+  if (!target) {
+    UseGlobalButton(onButtonClicked);
+    ShowMessageBox(message, faceExpression);
+    return lifted;
+  }
+  TutorialHighlighterRing* ring = CreateRing(*target);
+  lifted.copy = CloneUIObject(&target->transform(), &gameObject());
+  // The rewards-bar step that holds the reward, if any.
+  engine::Transform* step = target->transform().parent();
+  auto* bar = step ? step->gameObject().getComponent<RewardsBarStepPrefabAnimator>() : nullptr;
+  if (lifted.copy) {
+    if (bar) bar->StopReadyToClaimAnimation();
+    lifted.animator = animatorOf ? animatorOf(*lifted.copy) : nullptr;
+    if (lifted.animator) {
+      lifted.animator->setEnabled(true);
+      lifted.animator->play(readyState);
+    }
+  }
+  if (ring) {
+    engine::Ref<RewardsBarStepPrefabAnimator> barStep(bar);
+    ShowRing(*ring, CalculateHighlighterScale(*target) + ringMargin, [barStep, onButtonClicked] {
+      if (auto* shown = barStep.get()) shown->Unhide();
+      if (onButtonClicked) onButtonClicked();
+    });
+  }
+  ShowMessageBox(message, faceExpression);
+  return lifted;
+}
+
+void TutorialStepPrefab::FollowTarget(engine::Transform& copy, const engine::Transform& target) {
+  engine::Vec3 place = target.position();
+  if (engine::GameObject* ring = highlighter.get()) {
+    ring->transform().setPosition(place);
+    ring->transform().setRotationZ(target.rotationZ());
+    place = ring->transform().position();
+  }
+  copy.setPosition(place);
 }
 
 engine::GameObject* TutorialStepPrefab::CloneUIObject(engine::Transform* original, engine::GameObject* targetParent) {

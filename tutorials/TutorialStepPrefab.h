@@ -22,7 +22,10 @@
 
 namespace engine {
 class Resources;
+namespace ui {
+class Animator;
 }
+}  // namespace engine
 
 // The ring's pulse: it grows to its scale, then breathes a bump above and
 // below it until the overlay goes.
@@ -146,6 +149,22 @@ class TutorialStepPrefab : public engine::Behaviour, public ITarnwickTutorialSte
   void UseGlobalButton(const std::function<void()>& onButtonClicked);
   // The speech box with `message`; none for an empty one.
   void ShowMessageBox(const std::string& message, MessageImpressionType faceExpression);
+
+  // The configured Show of a step that lifts a reward of the rewards bar
+  // out of the dark: a ring (its pulse around the target's scale plus
+  // `ringMargin`) and a live copy of the target, the copy playing
+  // `readyState` on the animator `animatorOf` finds in it while the bar's
+  // own reward is hidden; a tap on the ring shows the bar's reward again,
+  // then runs `onButtonClicked`. Without a target it is the plain Show.
+  struct LiftedReward {
+    engine::GameObject* copy = nullptr;
+    engine::ui::Animator* animator = nullptr;
+  };
+  LiftedReward ShowLiftedReward(const std::function<void()>& onButtonClicked, const std::string& message,
+                                engine::GameObject* target, MessageImpressionType faceExpression, float ringMargin,
+                                const char* readyState, engine::ui::Animator* (*animatorOf)(engine::GameObject& copy));
+  // Keeps the ring on `target` and `copy` on the ring, for a target that moves.
+  void FollowTarget(engine::Transform& copy, const engine::Transform& target);
 
  private:
   static engine::GameObject& BuildInto(engine::GameObject& root, TutorialStepPrefab& controller, const Look& look);

@@ -217,6 +217,7 @@ TEST_F(ChestsTutorials, TheSecondTutorialEndsOnceWithItsFlagStoredAsItAnnounces)
   ChestsFirstTutorialHighliterRing* ringed = ring(*shown);
   ASSERT_TRUE(dynamic_cast<ChestsSecondTutorialHighliterRing*>(ringed)) << "the tutorial's own ring";
   EXPECT_NEAR(ringed->targetScale.x, 300.f / 200 + 0.04f, 1e-4);
+  EXPECT_NEAR(ringed->transform().rect().height, 200.f * 120 / 300, 0.01) << "the ring takes the target's shape";
 
   ringed->button->onClick();
   ringed->button->onClick();  // the overlay goes with the first tap
