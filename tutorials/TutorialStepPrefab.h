@@ -102,6 +102,9 @@ class TutorialStepPrefab : public engine::Behaviour, public ITarnwickTutorialSte
   // Whether the copy of the target is made inert (drawn on top, taking no tap).
   virtual bool InertCopy() const { return false; }
   void AnimateRing(float scale);
+  // Makes `target` report its clicks to `onButtonClicked` only.
+  static void ListenTo(engine::ui::Button* target, const std::function<void()>& onButtonClicked);
+  static void SetShown(const engine::Ref<engine::GameObject>& part, bool shown);
 
  private:
   static engine::GameObject& BuildInto(engine::GameObject& root, TutorialStepPrefab& controller);
