@@ -30,6 +30,10 @@ class SecondGamePlayTutorialStep15Prefab : public SecondGamePlayTutorialStepPref
             engine::GameObject* targetHighlightObject, MessageImpressionType faceExpression) override;
   using SecondGamePlayTutorialStepPrefab::Show;
 
+  // Lays a copy of `original` under `targetParent` exactly over it; none,
+  // with a warning, when either is missing.
+  engine::GameObject* CloneUIObject(const engine::Transform* original, engine::GameObject* targetParent);
+
   void lateUpdate() override;
   void onCloned(const engine::CloneMap& map) override;
 };

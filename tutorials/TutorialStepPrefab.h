@@ -96,15 +96,16 @@ class TutorialStepPrefab : public engine::Behaviour, public ITarnwickTutorialSte
 
   void onCloned(const engine::CloneMap& map) override;
 
+  // Makes `target` report its clicks to `onButtonClicked` only.
+  static void ListenTo(engine::ui::Button* target, const std::function<void()>& onButtonClicked);
+  static void SetShown(const engine::Ref<engine::GameObject>& part, bool shown);
+
  protected:
   // How much wider than the target the ring is, as scale.
   virtual float RingMargin() const { return 0.04f; }
   // Whether the copy of the target is made inert (drawn on top, taking no tap).
   virtual bool InertCopy() const { return false; }
   void AnimateRing(float scale);
-  // Makes `target` report its clicks to `onButtonClicked` only.
-  static void ListenTo(engine::ui::Button* target, const std::function<void()>& onButtonClicked);
-  static void SetShown(const engine::Ref<engine::GameObject>& part, bool shown);
 
  private:
   static engine::GameObject& BuildInto(engine::GameObject& root, TutorialStepPrefab& controller);
