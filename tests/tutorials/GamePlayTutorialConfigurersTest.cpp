@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +15,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Widgets.h"
+#include "tests/support/ScreenLegibility.h"
 #include "tutorials/FirstGamePlayTutorialStepPrefabs.h"
 #include "tutorials/GamePlayTutorialConfigurers.h"
 #include "tutorials/TutorialStepPresentation.h"
@@ -78,6 +82,54 @@ TEST_F(GamePlayTutorialConfigurers, EveryFirstTutorialStepShowsItsControllerAndA
     EXPECT_FALSE(shown.empty());
     EXPECT_NE(shown.find("\xD8"), std::string::npos) << "Arabic-script letters: " << shown;
     presentation->Destroy();
+    t.step();
+  }
+}
+
+// Each overlay of the three tutorials, as configured, over a screen with a
+// key to ring: its text and its taps fit where the player reads and taps them.
+TEST_F(GamePlayTutorialConfigurers, EveryGamePlayTutorialOverlayCanBeRead) {
+  ASSERT_TRUE(LoadGamePlayTutorialConfigurers(*loader));
+  TutorialStepPrefab::AddTemplates(engine::Resources::current());
+  engine::GameObject& canvas = engine::ui::Canvas::createRoot("Canvas").gameObject();
+  engine::ui::Button& key = engine::ui::createButton(canvas, "Key", "س");
+  key.transform().setAnchors({0.5f, 0.2f}, {0.5f, 0.2f});
+  key.transform().setSize({110, 150});
+  t.step();
+  struct Shown {
+    std::string name;
+    std::unique_ptr<TarnwickTutorialStepPresentationBase> presentation;
+    TarnwickTutorialConfigurerService& service;
+    std::size_t entry;
+    bool target;
+  };
+  std::vector<Shown> overlays;
+  TarnwickTutorialConfigurerService& first = *loader->FirstGamePlayTutorialConfigurerService();
+  const std::set<int> keySteps = {1, 2, 3, 4, 5, 12, 13, 14, 15, 16};
+  for (int step = 0; step < FirstGamePlayTutorialStepCount; ++step) {
+    overlays.push_back({"first-" + std::to_string(step), MakeFirstGamePlayTutorialPresentation(step), first,
+                        static_cast<std::size_t>(step), keySteps.contains(step)});
+  }
+  TarnwickTutorialConfigurerService& second = *loader->SecondGamePlayTutorialConfigurerService();
+  for (std::size_t entry : {0u, 1u, 6u, 7u, 11u, 15u}) {
+    overlays.push_back({"second-" + std::to_string(entry),
+                        std::make_unique<TutorialStepPresentation<SecondGamePlayTutorialStepPrefab>>(), second, entry,
+                        entry >= 7});
+  }
+  overlays.push_back({"third-0", std::make_unique<TutorialStepPresentation<ThirdGamePlayTutorialStepPrefab>>(),
+                      *loader->ThirdGamePlayTutorialConfigurerService(), 0, true});
+  for (Shown& shown : overlays) {
+    SCOPED_TRACE(shown.name);
+    shown.service.Configure(shown.entry, *shown.presentation);
+    if (shown.target) shown.presentation->TargetHighlightObject = &key.gameObject();
+    shown.presentation->Show({}, 0);
+    t.runFor(3);  // past every wait and every tween
+    ASSERT_TRUE(shown.presentation->mainPresentaionPrefab);
+    const auto problems = screencheck::check(
+        t.engine(), *shown.presentation->mainPresentaionPrefab,
+        {.picture = (std::filesystem::path(::testing::TempDir()) / ("tutorial-" + shown.name + ".png")).string()});
+    EXPECT_TRUE(problems.empty()) << screencheck::join(problems);
+    shown.presentation->Destroy();
     t.step();
   }
 }
