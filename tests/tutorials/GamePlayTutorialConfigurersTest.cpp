@@ -17,7 +17,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
 #include "tests/support/ScreenLegibility.h"
+#include "items/RewardsBarPrefabHandler.h"
+#include "items/RewardsBarPresentation.h"
 #include "tutorials/FirstGamePlayTutorialStepPrefabs.h"
+#include "tutorials/SecondGamePlayTutorialStep15Prefab.h"
 #include "tutorials/GamePlayTutorialConfigurers.h"
 #include "tutorials/TutorialStepPresentation.h"
 #include "tutorials/TutorialsMasterConfigurersAddressableLoader.h"
@@ -102,6 +105,7 @@ TEST_F(GamePlayTutorialConfigurers, EveryGamePlayTutorialOverlayCanBeRead) {
     TarnwickTutorialConfigurerService& service;
     std::size_t entry;
     bool target;
+    engine::GameObject* ringed = nullptr;  // none: the key
   };
   std::vector<Shown> overlays;
   TarnwickTutorialConfigurerService& first = *loader->FirstGamePlayTutorialConfigurerService();
@@ -116,12 +120,24 @@ TEST_F(GamePlayTutorialConfigurers, EveryGamePlayTutorialOverlayCanBeRead) {
                         std::make_unique<TutorialStepPresentation<SecondGamePlayTutorialStepPrefab>>(), second, entry,
                         entry >= 7});
   }
+  // The menu's rewards bar, for the step that rings one of its rewards.
+  Modules::GameProgress::Rewards::RewardsBarPrefabHandler::AddTemplate(engine::Resources::current());
+  engine::GameObject* bar =
+      engine::Resources::current().instantiate(Modules::GameProgress::Rewards::RewardsBarPresentation::TemplateName, &canvas);
+  ASSERT_NE(bar, nullptr);
+  bar->transform().setAnchors({0.5f, 0.75f}, {0.5f, 0.75f});
+  t.step();
+  engine::GameObject* reward =
+      bar->getComponent<Modules::GameProgress::Rewards::RewardsBarPrefabHandler>()->GetRewardsBarTutorialObjetcs(1);
+  ASSERT_NE(reward, nullptr);
+  overlays.push_back({"second-14", std::make_unique<TutorialStepPresentation<SecondGamePlayTutorialStep15Prefab>>(),
+                      second, 14, true, reward});
   overlays.push_back({"third-0", std::make_unique<TutorialStepPresentation<ThirdGamePlayTutorialStepPrefab>>(),
                       *loader->ThirdGamePlayTutorialConfigurerService(), 0, true});
   for (Shown& shown : overlays) {
     SCOPED_TRACE(shown.name);
     shown.service.Configure(shown.entry, *shown.presentation);
-    if (shown.target) shown.presentation->TargetHighlightObject = &key.gameObject();
+    if (shown.target) shown.presentation->TargetHighlightObject = shown.ringed ? shown.ringed : &key.gameObject();
     shown.presentation->Show({}, 0);
     t.runFor(3);  // past every wait and every tween
     ASSERT_TRUE(shown.presentation->mainPresentaionPrefab);
