@@ -173,6 +173,10 @@ TEST_F(GamePlayTutorialConfigurers, ABadFileIsLoggedAndLeavesTheTutorialsTheirDe
       {"an unknown face", without("\"Sad\"", "\"Angry\""), true},
       {"a delay that is not a number", without("\"showDelay\": 500", "\"showDelay\": \"soon\""), true},
   };
+  struct RootRestored {
+    std::filesystem::path root;
+    ~RootRestored() { engine::setAssetsRoot(root); }
+  } restored{root};
   engine::setAssetsRoot(folder.path());
   std::filesystem::create_directories(folder.path() / "tutorials");
   const auto kept = std::make_shared<TarnwickTutorialConfigurerService>();
@@ -199,7 +203,6 @@ TEST_F(GamePlayTutorialConfigurers, ABadFileIsLoggedAndLeavesTheTutorialsTheirDe
     EXPECT_TRUE(log.contains("needs 1 of each", engine::LogLevel::Error));
     EXPECT_EQ(loader->thirdGamePlayTutorialConfigurerService, nullptr);
   }
-  engine::setAssetsRoot(root);
 }
 
 }  // namespace
