@@ -151,13 +151,12 @@ class FirstGamePlayTutorialStep16Prefab : public FirstGamePlayTutorialStep14Pref
   static constexpr const char* TemplateName = "FirstGamePlayTutorialStep16Prefab";
 };
 
-class TarnwickTutorialStepPresentationBase;
-
 // The number of steps of the first gameplay tutorial.
 inline constexpr int FirstGamePlayTutorialStepCount = 18;
 
 // The presentation of step `step` (0-17), looking on its overlay for the
-// controller that step's template carries; null for any other number.
+// controller that step's template carries (steps 9 to 11 carry the
+// controllers numbered one above them); null for any other number.
 std::unique_ptr<TarnwickTutorialStepPresentationBase> MakeFirstGamePlayTutorialPresentation(int step);
 
 // Registers the overlay template of every step-specific controller of the
