@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
 #include "items/RewardsBarPrefabHandler.h"
+#include "tutorials/FirstGamePlayTutorialStepPrefabs.h"
 
 namespace {
 
@@ -227,6 +228,12 @@ void TutorialStepPrefab::AnimateRing(float scale) {
   if (auto* ring = highLighterManager.get()) ring->PerformScaleLoopAnimation({scale, scale, scale}, kBump);
 }
 
+void TutorialStepPrefab::ListenTo(engine::ui::Button* target, const std::function<void()>& onButtonClicked) {
+  setClick(target, onButtonClicked);
+}
+
+void TutorialStepPrefab::SetShown(const engine::Ref<engine::GameObject>& part, bool shown) { setActive(part, shown); }
+
 void TutorialStepPrefab::onCloned(const engine::CloneMap& map) {
   container = map.resolve(container);
   button = map.resolve(button);
@@ -315,4 +322,5 @@ void TutorialStepPrefab::AddTemplates(engine::Resources& resources) {
   add(static_cast<FirstGamePlayTutorialStepPrefab*>(nullptr));
   add(static_cast<SecondGamePlayTutorialStepPrefab*>(nullptr));
   add(static_cast<ThirdGamePlayTutorialStepPrefab*>(nullptr));
+  AddGamePlayTutorialStepTemplates(resources);
 }
