@@ -69,27 +69,27 @@ void TutorialStepPrefab::Show(std::function<void()> onButtonClicked, const std::
   setActive(container, false);
   setActive(highlighter, false);
   setActive(blackBackground, true);
-  if (targetHighlightObject) {
-    if (TutorialHighlighterRing* ring = CreateRing(*targetHighlightObject)) {
-      const engine::Transform& target = targetHighlightObject->transform();
-      engine::GameObject& copy = targetHighlightObject->clone(&gameObject(), true);
-      const engine::Rect size = target.rect();
-      copy.transform().setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-      copy.transform().setSize({size.width, size.height});
-      copy.transform().setPosition(ring->transform().position());
-      if (InertCopy()) {
-        auto& layer = copy.getOrAddComponent<engine::ui::Canvas>();
-        layer.setOverrideSorting(true);
-        layer.setSortingLayerName("Overlay");
-        layer.setSortingOrder(1000);
-        if (auto* pressable = copy.getComponent<engine::ui::Button>()) pressable->setInteractable(false);
-        if (auto* picture = copy.getComponent<engine::ui::Image>()) picture->setRaycastTarget(false);
-      }
-      targetCopy = &copy;
-      ShowRing(*ring, CalculateHighlighterScale(*targetHighlightObject) + RingMargin(), onButtonClicked);
-    }
-  } else {
+  // Without a ring to tap (no target, or no ring made), a tap anywhere goes on.
+  TutorialHighlighterRing* ring = targetHighlightObject ? CreateRing(*targetHighlightObject) : nullptr;
+  if (!ring) {
     UseGlobalButton(onButtonClicked);
+  } else {
+    const engine::Transform& target = targetHighlightObject->transform();
+    engine::GameObject& copy = targetHighlightObject->clone(&gameObject(), true);
+    const engine::Rect size = target.rect();
+    copy.transform().setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    copy.transform().setSize({size.width, size.height});
+    copy.transform().setPosition(ring->transform().position());
+    if (InertCopy()) {
+      auto& layer = copy.getOrAddComponent<engine::ui::Canvas>();
+      layer.setOverrideSorting(true);
+      layer.setSortingLayerName("Overlay");
+      layer.setSortingOrder(1000);
+      if (auto* pressable = copy.getComponent<engine::ui::Button>()) pressable->setInteractable(false);
+      if (auto* picture = copy.getComponent<engine::ui::Image>()) picture->setRaycastTarget(false);
+    }
+    targetCopy = &copy;
+    ShowRing(*ring, CalculateHighlighterScale(*targetHighlightObject) + RingMargin(), onButtonClicked);
   }
   ShowMessageBox(message, faceExpression);
 }
@@ -98,7 +98,7 @@ TutorialHighlighterRing* TutorialStepPrefab::CreateRing(const engine::GameObject
   engine::GameObject* made = engine::Resources::current().instantiate(highlighterPrefab, &gameObject());
   auto* ring = made ? made->getComponent<TutorialHighlighterRing>() : nullptr;
   if (!ring) {
-    engine::Log::warning("The tutorial ring '{}' is unknown; the step is shown without it", highlighterPrefab);
+    engine::Log::warning("The tutorial ring '{}' is unknown; the step is shown without it, a tap anywhere going on", highlighterPrefab);
     if (made) engine::destroy(*made);
     return nullptr;
   }
@@ -169,12 +169,16 @@ TutorialStepPrefab::LiftedReward TutorialStepPrefab::ShowLiftedReward(
       lifted.animator->play(readyState);
     }
   }
+  // The bar's own reward shows again before the step goes on.
+  engine::Ref<RewardsBarStepPrefabAnimator> barStep(bar);
+  const std::function<void()> clicked = [barStep, onButtonClicked] {
+    if (auto* shown = barStep.get()) shown->Unhide();
+    if (onButtonClicked) onButtonClicked();
+  };
   if (ring) {
-    engine::Ref<RewardsBarStepPrefabAnimator> barStep(bar);
-    ShowRing(*ring, CalculateHighlighterScale(*target) + ringMargin, [barStep, onButtonClicked] {
-      if (auto* shown = barStep.get()) shown->Unhide();
-      if (onButtonClicked) onButtonClicked();
-    });
+    ShowRing(*ring, CalculateHighlighterScale(*target) + ringMargin, clicked);
+  } else {
+    UseGlobalButton(clicked);
   }
   ShowMessageBox(message, faceExpression);
   return lifted;

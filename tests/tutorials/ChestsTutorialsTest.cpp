@@ -278,6 +278,39 @@ TEST_F(ChestsTutorials, AStepShowsItsTargetItsMessageOrItsTemplate) {
   }
 }
 
+// A step whose ring cannot be made does not leave the player under the
+// dark: a tap anywhere goes on.
+TEST_F(ChestsTutorials, AStepWhoseRingIsMissingGoesOnWithATapAnywhere) {
+  const auto loseRing = [this](const char* name) -> TutorialStepPrefab* {
+    t.step();
+    GameObject* shown = overlay(name);
+    if (!shown) return nullptr;
+    auto* controller = shown->getComponent<TutorialStepPrefab>();
+    controller->highlighterPrefab = "NoSuchRing";
+    t.runFor(kShown);
+    return controller->globalButton->gameObject().activeSelf() ? controller : nullptr;
+  };
+
+  ChestsFirstTutorialManager& first = makeFirst();
+  first.Start();
+  TutorialStepPrefab* lifting = loseRing(ChestsFirstTutorialStep0Prefab::TemplateName);
+  ASSERT_TRUE(lifting) << "the rewards-bar step takes a tap anywhere";
+  EXPECT_FLOAT_EQ(rewardAlpha(), 0) << "the reward is still lifted out of the dark";
+  lifting->globalButton->onClick();
+  EXPECT_EQ(first.currentStepIndex, 1);
+  EXPECT_FLOAT_EQ(rewardAlpha(), 1) << "the bar's reward shows again";
+
+  GameObject& unlock = GameObject::create("UnlockButton", canvas);
+  unlock.transform().setSize({300, 120});
+  auto second = ChestsSecondTutorialManagerFactory(ChestsSecondTutorialConfigurerService::Default(), &prefs).CreateManager();
+  second->OnStepChanged += [&](int) { second->SetCurrentStepTargetObject(&unlock); };
+  second->Start();
+  TutorialStepPrefab* ringing = loseRing(ChestsSecondTutorialStepPrefab::TemplateName);
+  ASSERT_TRUE(ringing) << "the unlock-button step takes a tap anywhere";
+  ringing->globalButton->onClick();
+  EXPECT_TRUE(second->isPassed);
+}
+
 TEST_F(ChestsTutorials, AStepLeftBeforeItsShowDelayShowsNothing) {
   ChestsFirstTutorialManager& tutorial = makeFirst();
   tutorial.Start();
