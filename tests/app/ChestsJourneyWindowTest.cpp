@@ -10,6 +10,8 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Raycast.h"
 #include "items/ChestUnlockedModal.h"
 #include "items/cosmetics/CosmeticsPanel.h"
 #include "items/inventory/ChestViewPanel.h"
@@ -153,6 +155,22 @@ TEST_F(ChestsJourneyWindow, AfterTheSecondMatchTheChestsTabShowsHowToOpenTheFirs
   frames(200);
   keepPicture("chests-second-first-chest.png");
   EXPECT_EQ(received("PurchaseFromInventory", "purchase_from_inventory"), 1u);
+
+  // The reveal covers the tab bar: its confirm button takes a tap anywhere on it.
+  engine::ui::Button& confirm = *view.chestUnlockedModal->confirmButton;
+  ASSERT_TRUE(framesUntil([&] { return confirm.interactable(); }, 5000));
+  const engine::Rect box = confirm.transform().worldRect();
+  for (const engine::Vec2 at : {engine::Vec2{box.x + 10, box.y + 10}, box.center(),
+                                engine::Vec2{box.x + box.width - 10, box.y + box.height - 10}}) {
+    engine::ui::Graphic* hit = engine::ui::raycast(t.engine(), at);
+    const engine::Transform* place = hit ? &hit->transform() : nullptr;
+    while (place && place != &confirm.transform()) place = place->parent();
+    EXPECT_TRUE(place) << "at (" << at.x << ", " << at.y << ") the tap reaches "
+                       << (hit ? hit->gameObject().name() : "nothing");
+  }
+  click(box.center());
+  EXPECT_TRUE(framesUntil([&] { return !view.chestUnlockedModal->gameObject().activeSelf(); }, 5000))
+      << "the confirm button closes the reveal";
 }
 
 TEST_F(ChestsJourneyWindow, APlayerWhoPassedThemAllMeetsNoChestTutorial) {
