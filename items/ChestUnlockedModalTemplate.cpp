@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -38,6 +39,12 @@ ChestUnlockedModal& ChestUnlockedModal::Create(GameObject& parent) {
   engine::Engine::LifecycleBatch batch(parent.engine());
   GameObject& root = GameObject::create("ChestUnlockedModal", &parent);
   root.transform().stretch();
+  // Over the tab bar (order 20), like the popups, so that its confirm button
+  // low on the screen takes the tap.
+  auto& layer = root.addComponent<ui::Canvas>();
+  layer.setOverrideSorting(true);
+  layer.setSortingLayerName("Overlay");
+  layer.setSortingOrder(40);
   auto& modal = root.addComponent<ChestUnlockedModal>();
 
   ui::Image& backdrop = ui::createImage(root, "BlackPanel");
