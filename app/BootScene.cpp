@@ -69,6 +69,7 @@
 #include "tutorials/Highlighter.h"
 #include "tutorials/TutorialStepPrefab.h"
 #include "tutorials/TutorialsMasterConfigurersAddressableLoader.h"
+#include "tutorials/GamePlayTutorialConfigurers.h"
 #include "tutorials/TutorialMasterManager.h"
 
 namespace app {
@@ -316,6 +317,7 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   GamePlayTutorialOverlay::Build(nullptr);
 
   buildServices(settings, services);
+  LoadGamePlayTutorialConfigurers(*tutorials.getComponent<TutorialsMasterConfigurersAddressableLoader>());
 
   auto& versionObject = engine::GameObject::create("ClientVersionHandler");
   auto& version = versionObject.addComponent<ClientVersionHandler>();

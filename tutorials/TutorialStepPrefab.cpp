@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
+#include "tutorials/FirstGamePlayTutorialStepPrefabs.h"
 
 namespace {
 
@@ -140,6 +141,12 @@ void TutorialStepPrefab::AnimateRing(float scale) {
   if (auto* ring = highLighterManager.get()) ring->PerformScaleLoopAnimation({scale, scale, scale}, kBump);
 }
 
+void TutorialStepPrefab::ListenTo(engine::ui::Button* target, const std::function<void()>& onButtonClicked) {
+  setClick(target, onButtonClicked);
+}
+
+void TutorialStepPrefab::SetShown(const engine::Ref<engine::GameObject>& part, bool shown) { setActive(part, shown); }
+
 void TutorialStepPrefab::onCloned(const engine::CloneMap& map) {
   container = map.resolve(container);
   button = map.resolve(button);
@@ -208,4 +215,5 @@ void TutorialStepPrefab::AddTemplates(engine::Resources& resources) {
   add(static_cast<FirstGamePlayTutorialStepPrefab*>(nullptr));
   add(static_cast<SecondGamePlayTutorialStepPrefab*>(nullptr));
   add(static_cast<ThirdGamePlayTutorialStepPrefab*>(nullptr));
+  AddGamePlayTutorialStepTemplates(resources);
 }

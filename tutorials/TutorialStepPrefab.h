@@ -96,6 +96,10 @@ class TutorialStepPrefab : public engine::Behaviour, public ITarnwickTutorialSte
 
   void onCloned(const engine::CloneMap& map) override;
 
+  // Makes `target` report its clicks to `onButtonClicked` only.
+  static void ListenTo(engine::ui::Button* target, const std::function<void()>& onButtonClicked);
+  static void SetShown(const engine::Ref<engine::GameObject>& part, bool shown);
+
  protected:
   // How much wider than the target the ring is, as scale.
   virtual float RingMargin() const { return 0.04f; }
