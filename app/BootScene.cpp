@@ -15,6 +15,7 @@
 #include "core/managers/LetterManager.h"
 #include "core/managers/MasterManager.h"
 #include "core/modals/ModalTemplates.h"
+#include "core/modals/NotificationPusher.h"
 #include "core/notifications/NotificationSystem.h"
 #include "core/notifications/NotificationSystemTemplate.h"
 #include "core/webview/WebViewManager.h"
@@ -251,6 +252,8 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   auto& localization = engine::GameObject::create("LocalizationController");
   localization.addComponent<Modules::Notification::LocalizationController>();
   engine::GameObject::create("BackButtonHandler").addComponent<BackButtonHandler>();
+  // The OK/Cancel modals of the older modal service: the match's exit confirmation.
+  engine::GameObject::create("NotificationPusher").addComponent<NotificationPusher>();
 
   // The boot object and its managers.
   auto& boot = engine::GameObject::create("Boot");

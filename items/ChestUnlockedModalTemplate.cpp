@@ -39,12 +39,12 @@ ChestUnlockedModal& ChestUnlockedModal::Create(GameObject& parent) {
   engine::Engine::LifecycleBatch batch(parent.engine());
   GameObject& root = GameObject::create("ChestUnlockedModal", &parent);
   root.transform().stretch();
-  // The reveal covers the whole screen: over the tab bar, which would hide
-  // its confirm button, under the popups and the connection notice.
+  // Over the tab bar (order 20), like the popups, so that its confirm button
+  // low on the screen takes the tap.
   auto& layer = root.addComponent<ui::Canvas>();
   layer.setOverrideSorting(true);
   layer.setSortingLayerName("Overlay");
-  layer.setSortingOrder(30);
+  layer.setSortingOrder(40);
   auto& modal = root.addComponent<ChestUnlockedModal>();
 
   ui::Image& backdrop = ui::createImage(root, "BlackPanel");

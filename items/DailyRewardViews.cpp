@@ -435,6 +435,8 @@ GameObject& BuildTile(GameObject* parent, const char* name, engine::Vec2 size, b
   info.transform().setAnchoredPosition({-size.x / 2 + 52, 40});
   info.transform().setSize({96, 96});
   if (auto* face = info.gameObject().getComponent<ui::Image>()) face->setSprite(RewardArt("InfoButton"));
+  // The face is a plain disc: the mark says what the button is for.
+  RewardLabel(info.gameObject(), "Mark", "؟", {0, 4}, {86, 86}, 52).setColor({0x3B / 255.f, 0x2A / 255.f, 0x20 / 255.f, 1});
   info.gameObject().setActive(false);
   tile.ChestInfoButton = &info;
   // The claim button and the countdown share the tile's foot.

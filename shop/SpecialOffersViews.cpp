@@ -244,6 +244,7 @@ void SpecialOffersPopup::SetDataAndShow(const SpecialOffersData& data, bool) {
 void SpecialOffersPopup::ShowPopup() {
   if (open_) return;
   open_ = true;
+  engine().module<engine::PanelEvents>().coverOpened();
   engine::Ref<SpecialOffersPopup> self(*this);
   bought_ = SpecialOffersController::OnOfferBought += [self] {
     if (self) self->DisablePopup();
@@ -280,6 +281,7 @@ void SpecialOffersPopup::DisablePopupBackButton() { Close(true); }
 void SpecialOffersPopup::Close(bool byBackKey) {
   if (!open_) return;
   open_ = false;
+  engine().module<engine::PanelEvents>().coverClosed();
   bought_.disconnect();
   // The Back key has taken the popup's action off already; otherwise only
   // the popup's own action is removed, wherever it is on the stack.
@@ -303,6 +305,8 @@ void SpecialOffersPopup::Close(bool byBackKey) {
 }
 
 void SpecialOffersPopup::onDestroy() {
+  if (open_) engine().module<engine::PanelEvents>().coverClosed();
+  open_ = false;
   bought_.disconnect();
   if (backAction_) {
     if (BackButtonHandler* back = BackButtonHandler::Instance()) back->RemoveBackAction(*backAction_);

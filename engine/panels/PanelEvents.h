@@ -3,6 +3,9 @@
 // screenshot writer). A panel's own components hear of it through
 // PanelListener; this is raised after them. Popups that are not panels (the
 // keyed notifications) are announced here too, by whoever shows them.
+// Popups that open by themselves over a screen and stay until the player
+// closes them (the special offers) count themselves as covering it, so that
+// a screen's own question waits instead of opening beside them.
 //
 //   engine.module<PanelEvents>().shown += [](Panel& p) { ... };
 //   if (auto* events = engine.findModule<PanelEvents>()) events->popupShown(popupObject, "connectionError");
@@ -26,6 +29,15 @@ class PanelEvents final : public EngineModule {
   // A popup that is not a panel became visible: its object and a name that
   // says which one it is (a notification's key).
   Event<GameObject&, const std::string&> popupShown;
+
+  void coverOpened() { ++covering_; }
+  void coverClosed() {
+    if (covering_ > 0) --covering_;
+  }
+  bool covered() const { return covering_ > 0; }
+
+ private:
+  int covering_ = 0;
 };
 
 }  // namespace engine

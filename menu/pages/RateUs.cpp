@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/panels/PanelEvents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -238,10 +239,6 @@ void RateUsView::FocusChanged(bool focused) {
 bool RateUsView::PromptShown() const { return containerPanel && containerPanel->activeSelf(); }
 
 void RateUsView::ShowPrompt(const RewardList& rewards) {
-  if (BackButtonHandler* back = BackButtonHandler::Instance(); back && !backLocked_) {
-    back->Lock();
-    backLocked_ = true;
-  }
   OnRatingClicked(5);
   ClearRewards();
   if (rewardContainer) {
@@ -271,17 +268,43 @@ void RateUsView::ShowPrompt(const RewardList& rewards) {
       }
     }
   }
-  SetShown(containerPanel.get(), true);
-  SetShown(background.get(), true);
+  SetPromptVisible(!Covered());
+  if (behindPopups_) stopRoutine(behindPopups_);
+  behindPopups_ = startRoutine(StayBehindCoveringPopups());
 }
 
 void RateUsView::ClosePrompt(bool hideBackground) {
+  if (behindPopups_) stopRoutine(behindPopups_);
+  behindPopups_ = {};
   if (backLocked_) {
     if (BackButtonHandler* back = BackButtonHandler::Instance()) back->Unlock();
     backLocked_ = false;
   }
   SetShown(containerPanel.get(), false);
   if (hideBackground) SetShown(background.get(), false);
+}
+
+engine::Routine RateUsView::StayBehindCoveringPopups() {
+  for (;;) {
+    co_await engine::nextFrame();
+    SetPromptVisible(!Covered());
+  }
+}
+
+bool RateUsView::Covered() const {
+  const auto* events = engine().findModule<engine::PanelEvents>();
+  return events && events->covered();
+}
+
+void RateUsView::SetPromptVisible(bool visible) {
+  // Back belongs to the prompt only while the player sees it.
+  if (BackButtonHandler* back = BackButtonHandler::Instance(); back && visible != backLocked_) {
+    if (visible) back->Lock(); else back->Unlock();
+    backLocked_ = visible;
+  }
+  if (PromptShown() == visible) return;
+  SetShown(containerPanel.get(), visible);
+  SetShown(background.get(), visible);
 }
 
 void RateUsView::OnRatingClicked(int ratingIndex) {

@@ -146,10 +146,16 @@ class RateUsView : public engine::Behaviour {
  private:
   engine::Routine WaitForRatingTimeout(double seconds);
   void FocusChanged(bool focused);
+  // The prompt is held back while a popup covers the menu (the special
+  // offers open by themselves too), so the player has one question at a time.
+  engine::Routine StayBehindCoveringPopups();
+  bool Covered() const;
+  void SetPromptVisible(bool visible);
 
   std::unique_ptr<RateUsController> controller;
   std::optional<ChestUnlockedModalData> shownModal_;
   bool backLocked_ = false;
+  engine::RoutineHandle behindPopups_;
 };
 
 }  // namespace Menu::Pages

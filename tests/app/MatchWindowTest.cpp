@@ -4,9 +4,11 @@
 // test extension, like a person: it types a word on the match keyboard,
 // submits it, sees the word in the player's first row, and keeps a picture
 // of the match screen. Another player types the word on the computer's
-// keyboard instead, with the X server's US layout.
+// keyboard instead, with the X server's US layout. A third taps the exit
+// button and is asked to confirm.
 
 #include "WindowSession.h"
+#include "core/modals/ModalViews.h"
 #include "engine/panels/Panel.h"
 #include "engine/panels/PanelStack.h"
 #include "engine/render/Bitmap.h"
@@ -140,6 +142,32 @@ TEST_F(MatchWindow, APlayerTypesAndSubmitsAWordOnTheComputersKeyboard) {
     const VirtualKeyboard& row = *panel.UserVirtualKeyboards[0];
     return row.HasBeenFilled && row.characterPlaceholder && row.characterPlaceholder->GetCharactersList() == kTypedWord;
   }, 10000));
+}
+
+TEST_F(MatchWindow, TheExitButtonAsksToConfirmAndGoingBackKeepsTheMatch) {
+  ASSERT_TRUE(framesUntil([] {
+    auto* panel = Panels::GamePanel::instance;
+    return panel != nullptr && panel->IsPlayerTurn() && !panel->KeyboardLocked() &&
+           !panel->getComponent<engine::Panel>()->stack()->inTransition();
+  }, 60000)) << engine::testing::dumpScene(t.engine());
+  engine::GameObject* exit = t.engine().find("ExitButton");
+  ASSERT_NE(exit, nullptr);
+  click(exit->transform().worldRect().center());
+
+  OKCancleModal* modal = nullptr;
+  ASSERT_TRUE(framesUntil([&] {
+    modal = t.engine().findObjectOfType<OKCancleModal>();
+    return modal != nullptr && modal->TileText && modal->TileText->text() == "خروج از بازی" &&
+           !modal->getComponent<engine::Panel>()->stack()->inTransition();
+  }, 5000)) << "no exit confirmation";
+  ASSERT_NE(modal->CancelBtnText.get(), nullptr);
+  EXPECT_EQ(modal->CancelBtnText->text(), "بازگشت");
+  click(modal->CancelBtnText->transform().parent()->worldRect().center());
+
+  // Going back closes the confirmation; the match goes on.
+  ASSERT_TRUE(framesUntil([&] { return t.engine().findObjectOfType<OKCancleModal>() == nullptr; }, 5000));
+  ASSERT_NE(Panels::GamePanel::instance, nullptr);
+  EXPECT_TRUE(Panels::GamePanel::instance->gameObject().activeInHierarchy());
 }
 
 }  // namespace

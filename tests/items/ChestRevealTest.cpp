@@ -16,6 +16,9 @@
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Raycast.h"
+#include "engine/ui/Widgets.h"
 #include "engine/ui/Text.h"
 #include "items/ChestUnlockedModal.h"
 #include "items/RewardSorter.h"
@@ -147,6 +150,29 @@ TEST_F(ChestReveal, CardsCreditTheWalletOnlyUntilAServerCopyReplacesIt) {
   show({coin(10)});
   t.runFor(1.1);
   EXPECT_EQ(UserData::GetUserShop()->coin, 400);
+}
+
+TEST_F(ChestReveal, ItsConfirmButtonTakesTheTapOverTheTabBar) {
+  // The tab bar's layer, over the pages: here a bar as tall as the screen,
+  // so that wherever the button is, the bar would take its tap.
+  auto& bar = engine::ui::Canvas::createRoot("TabBar");
+  bar.setOverrideSorting(true);
+  bar.setSortingLayerName("Overlay");
+  bar.setSortingOrder(20);
+  engine::ui::Image& barFace = engine::ui::createImage(bar.gameObject(), "Bar");
+  barFace.transform().stretch();
+  show({coin(5)});
+  t.runFor(3);
+  ASSERT_TRUE(modal->confirmButton->interactable());
+
+  engine::ui::Graphic* hit =
+      engine::ui::raycast(t.engine(), modal->confirmButton->transform().worldRect().center());
+  ASSERT_NE(hit, nullptr);
+  bool onTheButton = false;
+  for (const engine::Transform* at = &hit->gameObject().transform(); at; at = at->parent()) {
+    onTheButton = onTheButton || at == &modal->confirmButton->transform();
+  }
+  EXPECT_TRUE(onTheButton) << "the tap went to " << hit->gameObject().name();
 }
 
 TEST_F(ChestReveal, HidingTheRevealStopsItAndBackClosesItOnceReady) {

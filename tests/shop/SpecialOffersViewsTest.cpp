@@ -5,6 +5,8 @@
 // the shop's copy of the view closed by a bought offer, and the icon's pulse.
 #include <gtest/gtest.h>
 
+#include "engine/panels/PanelEvents.h"
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -144,9 +146,11 @@ TEST_F(SpecialOfferViews, ThePopupOpensByItselfAndBackClosesOnlyIt) {
   ASSERT_TRUE(popup->container->activeSelf());
   EXPECT_TRUE(controller->popupEnabled);
   EXPECT_EQ(back->BackActionCount(), 2u);
+  EXPECT_TRUE(t.engine().module<engine::PanelEvents>().covered()) << "the menu's own questions wait";
 
   engine::ui::testing::pressBack(t);
   EXPECT_FALSE(popup->container->activeSelf());
+  EXPECT_FALSE(t.engine().module<engine::PanelEvents>().covered());
   // A new set while the player has left the menu for a match: not laid
   // over the match.
   engine::GameObject& menu = engine::GameObject::create("MainMenuPanel");

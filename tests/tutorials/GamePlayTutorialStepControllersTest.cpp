@@ -175,14 +175,34 @@ TEST_F(StepControllers, EachControllerShowsItsStepAndReportsTheTapAsItsStepWants
   }
 }
 
-TEST_F(StepControllers, StepNineGoesOnByItselfWithoutATap) {
-  TutorialStepPrefab* controller = present<FirstGamePlayTutorialStep9Prefab>().prefabController.get();
-  ASSERT_NE(controller, nullptr);
+// As in a tutorial, the step's callback completes the step, which removes
+// the overlay from inside the controller's own wait.
+TEST_F(StepControllers, StepNineGoesOnByItselfWithoutATapAndStepEightAfterItsTap) {
+  TutorialStepPrefab* nine = present<FirstGamePlayTutorialStep9Prefab>().prefabController.get();
+  ASSERT_NE(nine, nullptr);
+  presentation->onButtonClicked = [this] {
+    ++taps;
+    presentation->Destroy();
+  };
   t.runFor(2.9);
   EXPECT_EQ(taps, 0);
-  EXPECT_TRUE(active(controller->container));
+  EXPECT_TRUE(active(nine->container));
   t.runFor(0.2);
   EXPECT_EQ(taps, 1);
+  EXPECT_FALSE(presentation->mainPresentaionPrefab);
+
+  TutorialStepPrefab* eight = present<FirstGamePlayTutorialStep8Prefab>().prefabController.get();
+  ASSERT_NE(eight, nullptr);
+  presentation->onButtonClicked = [this] {
+    ++taps;
+    presentation->Destroy();
+  };
+  t.runFor(1.1);
+  ASSERT_TRUE(click(t, *eight->button));
+  t.runFor(3.1);
+  EXPECT_EQ(taps, 2);
+  EXPECT_FALSE(presentation->mainPresentaionPrefab);
+  t.runFor(1);
 }
 
 // The waits belong to the overlay: removed meanwhile, it runs nothing more.

@@ -1,6 +1,7 @@
 // The rate-us flow: when the prompt is asked for ("UserRating", "rateLater"
 // across days, a "rateLater" that does not parse), what a claim reply
-// stores, and where a rating goes (the store or the thank-you notice).
+// stores, where a rating goes (the store or the thank-you notice), and the
+// prompt waiting while a popup covers the menu.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,14 @@
 #include <string>
 
 #include "core/PlayerPrefsUtility.h"
+#include "core/backbutton/BackButtonHandler.h"
 #include "engine/core/GameObject.h"
 #include "menu/pages/RateUs.h"
 #include "network/ServerAndData/UserData.h"
 #include "network/dto/UserShop.h"
 #include "platform/android/RecordingDevice.h"
 #include "shop/CafeBazaar.h"
+#include "engine/panels/PanelEvents.h"
 #include "tests/menu/pages/PagesFixture.h"
 
 namespace {
@@ -146,6 +149,40 @@ TEST_F(RateUsTest, OnlyAGrantedClaimWithItsShopStoresTheRatingAndOpensTheStoreOr
   view().ShowRewards();
   ASSERT_TRUE(view().ShownModal());
   EXPECT_EQ(view().ShownModal()->rarity, ChestRarity::MYTHIC);
+}
+
+TEST_F(RateUsTest, ThePromptWaitsWhileAPopupCoversTheMenuAndBackGoesToThePopup) {
+  engine::PanelEvents& popups = t.engine().module<engine::PanelEvents>();
+  BackButtonHandler* back = BackButtonHandler::Instance();
+  ASSERT_NE(back, nullptr);
+  popups.coverOpened();
+  view().Controller()->HandleAvailability(Available);
+  t.step(0.02);
+  EXPECT_FALSE(view().PromptShown()) << "asked while the popup was open";
+  EXPECT_FALSE(back->lockBack()) << "Back must close the popup";
+
+  popups.coverClosed();
+  t.step(0.02);
+  EXPECT_TRUE(view().PromptShown());
+  EXPECT_TRUE(back->lockBack());
+
+  // The popup opening over the prompt (it opens after a delay) hides it again.
+  popups.coverOpened();
+  t.step(0.02);
+  EXPECT_FALSE(view().PromptShown());
+  EXPECT_FALSE(back->lockBack());
+  popups.coverClosed();
+  t.step(0.02);
+  EXPECT_TRUE(view().PromptShown());
+
+  view().OnLaterClicked();
+  t.step(0.02);
+  EXPECT_FALSE(view().PromptShown());
+  EXPECT_FALSE(back->lockBack());
+  popups.coverOpened();
+  popups.coverClosed();
+  t.step(0.02);
+  EXPECT_FALSE(view().PromptShown()) << "a prompt answered stays closed";
 }
 
 TEST_F(RateUsTest, SliderValuesSelectStars) {
