@@ -5,6 +5,14 @@ set(TW_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor)
 # at -O2 and above (GCC bug 105329); the warning stays on for clang.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND TW_WARNINGS -Wno-restrict)
+  # With link-time optimisation GCC 12 reports a coroutine defined in a header
+  # and used from several files as an ODR violation: it names the frame's
+  # temporaries after per-file counters, so two identical frames differ in
+  # field names only (two files and one awaited temporary are enough). The
+  # check runs only at such links, so the optimised builds go without it.
+  if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
+    add_link_options(-Wno-odr)
+  endif()
 endif()
 
 if(TW_SANITIZE)
