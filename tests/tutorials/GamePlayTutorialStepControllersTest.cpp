@@ -349,6 +349,29 @@ TEST_F(StepControllers, TheRewardsBarStepWithoutWhatItCopiesWarnsAndStillTakesTh
   EXPECT_EQ(taps, 1);
 }
 
+// A ring that cannot be made leaves the reward lifted and a tap anywhere
+// that gives the bar its reward back and goes on.
+TEST_F(StepControllers, TheRewardsBarStepWithoutItsRingGoesOnWithATapAnywhere) {
+  RewardsBarStep bar(*canvas);
+  t.step();
+  SecondGamePlayTutorialStep15Prefab* controller =
+      present<SecondGamePlayTutorialStep15Prefab>().prefabController.get();
+  ASSERT_NE(controller, nullptr);
+  controller->highlighterPrefab = "NoSuchRing";
+  {
+    engine::LogCapture log;
+    controller->Show([this] { ++taps; }, "", bar.reward, MessageImpressionType::Happy);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
+  }
+  ASSERT_TRUE(controller->clonedRect) << "the reward is still lifted out of the dark";
+  EXPECT_EQ(alpha(*bar.reward), 0);
+  t.runFor(0.5);
+  ASSERT_TRUE(active(&controller->globalButton->gameObject()));
+  ASSERT_TRUE(click(t, *controller->globalButton));
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(alpha(*bar.reward), 1) << "the bar's reward shows again";
+}
+
 TEST_F(StepControllers, TheThirdTutorialsSecondControllerMakesItsCopyInert) {
   engine::GameObject& card = engine::ui::createButton(*canvas, "KeyLimiter", "").gameObject();
   card.transform().setSize({200, 260});
