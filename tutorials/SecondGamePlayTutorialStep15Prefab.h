@@ -2,7 +2,8 @@
 // The controller of the second gameplay tutorial's rewards-bar step: it rings
 // a reward of the menu's rewards bar with a live copy of it laid over the
 // darkness, playing the reward's ready-to-claim look, and keeps ring and copy
-// on the reward every frame (the bar may still be sliding into place).
+// on the reward every frame (the bar may still be sliding into place), the
+// copy's speech bubble shown.
 
 #include <functional>
 #include <string>
@@ -29,10 +30,6 @@ class SecondGamePlayTutorialStep15Prefab : public SecondGamePlayTutorialStepPref
   void Show(std::function<void()> onButtonClicked, const std::string& message,
             engine::GameObject* targetHighlightObject, MessageImpressionType faceExpression) override;
   using SecondGamePlayTutorialStepPrefab::Show;
-
-  // Lays a copy of `original` under `targetParent` exactly over it; none,
-  // with a warning, when either is missing.
-  engine::GameObject* CloneUIObject(const engine::Transform* original, engine::GameObject* targetParent);
 
   void lateUpdate() override;
   void onCloned(const engine::CloneMap& map) override;

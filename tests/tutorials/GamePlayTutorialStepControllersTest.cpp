@@ -16,6 +16,7 @@
 #include "engine/ui/Widgets.h"
 #include "engine/ui/testing/UiTesting.h"
 #include "items/RewardsBarPrefabHandler.h"
+#include "tests/tutorials/support/StepOverlayTest.h"
 #include "tutorials/FirstGamePlayTutorialStepPrefabs.h"
 #include "tutorials/SecondGamePlayTutorialStep15Prefab.h"
 #include "tutorials/ThirdGamePlayTutorialStep1Prefab.h"
@@ -25,27 +26,9 @@ namespace {
 
 using engine::ui::testing::click;
 
-struct StepControllers : ::testing::Test {
-  StepControllers() {
-    TutorialStepPrefab::AddTemplates(engine::Resources::current());
-    canvas = &engine::ui::Canvas::createRoot("Canvas").gameObject();
-    t.step();
-  }
+struct StepControllers : StepOverlayTest {
+  StepControllers() { t.step(); }
 
-  template <typename Prefab>
-  TutorialStepPresentation<Prefab>& present(std::string message = {}, engine::GameObject* target = nullptr) {
-    auto made = std::make_unique<TutorialStepPresentation<Prefab>>();
-    made->Configure(Prefab::TemplateName, std::move(message), MessageImpressionType::VeryHappy);
-    made->TargetHighlightObject = target;
-    made->onButtonClicked = [this] { ++taps; };
-    auto& shown = *made;
-    presentation = std::move(made);
-    shown.Show({}, 0);
-    t.step();
-    return shown;
-  }
-
-  static bool active(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
   static std::string face(const TutorialStepPrefab& controller) {
     const auto& sprite = controller.messageBoxManager->detectiveImage->sprite();
     return sprite ? sprite->name : std::string{};
@@ -54,11 +37,6 @@ struct StepControllers : ::testing::Test {
   static bool speaking(const TutorialStepPrefab& controller) {
     return controller.messageBoxManager->messageBox->localScale().x < 1;
   }
-
-  engine::testing::TestEngine t;
-  engine::GameObject* canvas = nullptr;
-  std::unique_ptr<TarnwickTutorialStepPresentationBase> presentation;
-  int taps = 0;
 };
 
 // How a controller's tap reaches the step.
@@ -347,6 +325,29 @@ TEST_F(StepControllers, TheRewardsBarStepWithoutWhatItCopiesWarnsAndStillTakesTh
   t.runFor(0.5);
   ASSERT_TRUE(click(t, *controller->globalButton));
   EXPECT_EQ(taps, 1);
+}
+
+// A ring that cannot be made leaves the reward lifted and a tap anywhere
+// that gives the bar its reward back and goes on.
+TEST_F(StepControllers, TheRewardsBarStepWithoutItsRingGoesOnWithATapAnywhere) {
+  RewardsBarStep bar(*canvas);
+  t.step();
+  SecondGamePlayTutorialStep15Prefab* controller =
+      present<SecondGamePlayTutorialStep15Prefab>().prefabController.get();
+  ASSERT_NE(controller, nullptr);
+  controller->highlighterPrefab = "NoSuchRing";
+  {
+    engine::LogCapture log;
+    controller->Show([this] { ++taps; }, "", bar.reward, MessageImpressionType::Happy);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1u);
+  }
+  ASSERT_TRUE(controller->clonedRect) << "the reward is still lifted out of the dark";
+  EXPECT_EQ(alpha(*bar.reward), 0);
+  t.runFor(0.5);
+  ASSERT_TRUE(active(&controller->globalButton->gameObject()));
+  ASSERT_TRUE(click(t, *controller->globalButton));
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(alpha(*bar.reward), 1) << "the bar's reward shows again";
 }
 
 TEST_F(StepControllers, TheThirdTutorialsSecondControllerMakesItsCopyInert) {

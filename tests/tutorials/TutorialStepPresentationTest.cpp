@@ -11,41 +11,22 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
 #include "engine/ui/testing/UiTesting.h"
+#include "tests/tutorials/support/StepOverlayTest.h"
 #include "tutorials/TutorialStepPresentation.h"
 
 namespace {
 
 using engine::ui::testing::click;
 
-struct StepPresentation : ::testing::Test {
+struct StepPresentation : StepOverlayTest {
   StepPresentation() {
-    TutorialStepPrefab::AddTemplates(engine::Resources::current());
-    canvas = &engine::ui::Canvas::createRoot("Canvas").gameObject();
     key = &engine::ui::createButton(*canvas, "Key", "س").gameObject();
     key->transform().setAnchors({0.5f, 0.2f}, {0.5f, 0.2f});
     key->transform().setSize({400, 120});
     t.step();
   }
 
-  template <typename Prefab>
-  TutorialStepPresentation<Prefab>& present(std::string message, engine::GameObject* target, int delay = 0) {
-    auto made = std::make_unique<TutorialStepPresentation<Prefab>>();
-    made->Configure(Prefab::TemplateName, std::move(message), MessageImpressionType::VeryHappy);
-    made->TargetHighlightObject = target;
-    made->onButtonClicked = [this] { ++taps; };
-    auto& shown = *made;
-    presentation = std::move(made);
-    shown.Show({}, delay);
-    t.step();
-    return shown;
-  }
-  static bool active(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
-
-  engine::testing::TestEngine t;
-  engine::GameObject* canvas = nullptr;
   engine::GameObject* key = nullptr;
-  std::unique_ptr<TarnwickTutorialStepPresentationBase> presentation;
-  int taps = 0;
 };
 
 TEST_F(StepPresentation, EachStepShowsWhatItsMessageAndTargetAsk) {
