@@ -64,7 +64,6 @@
 #include "tournaments/boards/TopUserHelpPanel.h"
 #include "tournaments/boards/TournamentResetNotification.h"
 #include "tutorials/ChestsTutorialPresentation.h"
-#include "tutorials/GamePlayTutorialOverlay.h"
 #include "tutorials/Highlighter.h"
 #include "tutorials/TutorialStepPrefab.h"
 #include "tutorials/TutorialsMasterConfigurersAddressableLoader.h"
@@ -311,7 +310,6 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   engine::GameObject& tutorials = engine::GameObject::create("TutorialMasterManager");
   tutorials.addComponent<TutorialMasterManager>().preferences = services.preferences;
   tutorials.addComponent<TutorialsMasterConfigurersAddressableLoader>();
-  GamePlayTutorialOverlay::Build(nullptr);
 
   buildServices(settings, services);
   LoadGamePlayTutorialConfigurers(*tutorials.getComponent<TutorialsMasterConfigurersAddressableLoader>());
