@@ -58,12 +58,16 @@ class TutorialWindow : public apptest::WindowSession {
     }
     return ::testing::AssertionSuccess();
   }
+  // Step `step` is shown ringing its target, its ring's pulse under way.
+  bool ringed(int step) {
+    if (!framesUntil([&] { return shown() && currentStep() == step && shown()->targetCopy; })) return false;
+    frames(30);
+    return true;
+  }
   // The steps from `firstStep` on that ring the keys and the submit key.
   ::testing::AssertionResult tapRings(int firstStep, int count) {
     for (int step = firstStep; step < firstStep + count; ++step) {
-      if (!framesUntil([&] { return shown() && currentStep() == step && shown()->targetCopy; })) {
-        return ::testing::AssertionFailure() << "step " << step << " was not shown ringing its target";
-      }
+      if (!ringed(step)) return ::testing::AssertionFailure() << "step " << step << " was not shown ringing its target";
       if (auto tapped = tapAt(step); !tapped) return tapped;
     }
     return ::testing::AssertionSuccess();
@@ -112,7 +116,12 @@ TEST_F(TutorialWindow, TheFirstTutorialIsPlayedWithTheMouseAsAtThePhonesSize) {
 
   // The first tap in the lower-left quarter of the screen.
   ASSERT_TRUE(tapAt(0, {200, 300}));
-  ASSERT_TRUE(tapRings(1, 5));
+  ASSERT_TRUE(ringed(1));
+  keepPicture("tutorial-window-key-ring.png");
+  ASSERT_TRUE(tapRings(1, 4));
+  ASSERT_TRUE(ringed(5));
+  keepPicture("tutorial-window-submit-ring.png");
+  ASSERT_TRUE(tapRings(5, 1));
   ASSERT_TRUE(framesUntil([&] { return panel().UserVirtualKeyboards.at(0)->HasBeenFilled; }))
       << "the server's word is not on the board";
   for (int step : {6, 7, 8, 9, 10}) ASSERT_TRUE(tapAt(step));
