@@ -25,6 +25,8 @@
 #include "json/DateTime.h"
 #include "menu/MainMenuPanel.h"
 #include "tests/menu/support/StandInPanel.h"
+#include "tests/support/GamePlayTutorialSteps.h"
+#include "tutorials/GamePlayTutorialConfigurers.h"
 #include "network/Common/ServerCall.h"
 #include "menu/FooterButtonsController.h"
 #include "menu/TournamentEndRestart.h"
@@ -472,6 +474,37 @@ TEST_F(MainMenuPanelTest, ShowingTheMenuAgainAttachesEachHandlerOnce) {
   EXPECT_TRUE(GameModeSelector::OnGameModeChanged.empty()) << "hidden, the menu stops listening";
   SocketIOHandler::GetWinStreak()(SocketIO3Response{200, "GetWinStreak", R"({"winStreak":4})"});
   EXPECT_EQ(streaks, 2) << "hidden, the menu hears no win streak";
+}
+
+// The menu's two steps with the tutorial's own data: each shows through its
+// overlay, the name step rings a copy of the avatar, and the ring's tap ends
+// the tutorial.
+TEST_F(MainMenuPanelTest, TheSecondTutorialsMenuStepsShowThroughTheirOverlaysAndTheAvatarsRingEndsIt) {
+  TutorialStepPrefab::AddTemplates(engine::Resources::current());
+  auto& loader = engine::GameObject::create("TutorialsMasterConfigurers")
+                     .addComponent<TutorialsMasterConfigurersAddressableLoader>();
+  ASSERT_TRUE(LoadGamePlayTutorialConfigurers(loader));
+  passTutorials(1);
+  tutorials_->CreateSecondGamePlayTutorialManager();
+  SecondGamePlayTutorialManager* second = SecondGamePlayTutorialManager::Instance();
+  ASSERT_NE(second, nullptr);
+  auto showAgain = [&] {
+    menu_->gameObject().setActive(false);
+    menu_->gameObject().setActive(true);
+    t.runFor(1.0);
+  };
+  // The chests message, here without a rewards bar to ring: a tap anywhere.
+  showAgain();
+  ASSERT_TRUE(tutorialtest::showsStep(second, static_cast<int>(SecondGamePlayTutorialState::MainMenuChestsMessage)));
+  ASSERT_TRUE(engine::ui::testing::click(t, *tutorialtest::tapTarget(*tutorialtest::shown(second))));
+  t.runFor(1.0);
+  ASSERT_TRUE(tutorialtest::showsStep(second, static_cast<int>(SecondGamePlayTutorialState::ForceUsernameChangeMessage)));
+  TutorialStepPrefab& shown = *tutorialtest::shown(second);
+  ASSERT_NE(shown.targetCopy.get(), nullptr) << "the name step rings nothing";
+  EXPECT_EQ(shown.targetCopy->name(), menu_->infoBuilder->cosmeticBuilder->gameObject().name());
+  ASSERT_TRUE(engine::ui::testing::click(t, *tutorialtest::tapTarget(shown)));
+  EXPECT_EQ(prefs_.getInt(TutorialMasterManager::SecondGamePlayTutorialKey, 0), 1);
+  EXPECT_EQ(tutorialtest::shown(second), nullptr);
 }
 
 TEST_F(MainMenuPanelTest, TheSecondTutorialContinuesOnTheMenuAtItsChestsOrItsNameStep) {
