@@ -5,13 +5,18 @@
 // (or anywhere, for a step without one) moves the step on and presses
 // nothing, the server plays the ringed words and the player's own word is
 // clicked on the keys, and the match is played to the win with no turn of
-// the player running out, as at the phone's size.
+// the player running out, as at the phone's size. The second tutorial match
+// is played the same way to its turn 12 (each fixture runs in its own test).
 
 #include "WindowSession.h"
 #include "engine/render/Bitmap.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SaveFile.h"
 #include "json/Tree.h"
 #include "match/keyboard/PhysicalKeyboard.h"
 #include "match/panels/GamePanel.h"
+#include "menu/MainMenuPanel.h"
+#include "shop/SpecialOffersViews.h"
 #include "network/dto/GameResult.h"
 #include "network/ServerAndData/UserData.h"
 #include "tests/support/GamePlayTutorialSteps.h"
@@ -19,6 +24,8 @@
 
 #include <algorithm>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -37,8 +44,21 @@ class TutorialWindow : public apptest::WindowSession {
   }
 
   Panels::GamePanel& panel() { return *Panels::GamePanel::instance; }
-  TutorialStepPrefab* shown() { return tutorialtest::shown(FirstGamePlayTutorialManager::Instance()); }
-  int currentStep() { return FirstGamePlayTutorialManager::Instance()->currentStepIndex; }
+  // The step shown now of the tutorial this match plays.
+  TutorialStepPrefab* shown() {
+    return second_ ? tutorialtest::shown(SecondGamePlayTutorialManager::Instance())
+                   : tutorialtest::shown(FirstGamePlayTutorialManager::Instance());
+  }
+  int currentStep() {
+    return second_ ? SecondGamePlayTutorialManager::Instance()->currentStepIndex
+                   : FirstGamePlayTutorialManager::Instance()->currentStepIndex;
+  }
+  bool won() {
+    const auto& result = *panel().EndResult();
+    const std::string me = ServerAndData::UserData::Instance()->UserId();
+    return std::any_of(result.winners.begin(), result.winners.end(), [&](const auto& u) { return u.userId == me; });
+  }
+  bool second_ = false;
 
   bool reachStep(int step, int maxMs = 30000) {
     return framesUntil([&] { return shown() && currentStep() == step; }, maxMs);
@@ -133,12 +153,59 @@ TEST_F(TutorialWindow, TheFirstTutorialIsPlayedWithTheMouseAsAtThePhonesSize) {
   ASSERT_TRUE(tapAt(17));
   ASSERT_TRUE(framesUntil([&] { return panel().MatchEnded(); }));
 
-  const auto& result = *panel().EndResult();
-  const std::string me = ServerAndData::UserData::Instance()->UserId();
-  EXPECT_TRUE(std::any_of(result.winners.begin(), result.winners.end(), [&](const auto& u) { return u.userId == me; }));
+  EXPECT_TRUE(won());
   EXPECT_EQ(panel().CurrentInGameMainUser->health, 3) << "a turn of the player ran out";
   EXPECT_EQ(wordsSent(), (std::vector<std::string>{R"(["ب","ت","ک","ه"])"}));
   EXPECT_TRUE(TutorialMasterManager::Instance()->IsFirstGamePlayTutorialPassed());
+}
+
+// A player who has passed the first tutorial and the menu's chests
+// tutorial presses play: the second tutorial match, its turns left to run
+// out (the player has no hearts from turn 4 on, and its warning is read),
+// and at turn 12 the last word's keys and submit key ringed and clicked; the
+// server plays the word and the player wins.
+class SecondTutorialWindow : public TutorialWindow {
+ protected:
+  void SetUp() override {
+    control.post("games", json::Tree::parse(R"({"word": null, "botWords": null, "turnMs": 5000, "graceMs": 500,
+        "botDelayMs": 300, "matchDelayMs": 200, "autoMatch": false})"));
+    const std::string userId = "5ec0d0" + std::to_string(::getpid());
+    control.post("player", json::Tree::parse("{\"userId\": \"" + userId + "\", \"rating\": {\"claimed\": false, \"show\": false}}"));
+    boot(control.url(), [&](const std::filesystem::path& folder) {
+      engine::SaveFile save(folder);
+      ASSERT_TRUE(save.set(ServerAndData::UserData::UserIdKey, userId));
+      engine::PreferenceStore prefs(folder);
+      for (const char* key : {TutorialMasterManager::FirstGamePlayTutorialKey, TutorialMasterManager::ChestsFirstTutorialKey}) {
+        prefs.setInt(key, 1);
+      }
+      prefs.save();
+    });
+    second_ = true;
+  }
+};
+
+TEST_F(SecondTutorialWindow, TheSecondTutorialIsPlayedToTurn12AndWonWithTheRingedWord) {
+  ASSERT_TRUE(framesUntil([&] { return t.engine().findObjectOfType<MainMenuPanel>() != nullptr; }, 60000));
+  frames(60);
+  if (auto* offers = t.engine().findObjectOfType<SpecialOffersPopup>(); offers && offers->IsOpen()) {
+    offers->DisablePopup();
+    frames(60);
+  }
+  MainMenuPanel* menu = t.engine().findObjectOfType<MainMenuPanel>();
+  ASSERT_TRUE(menu && menu->matchMakeBTN);
+  click(menu->matchMakeBTN->transform().worldRect().center());
+  ASSERT_TRUE(tapAt(0, {200, 300}));
+  ASSERT_TRUE(tapAt(1, {200, 300}));
+  // Turn 4 on: no hearts, and the warning once.
+  ASSERT_TRUE(tapAt(2, {200, 300}));
+  ASSERT_TRUE(framesUntil([&] { return panel().currentTurnCache >= 12 && panel().IsPlayerTurn(); }, 90000))
+      << json::dump(control.get("games"));
+  keepPicture("tutorial-window-second-turn-12.png");
+  ASSERT_TRUE(tapRings(3, 5));
+  ASSERT_TRUE(framesUntil([&] { return panel().MatchEnded(); }));
+  EXPECT_TRUE(won());
+  EXPECT_EQ(currentStep(), 7) << "the menu's steps are left for the menu";
+  EXPECT_TRUE(wordsSent().empty()) << "the player's clicks sent a word";
 }
 
 }  // namespace
