@@ -101,6 +101,12 @@ class MainMenuPanelTest : public testing::Test {
     Modules::Utilities::TarnwickServices::Scripts::ServiceLocator::Clear();
   }
 
+  // The menu hidden and shown again, and a frame run.
+  void showAgain() {
+    menu_->gameObject().setActive(false);
+    menu_->gameObject().setActive(true);
+    t.step();
+  }
   void passTutorials(int count) {
     prefs_.setInt(TutorialMasterManager::FirstGamePlayTutorialKey, count >= 1);
     prefs_.setInt(TutorialMasterManager::SecondGamePlayTutorialKey, count >= 2);
@@ -488,13 +494,9 @@ TEST_F(MainMenuPanelTest, TheSecondTutorialsMenuStepsShowThroughTheirOverlaysAnd
   tutorials_->CreateSecondGamePlayTutorialManager();
   SecondGamePlayTutorialManager* second = SecondGamePlayTutorialManager::Instance();
   ASSERT_NE(second, nullptr);
-  auto showAgain = [&] {
-    menu_->gameObject().setActive(false);
-    menu_->gameObject().setActive(true);
-    t.runFor(1.0);
-  };
   // The chests message, here without a rewards bar to ring: a tap anywhere.
   showAgain();
+  t.runFor(1.0);
   ASSERT_TRUE(tutorialtest::showsStep(second, static_cast<int>(SecondGamePlayTutorialState::MainMenuChestsMessage)));
   ASSERT_TRUE(engine::ui::testing::click(t, *tutorialtest::tapTarget(*tutorialtest::shown(second))));
   t.runFor(1.0);
@@ -512,11 +514,6 @@ TEST_F(MainMenuPanelTest, TheSecondTutorialContinuesOnTheMenuAtItsChestsOrItsNam
   tutorials_->CreateSecondGamePlayTutorialManager();
   SecondGamePlayTutorialManager* second = SecondGamePlayTutorialManager::Instance();
   ASSERT_NE(second, nullptr);
-  auto showAgain = [&] {
-    menu_->gameObject().setActive(false);
-    menu_->gameObject().setActive(true);
-    t.step();
-  };
   showAgain();
   EXPECT_EQ(second->currentStepIndex, static_cast<int>(SecondGamePlayTutorialState::MainMenuChestsMessage));
   EXPECT_EQ(second->CurrentStepTarget(), nullptr);
