@@ -7,6 +7,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Widgets.h"
 #include "items/RewardsBarPrefabHandler.h"
 #include "tutorials/FirstGamePlayTutorialStepPrefabs.h"
@@ -17,6 +18,15 @@ constexpr float kTemplateRingScale = 0.02f;
 constexpr float kRingSize = 200;
 constexpr engine::Vec3 kBump{0.01f, 0.01f, 0.01f};
 engine::ui::Sprite ringArt() { return tutorialArt("HighlighterRing", 600, 600); }
+// The same ring cut into quarters that keep their round and straight middles
+// that stretch: it closes round a square key as a circle and round a wide
+// button as a pill, where the whole ring scaled by the width alone would run
+// far past the button's ends.
+engine::ui::Sprite targetRingArt() {
+  engine::ui::Sprite art = ringArt();
+  art.border = {290, 290, 290, 290};
+  return art;
+}
 
 void setClick(engine::ui::Button* button, const std::function<void()>& onButtonClicked) {
   if (!button) return;
@@ -86,7 +96,9 @@ void TutorialStepPrefab::Show(std::function<void()> onButtonClicked, const std::
       layer.setSortingLayerName("Overlay");
       layer.setSortingOrder(1000);
       if (auto* pressable = copy.getComponent<engine::ui::Button>()) pressable->setInteractable(false);
-      if (auto* picture = copy.getComponent<engine::ui::Image>()) picture->setRaycastTarget(false);
+      // Drawn over the ring, none of the copy's pictures may take the tap
+      // that the ring under them waits for.
+      for (auto* picture : copy.getComponentsInChildren<engine::ui::Graphic>(true)) picture->setRaycastTarget(false);
     }
     targetCopy = &copy;
     ShowRing(*ring, CalculateHighlighterScale(*targetHighlightObject) + RingMargin(), onButtonClicked);
@@ -317,7 +329,9 @@ void TutorialStepPrefab::AddTemplates(engine::Resources& resources) {
   resources.add(RingTemplateName, [](engine::GameObject* parent) -> engine::GameObject& {
     engine::Engine::LifecycleBatch batch(engine::Engine::current());
     engine::GameObject& root = parent ? *parent : engine::ui::Canvas::createRoot("Ring").gameObject();
-    return BuildRing(&root, RingTemplateName, ringArt(), false);
+    engine::GameObject& ring = BuildRing(&root, RingTemplateName, targetRingArt(), true);
+    if (auto* face = ring.getComponent<engine::ui::Image>()) face->setType(engine::ui::ImageType::Sliced);
+    return ring;
   });
   auto add = [&resources]<typename C>(C*) {
     resources.add(C::TemplateName,

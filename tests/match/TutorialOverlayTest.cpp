@@ -314,11 +314,10 @@ TEST_P(ThirdTutorialOverlayTest, TheThirdTutorialEndsOnATapOnTheKeyLimitersRingO
     EXPECT_FALSE(copyButton->isInteractable()) << "the card's copy takes taps";
   }
   if (withCard) {
-    // The ring's rim, beside the card's copy laid over it.
-    const engine::Rect ring = shown.highlighter->transform().worldRect();
+    // The middle of the card's copy, which is drawn over the ring and lets
+    // the tap through to it.
     const engine::Rect copy = shown.targetCopy->transform().worldRect();
-    ASSERT_GT(ring.xMax(), copy.xMax());
-    t.engine().module<engine::ui::Input>().queueClick({(ring.xMax() + copy.xMax()) / 2, ring.y + ring.height / 2});
+    t.engine().module<engine::ui::Input>().queueClick(copy.center());
     t.step();
   } else {
     ASSERT_TRUE(tap(tutorial));

@@ -49,8 +49,9 @@ TEST(TutorialStepIdleAllocationTest, AnIdleFrameWithAStepShownAllocatesNothing) 
   const std::size_t before = engine::testing::allocationCount();
   for (int frame = 0; frame < 240; ++frame) t.step();  // four seconds: several pulses
   EXPECT_EQ(engine::testing::allocationCount() - before, 0u);
-  keyStep.Destroy();
+  const auto probe = std::make_unique<int>(1);
   EXPECT_GT(engine::testing::allocationCount(), before) << "the counter sees allocations";
+  keyStep.Destroy();
 }
 
 }  // namespace
