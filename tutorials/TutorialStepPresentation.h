@@ -14,6 +14,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/panels/PanelEvents.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "tutorials/TutorialStepPrefab.h"
@@ -40,6 +41,8 @@ class TutorialStepPresentation : public TarnwickTutorialStepPresentationBase {
       if (!mainPresentaionPrefab) engine::Log::warning("A tutorial step's overlay '{}' is unknown", prefabAsset);
     }
     if (engine::GameObject* overlay = mainPresentaionPrefab.get()) {
+      // The screen's own popups (the offers, the rate-us prompt) wait while a step is shown.
+      overlay->getOrAddComponent<engine::ScreenCover>();
       auto& layer = overlay->getOrAddComponent<engine::ui::Canvas>();
       layer.setOverrideSorting(true);
       layer.setSortingLayerName("Overlay");

@@ -10,6 +10,7 @@
 //   engine.module<PanelEvents>().shown += [](Panel& p) { ... };
 //   if (auto* events = engine.findModule<PanelEvents>()) events->popupShown(popupObject, "connectionError");
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/events/Event.h"
 
@@ -38,6 +39,15 @@ class PanelEvents final : public EngineModule {
 
  private:
   int covering_ = 0;
+};
+
+// Counts its object as covering the screen while the object is active in the
+// scene (a tutorial step's overlay), whichever way it goes: hidden with its
+// screen, made inactive or destroyed.
+class ScreenCover final : public Behaviour {
+ protected:
+  void onEnable() override { engine().module<PanelEvents>().coverOpened(); }
+  void onDisable() override { engine().module<PanelEvents>().coverClosed(); }
 };
 
 }  // namespace engine

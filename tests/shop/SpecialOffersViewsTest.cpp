@@ -139,10 +139,17 @@ TEST_F(SpecialOfferViews, AnOfferWithoutAChestKeepsTheCardsChestAndTheRarityDefa
 
 TEST_F(SpecialOfferViews, ThePopupOpensByItselfAndBackClosesOnlyIt) {
   const auto otherAction = back->AddBackAction([] {});
+  // A tutorial's step on the screen: the popup waits for it to go.
+  engine::GameObject& step = engine::GameObject::create("TutorialStep");
+  step.addComponent<engine::ScreenCover>();
   controller->HandleOffersReply(Reply({Offer("a", 2, "pack-900", "2099-01-01T00:00:00Z"),
                                        Offer("b", 4, "pack-1000", "2099-01-01T00:00:00Z")}));
   ASSERT_FALSE(popup->container->activeSelf());
   t.runFor(popup->delay + 0.1);
+  ASSERT_FALSE(popup->container->activeSelf()) << "opened over the tutorial's step";
+  t.engine().destroy(step);
+  t.step();
+  t.step();
   ASSERT_TRUE(popup->container->activeSelf());
   EXPECT_TRUE(controller->popupEnabled);
   EXPECT_EQ(back->BackActionCount(), 2u);

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/panels/PanelEvents.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Widgets.h"
 #include "engine/ui/testing/UiTesting.h"
 #include "tests/tutorials/support/StepOverlayTest.h"
@@ -131,6 +134,27 @@ TEST_F(StepPresentation, TheThirdTutorialsCopyOfTheTargetTakesNoTap) {
   engine::GameObject& copy = *shown.prefabController->targetCopy;
   EXPECT_FALSE(copy.getComponent<engine::ui::Button>()->interactable());
   EXPECT_EQ(copy.getComponent<engine::ui::Canvas>()->sortingOrder(), 1000);
+  // Drawn over the ring, the copy lets a tap on its middle, its label
+  // included, through to the ring.
+  const auto pictures = copy.getComponentsInChildren<engine::ui::Graphic>(true);
+  ASSERT_GT(pictures.size(), 1u);
+  for (const auto* picture : pictures) EXPECT_FALSE(picture->raycastTarget()) << picture->gameObject().name();
+  t.engine().module<engine::ui::Input>().queueClick(copy.transform().worldRect().center());
+  t.step();
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(StepPresentation, AShownStepCoversTheScreenWhileItsOverlayIsOnIt) {
+  const engine::PanelEvents& popups = t.engine().module<engine::PanelEvents>();
+  auto& shown = present<SecondGamePlayTutorialStepPrefab>("سلام", key);
+  EXPECT_TRUE(popups.covered()) << "the screen's own popups would open over the step";
+  canvas->setActive(false);
+  EXPECT_FALSE(popups.covered()) << "hidden with its screen";
+  canvas->setActive(true);
+  EXPECT_TRUE(popups.covered());
+  shown.Destroy();
+  t.step();
+  EXPECT_FALSE(popups.covered());
 }
 
 }  // namespace
