@@ -231,8 +231,12 @@ void SpecialOffersPopup::SetDataAndShow(const SpecialOffersData& data, bool) {
   stopRoutine(showing_);
   showing_ = startRoutine([](engine::Ref<SpecialOffersPopup> self, SpecialOffersData offers) -> engine::Routine {
     co_await engine::waitSeconds(self ? self->delay : 0);
-    // Not over a tutorial's step or another popup: it opens once they are gone.
-    co_await engine::waitUntil([self] { return !self || !self->engine().module<engine::PanelEvents>().covered(); });
+    if (!self) co_return;
+    // Not over a tutorial's step or another popup: it opens once they are
+    // gone. The wait reads the engine, which outlives the popup and this
+    // routine, rather than a handle to the popup captured from the routine.
+    const engine::PanelEvents& screen = self->engine().module<engine::PanelEvents>();
+    co_await engine::waitUntil([&screen] { return !screen.covered(); });
     if (!self) co_return;
     // The player left the menu meanwhile (a match began): the popup is not
     // laid over it; the next showing of the menu asks again.
