@@ -65,7 +65,6 @@
 #include "tournaments/boards/TopUserHelpPanel.h"
 #include "tournaments/boards/TournamentResetNotification.h"
 #include "tutorials/ChestsTutorialStepPrefabs.h"
-#include "tutorials/GamePlayTutorialOverlay.h"
 #include "tutorials/Highlighter.h"
 #include "tutorials/TutorialStepPrefab.h"
 #include "tutorials/TutorialsMasterConfigurersAddressableLoader.h"
@@ -314,7 +313,6 @@ BootScene buildBootScene(const AppSettings& settings, const BootServices& servic
   engine::GameObject& tutorials = engine::GameObject::create("TutorialMasterManager");
   tutorials.addComponent<TutorialMasterManager>().preferences = services.preferences;
   tutorials.addComponent<TutorialsMasterConfigurersAddressableLoader>();
-  GamePlayTutorialOverlay::Build(nullptr);
 
   buildServices(settings, services);
   LoadGamePlayTutorialConfigurers(*tutorials.getComponent<TutorialsMasterConfigurersAddressableLoader>());

@@ -14,28 +14,28 @@
 #include "engine/events/EventBus.h"
 #include "tutorials/TutorialManagerFactoryOf.h"
 
-// What a gameplay step holds for the match's overlay (GamePlayTutorialOverlay),
-// which draws the waiting step itself: the target. It shows nothing.
-class GamePlayTutorialStepTarget : public TarnwickTutorialStepPresentationBase {
- public:
-  void Show(const std::string&, int) override {}
-  void HideMessage() override {}
-  void ShowNextButton() override {}
-};
-
-// A gameplay tutorial's step: every tap on it completes it and skipping it
-// does nothing. Drawn by the match's overlay, it tells the server when it
-// starts (busy) and, unless its tutorial says not, when it is done (proceed).
+// A gameplay tutorial's step: every tap on its presentation completes it and
+// skipping it does nothing. It tells the server when it starts (busy) and,
+// unless its tutorial says not, when it is done (proceed).
 class GamePlayTutorialStep : public TarnwickSimpleTutorialStep {
  public:
-  GamePlayTutorialStep() : TarnwickSimpleTutorialStep(std::make_unique<GamePlayTutorialStepTarget>()) {}
+  using TarnwickSimpleTutorialStep::TarnwickSimpleTutorialStep;
   bool CheckIsTaskDone() override { return true; }
   void SkipStep() override {}
 };
 
-class FirstGamePlayTutorialStep : public GamePlayTutorialStep {};
-class SecondGamePlayTutorialStep : public GamePlayTutorialStep {};
-class ThirdGamePlayTutorialStep : public GamePlayTutorialStep {};
+class FirstGamePlayTutorialStep : public GamePlayTutorialStep {
+ public:
+  using GamePlayTutorialStep::GamePlayTutorialStep;
+};
+class SecondGamePlayTutorialStep : public GamePlayTutorialStep {
+ public:
+  using GamePlayTutorialStep::GamePlayTutorialStep;
+};
+class ThirdGamePlayTutorialStep : public GamePlayTutorialStep {
+ public:
+  using GamePlayTutorialStep::GamePlayTutorialStep;
+};
 
 // The second tutorial's lost-life warning. When its condition holds at its
 // start it shows, without telling the server the player is busy; otherwise
@@ -43,6 +43,7 @@ class ThirdGamePlayTutorialStep : public GamePlayTutorialStep {};
 // the warning's index, so the warning comes at most once per match.
 class SecondGamePlayTutorialLifeWarningStep : public SecondGamePlayTutorialStep {
  public:
+  using SecondGamePlayTutorialStep::SecondGamePlayTutorialStep;
   using SecondGamePlayTutorialStep::Setup;
   void Setup(std::function<bool()> condition) { showCondition = std::move(condition); }
   void StartStep() override {
@@ -101,9 +102,7 @@ class FirstGamePlayTutorialManager
 
   FirstGamePlayTutorialManager(std::vector<std::unique_ptr<FirstGamePlayTutorialStep>> steps,
                                engine::PreferenceStore* preferences)
-      : InstancedTutorialManager(std::move(steps), SaveKey, preferences) {
-    tutorialSteps[WaitingStep]->CanProceedToNextStep = false;
-  }
+      : InstancedTutorialManager(std::move(steps), SaveKey, preferences) {}
   FirstGamePlayTutorialState CurrentTutorialState() const {
     return static_cast<FirstGamePlayTutorialState>(currentStepIndex);
   }
@@ -140,13 +139,7 @@ class SecondGamePlayTutorialManager
 
   SecondGamePlayTutorialManager(std::vector<std::unique_ptr<SecondGamePlayTutorialStep>> steps,
                                 engine::PreferenceStore* preferences)
-      : InstancedTutorialManager(std::move(steps), SaveKey, preferences) {
-    for (int step : WaitingSteps) {
-      if (step < static_cast<int>(tutorialSteps.size())) {
-        tutorialSteps[static_cast<std::size_t>(step)]->CanProceedToNextStep = false;
-      }
-    }
-  }
+      : InstancedTutorialManager(std::move(steps), SaveKey, preferences) {}
   SecondGamePlayTutorialState CurrentTutorialState() const {
     return static_cast<SecondGamePlayTutorialState>(currentStepIndex);
   }
@@ -206,10 +199,18 @@ class ThirdGamePlayTutorialManager
 };
 using ThirdGamePlayTutorialState = ThirdGamePlayTutorialManager::ThirdGamePlayTutorialState;
 
+// The first tutorial's 18 steps, each shown by the controller its overlay
+// carries; the tutorial waits for the match after the second word's step.
 class FirstGamePlayTutorialManagerFactory
     : public TutorialManagerFactoryOf<FirstGamePlayTutorialManager, FirstGamePlayTutorialStep> {
  public:
   using TutorialManagerFactoryOf::TutorialManagerFactoryOf;
+
+ protected:
+  std::unique_ptr<TarnwickTutorialStepPresentationBase> MakePresentation(std::size_t step) const override;
+  bool ProceedsByItself(std::size_t step) const override {
+    return step != static_cast<std::size_t>(FirstGamePlayTutorialManager::WaitingStep);
+  }
 };
 
 // The second tutorial's ten steps take their configurer entries out of
@@ -234,4 +235,7 @@ class ThirdGamePlayTutorialManagerFactory
     : public TutorialManagerFactoryOf<ThirdGamePlayTutorialManager, ThirdGamePlayTutorialStep> {
  public:
   using TutorialManagerFactoryOf::TutorialManagerFactoryOf;
+
+ protected:
+  std::unique_ptr<TarnwickTutorialStepPresentationBase> MakePresentation(std::size_t step) const override;
 };

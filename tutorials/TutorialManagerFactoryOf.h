@@ -34,9 +34,9 @@ class InstancedTutorialManager : public TarnwickSimpleTutorialManager<Step> {
   static inline InstancedTutorialManager* instance_ = nullptr;
 };
 
-// Builds M::StepCount steps of Step (each making its own presentation),
-// applies entry k of the configurer data to step k and its presentation,
-// and constructs M over them.
+// Builds M::StepCount steps of Step, each around the presentation that
+// MakePresentation gives for its number, applies entry k of the configurer
+// data to step k and its presentation, and constructs M over them.
 template <typename M, typename Step>
 class TutorialManagerFactoryOf : public TarnwickTutorialManagerFactory<Step> {
  public:
@@ -49,17 +49,23 @@ class TutorialManagerFactoryOf : public TarnwickTutorialManagerFactory<Step> {
   std::unique_ptr<M> Create() {
     std::vector<std::unique_ptr<Step>> steps;
     for (std::size_t k = 0; k < M::StepCount; ++k) {
-      auto step = std::make_unique<Step>();
-      if (configurerService_) {
-        if (step->presentation) configurerService_->Configure(k, *step->presentation);
-        configurerService_->Configure(k, *step);
-      }
+      std::unique_ptr<TarnwickTutorialStepPresentationBase> presentation = MakePresentation(k);
+      if (configurerService_ && presentation) configurerService_->Configure(k, *presentation);
+      auto step = std::make_unique<Step>(std::move(presentation));
+      step->CanProceedToNextStep = ProceedsByItself(k);
+      if (configurerService_) configurerService_->Configure(k, *step);
       steps.push_back(std::move(step));
     }
     auto manager = std::make_unique<M>(std::move(steps), preferences_);
     manager->Setup();
     return manager;
   }
+
+ protected:
+  // The presentation of step `step`, looking for its own controller on the overlay.
+  virtual std::unique_ptr<TarnwickTutorialStepPresentationBase> MakePresentation(std::size_t step) const = 0;
+  // Whether the tutorial starts the next step itself when step `step` completes.
+  virtual bool ProceedsByItself(std::size_t) const { return true; }
 
  private:
   std::shared_ptr<TarnwickTutorialConfigurerService> configurerService_;

@@ -177,6 +177,7 @@ class Games {
       script,
       timer: null,
       botTimer: null,
+      playerTimer: null, // the player's scripted word waiting for its moment
     };
     this.games.set(game.gameId, game);
     for (const user of game.users) {
@@ -221,6 +222,8 @@ class Games {
   startTurn(game) {
     clearTimeout(game.timer);
     clearTimeout(game.botTimer);
+    clearTimeout(game.playerTimer);
+    game.playerTimer = null;
     game.busy = false;
     game.extraMs = 0;
     game.startDate = this.now();
@@ -232,7 +235,30 @@ class Games {
       const delay = this.tutorials.botDelay(game, this.settings.botDelayMs);
       game.botTimer = setTimeout(() => this.botPlays(game, user), Math.min(delay, game.turnMs));
       game.botTimer.unref?.();
+    } else {
+      this.playScriptedWord(game);
     }
+  }
+
+  // In a tutorial match, the player's scripted word once its moment has come
+  // in the player's turn (tutorial-scripts.js), played after its wait when
+  // that turn still runs.
+  playScriptedWord(game) {
+    const user = game.users[game.turnIndex];
+    if (game.finished || user.bot || game.playerTimer) return;
+    const due = this.tutorials.playerWordDue(game);
+    if (!due) return;
+    const turn = game.turnNumber;
+    game.playerTimer = setTimeout(() => {
+      game.playerTimer = null;
+      if (game.finished || game.turnNumber !== turn) return;
+      this.tutorials.playerWordPlayed(game);
+      this.log.info(`match ${game.gameId}: the scripted word of ${user.account.userId} is played`);
+      this.play(game, user, [...due.word]);
+      // The player sent nothing: the status tells the socket at once what was played.
+      if (!game.finished) this.push(user.account.userId, 'GameCurrentStatus', { statusCode: 200, response: this.status(game) });
+    }, due.delayMs);
+    game.playerTimer.unref?.();
   }
 
   botPlays(game, user) {
@@ -315,6 +341,7 @@ class Games {
   finish(game, winners, losers) {
     clearTimeout(game.timer);
     clearTimeout(game.botTimer);
+    clearTimeout(game.playerTimer);
     game.finished = true;
     const entry = (user, won) => {
       const earned = won ? 50 : 0;
@@ -378,6 +405,7 @@ class Games {
   // `transport` ("rest" or "socket") is counted for the match either way.
   tutorialBusy(game, transport) {
     this.tutorials.recordPause(game, 'tutorial_busy', transport);
+    this.playScriptedWord(game);
     if (game.finished || !TUTORIAL_MODES.includes(game.mode) || game.busy) return false;
     clearTimeout(game.timer);
     game.busy = true;
@@ -386,6 +414,7 @@ class Games {
 
   tutorialProceed(game, transport) {
     this.tutorials.recordPause(game, 'tutorial_proceed', transport);
+    this.playScriptedWord(game);
     if (game.finished || !game.busy) return false;
     game.busy = false;
     clearTimeout(game.timer);

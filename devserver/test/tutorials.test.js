@@ -4,7 +4,7 @@
 // reaching its last turn, and the reading pauses counted per transport.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { startServer, clientOpener, eventually, rest, ask } = require('./helpers');
+const { startServer, clientOpener, eventually, rest, ask, once } = require('./helpers');
 
 const letters = (word) => [...word];
 
@@ -88,5 +88,71 @@ test('the reading pauses are counted per transport; an unknown mode or a bad scr
   for (const body of [{ mode: 1 }, { mode: 2, word: 'کک' }, { mode: 3, botDelaysMs: [-1] }, { mode: 3, drainHealthFromTurn: 13 }, { mode: 5, botStarts: 'yes' }]) {
     assert.equal((await s.control('POST', 'tutorials', body)).status, 400, JSON.stringify(body));
   }
-  assert.deepEqual((await s.control('POST', 'tutorials', { reset: true })).body, { tutorials: {} });
+  for (const playerWords of [{ word: 'سلام' }, [{ word: 'سل' }], [{ word: 'سلام', afterBusies: -1 }], [{ word: 'سلام', turn: 13 }]]) {
+    const body = { mode: 2, playerWords };
+    assert.equal((await s.control('POST', 'tutorials', body)).status, 400, JSON.stringify(body));
+  }
+  // A reset puts back the built-in scripts.
+  const reset = (await s.control('POST', 'tutorials', { reset: true })).body.tutorials;
+  assert.deepEqual(Object.keys(reset), ['2', '3']);
+  assert.deepEqual(reset[2].playerWords.map((w) => w.word), ['سلام', 'کلمه']);
+});
+
+// The built-in scripts, heard over both transports at once as the client
+// sends its notices: each notice is counted once.
+async function bothTransports(t, s, userId) {
+  const socket = await clientOpener(t, s.base)({ userId });
+  const send = async (event, operation, times = 1) => {
+    for (let i = 0; i < times; i += 1) {
+      await ask(socket, event);
+      await rest(s, operation, { userId, method: 'POST' });
+    }
+  };
+  return { send, socket };
+}
+const wordsOf = async (s, userId, bot) => (await gameOf(s, userId)).players.find((p) => p.bot === bot).words;
+
+test('the first tutorial plays the player words at the proceeds of its submit steps, in the player turns', async (t) => {
+  const s = await server(t);
+  await s.control('POST', 'games', { botDelayMs: 400 });
+  const learner = await tutorialMatch(s, 2);
+  const { send, socket } = await bothTransports(t, s, learner);
+  // The welcome and the four keys: nothing is played yet.
+  await send('TutorialProceed', 'tutorial_proceed', 5);
+  assert.deepEqual(await wordsOf(s, learner, false), []);
+  const pushed = once(socket, 'GameCurrentStatus');
+  await send('TutorialProceed', 'tutorial_proceed');
+  // The player's socket hears of the word at once.
+  const [status] = await pushed;
+  const mine = JSON.parse(status.response).users.find((u) => u.userId === learner);
+  assert.deepEqual(mine.submittedWords.map((w) => w.word.join('')), ['سلام']);
+  assert.deepEqual(await wordsOf(s, learner, false), ['سلام']);
+  // The last word's proceed comes in the bot's turn: played when the player's turn starts.
+  assert.equal((await gameOf(s, learner)).turnNumber, 2);
+  await send('TutorialProceed', 'tutorial_proceed', 11);
+  assert.deepEqual(await wordsOf(s, learner, false), ['سلام']);
+  const game = await eventually(async () => { const g = await gameOf(s, learner); return g.finished && g; });
+  assert.deepEqual(game.players.find((p) => !p.bot).words, ['سلام', 'کلمه']);
+  assert.equal(game.turnNumber, 3);
+});
+
+test('the second tutorial plays "شروع" a moment after the fifth busy notice of turn 12', async (t) => {
+  const s = await server(t);
+  const second = await tutorialMatch(s, 3);
+  const { send } = await bothTransports(t, s, second);
+  // Busy notices of earlier turns do not count.
+  await reachTurn(s, second, 2);
+  await send('TutorialBusy', 'tutorial_busy', 5);
+  for (let turn = 2; turn <= 10; turn += 2) {
+    await reachTurn(s, second, turn);
+    await s.control('POST', 'games/expire-turn', { userId: second });
+  }
+  await reachTurn(s, second, 12);
+  await send('TutorialBusy', 'tutorial_busy', 4);
+  await new Promise((resolve) => setTimeout(resolve, 1700));
+  assert.deepEqual(await wordsOf(s, second, false), []);
+  await send('TutorialBusy', 'tutorial_busy');
+  assert.deepEqual(await wordsOf(s, second, false), [], 'played at once');
+  const game = await eventually(async () => { const g = await gameOf(s, second); return g.finished && g; });
+  assert.deepEqual(game.players.find((p) => !p.bot).words, ['شروع']);
 });

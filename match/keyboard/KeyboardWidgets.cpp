@@ -133,10 +133,12 @@ MatchKeyboardWidgets createMatchKeyboard(GameObject& parent) {
   keyboard.thirdRow = row(board, "ThirdRow", -kBoardMargin - 2 * (kRowHeight + kRowGap));
 
   ui::Button& submit = ui::createButton(board, "Submit", "ارسال");
+  // Pivoted at its centre, as the keys are: a tutorial's ring laid on it
+  // takes its position.
   submit.transform().setAnchors({0, 0}, {0, 0});
-  submit.transform().setPivot({0, 0});
+  submit.transform().setPivot({0.5f, 0.5f});
   submit.transform().setSize({kActionKeyWidth, kRowHeight});
-  submit.transform().setAnchoredPosition({kBoardMargin, kBoardMargin});
+  submit.transform().setAnchoredPosition({kBoardMargin + kActionKeyWidth / 2, kBoardMargin + kRowHeight / 2});
   auto& submitButton = submit.gameObject().addComponent<SubmitButton>();
   submitButton.button = submit;
   submitButton.buttonImage = submit.getComponent<ui::Image>();

@@ -303,7 +303,14 @@ void GamePanel::onSecondTutorialStepCompleted(int stepIndex) {
 }
 
 engine::Routine GamePanel::proceedWithHeldStatus() {
-  while (!tutorialOponentResponse) co_await engine::nextFrame();
+  // The opponent's first word is held for the hand-over; when it came with
+  // the match's first status, before the tutorial existed, it is on the
+  // board already and nothing will be held: the hand-over goes on, or the
+  // server, told the player is reading, would wait for ever.
+  auto opponentWordShown = [this] {
+    return !StatusRecord.empty() && opponentWords(std::prev(StatusRecord.end())->second) > 0;
+  };
+  while (!tutorialOponentResponse && !opponentWordShown()) co_await engine::nextFrame();
   secondIsCompleted = true;
   // The player has read on: a "busy" still waiting would reach the server
   // after the proceed and tell it the opposite.

@@ -1,28 +1,35 @@
 // A new player's first tutorial match in a window larger than the phone's
 // 540x960 (the X server is 1080x1920, the window about 972x1728), played
-// with the mouse through the X server: the tutorials' overlay covers the
-// whole screen with each step's text on it, a click anywhere on the dimmed
-// screen moves a step on, the highlighted keys and the submit key take the
-// clicks, and the match is played to the win with no turn of the player
-// running out, as at the phone's size.
+// with the mouse through the X server: each step's overlay covers the whole
+// screen, a click on the ring around a copy of the step's key or submit key
+// (or anywhere, for a step without one) moves the step on and presses
+// nothing, the server plays the ringed words and the player's own word is
+// clicked on the keys, and the match is played to the win with no turn of
+// the player running out, as at the phone's size. The second tutorial match
+// is played the same way to its turn 12 (each fixture runs in its own test).
 
 #include "WindowSession.h"
 #include "engine/render/Bitmap.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SaveFile.h"
 #include "json/Tree.h"
 #include "match/keyboard/PhysicalKeyboard.h"
 #include "match/panels/GamePanel.h"
+#include "menu/MainMenuPanel.h"
+#include "shop/SpecialOffersViews.h"
 #include "network/dto/GameResult.h"
 #include "network/ServerAndData/UserData.h"
-#include "tutorials/GamePlayTutorialOverlay.h"
+#include "tests/support/GamePlayTutorialSteps.h"
 #include "tutorials/TutorialMasterManager.h"
 
 #include <algorithm>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using engine::Vec2;
-using Tutorial = GamePlayTutorialOverlay::Tutorial;
 
 constexpr engine::Rect kScreen{0, 0, 1080, 1920};
 
@@ -36,34 +43,59 @@ class TutorialWindow : public apptest::WindowSession {
     boot(control.url());
   }
 
-  GamePlayTutorialOverlay* highlighter() {
-    auto found = t.engine().findObjectsOfType<GamePlayTutorialOverlay>();
-    return found.empty() ? nullptr : found.front();
-  }
   Panels::GamePanel& panel() { return *Panels::GamePanel::instance; }
+  // The step shown now of the tutorial this match plays.
+  TutorialStepPrefab* shown() {
+    return second_ ? tutorialtest::shown(SecondGamePlayTutorialManager::Instance())
+                   : tutorialtest::shown(FirstGamePlayTutorialManager::Instance());
+  }
+  int currentStep() {
+    return second_ ? SecondGamePlayTutorialManager::Instance()->currentStepIndex
+                   : FirstGamePlayTutorialManager::Instance()->currentStepIndex;
+  }
+  bool won() {
+    const auto& result = *panel().EndResult();
+    const std::string me = ServerAndData::UserData::Instance()->UserId();
+    return std::any_of(result.winners.begin(), result.winners.end(), [&](const auto& u) { return u.userId == me; });
+  }
+  bool second_ = false;
 
   bool reachStep(int step, int maxMs = 30000) {
-    return framesUntil([&] {
-      GamePlayTutorialOverlay* h = highlighter();
-      return h && h->shownTutorial() == Tutorial::First && h->shownStep() == step;
-    }, maxMs);
+    return framesUntil([&] { return shown() && currentStep() == step; }, maxMs);
   }
-  // A click on the dimmed screen, at `where`, moves step `step` on.
+  // A click on the shown step's ring, or on the screen at `where` for a step
+  // without one, moves step `step` on; it types nothing.
   ::testing::AssertionResult tapAt(int step, Vec2 where = {270, 480}) {
     if (!reachStep(step)) return ::testing::AssertionFailure() << "step " << step << " was not shown";
+    TutorialStepPrefab& overlay = *shown();
+    if (overlay.targetCopy) where = overlay.highlighter->transform().worldRect().center();
     click(where);
-    if (!framesUntil([&] { return highlighter()->shownStep() != step; }, 5000)) {
+    if (!framesUntil([&] { return currentStep() != step || !shown(); }, 5000)) {
       return ::testing::AssertionFailure() << "the click did not move step " << step << " on";
+    }
+    if (!panel().keyboard->CharacterPlaceholder->GetCharactersList().empty()) {
+      return ::testing::AssertionFailure() << "the click on step " << step << " typed on the keyboard";
     }
     return ::testing::AssertionSuccess();
   }
-  // Each letter's key clicked (each after its step when `firstStep` >= 0),
-  // then the submit key.
-  ::testing::AssertionResult pressWord(const std::vector<std::string>& word, int firstStep) {
-    int step = firstStep;
+  // Step `step` is shown ringing its target, its ring's pulse under way.
+  bool ringed(int step) {
+    if (!framesUntil([&] { return shown() && currentStep() == step && shown()->targetCopy; })) return false;
+    frames(30);
+    return true;
+  }
+  // The steps from `firstStep` on that ring the keys and the submit key.
+  ::testing::AssertionResult tapRings(int firstStep, int count) {
+    for (int step = firstStep; step < firstStep + count; ++step) {
+      if (!ringed(step)) return ::testing::AssertionFailure() << "step " << step << " was not shown ringing its target";
+      if (auto tapped = tapAt(step); !tapped) return tapped;
+    }
+    return ::testing::AssertionSuccess();
+  }
+  // The player's own word: each letter's key clicked, then the submit key.
+  ::testing::AssertionResult clickWord(const std::vector<std::string>& word) {
     PhysicalKeyboard& keyboard = *panel().keyboard;
     for (const auto& letter : word) {
-      if (step >= 0 && !reachStep(step++)) return ::testing::AssertionFailure() << "no step for " << letter;
       engine::GameObject* key = keyboard.GetKeyObject(letter);
       if (!key) return ::testing::AssertionFailure() << "no key " << letter;
       const std::size_t typed = keyboard.CharacterPlaceholder->GetCharactersList().size();
@@ -72,7 +104,6 @@ class TutorialWindow : public apptest::WindowSession {
         return ::testing::AssertionFailure() << "the click on " << letter << " did not type it";
       }
     }
-    if (step >= 0 && !reachStep(step)) return ::testing::AssertionFailure() << "no submit step";
     click(keyboard.submitWordButton->gameObject().transform().worldRect().center());
     frames(2);
     return ::testing::AssertionSuccess();
@@ -91,37 +122,90 @@ class TutorialWindow : public apptest::WindowSession {
 TEST_F(TutorialWindow, TheFirstTutorialIsPlayedWithTheMouseAsAtThePhonesSize) {
   ASSERT_TRUE(reachStep(0, 90000)) << engine::testing::dumpScene(t.engine());
   ASSERT_GT(window->picture().width(), 540) << "the window is the phone's size: the test shows nothing";
-  // The dimmed screen and the step's text lie on the screen as drawn.
-  GamePlayTutorialOverlay& h = *highlighter();
-  const engine::Rect area = h.tapArea->transform().worldRect();
-  EXPECT_EQ(area, kScreen) << "the dimmed screen is at " << area.x << "," << area.y << " " << area.width << "x"
-                           << area.height;
-  const engine::Rect box = h.messageBox->transform().worldRect();
-  EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.xMax() <= kScreen.width && box.yMax() <= kScreen.height)
-      << "the step's text lies off the screen";
-  EXPECT_FALSE(h.message->text().empty());
+  // The step's overlay and its message lie on the screen as drawn.
+  TutorialStepPrefab& overlay = *shown();
+  const engine::Rect area = overlay.transform().worldRect();
+  EXPECT_EQ(area, kScreen) << "the overlay is at " << area.x << "," << area.y << " " << area.width << "x" << area.height;
+  if (auto* box = overlay.messageBoxManager.get()) {
+    const engine::Rect rect = box->transform().worldRect();
+    EXPECT_TRUE(rect.x >= 0 && rect.y >= 0 && rect.xMax() <= kScreen.width && rect.yMax() <= kScreen.height)
+        << "the step's message lies off the screen";
+  }
   frames(30);
   keepPicture("tutorial-window-first-step.png");
 
   // The first tap in the lower-left quarter of the screen.
   ASSERT_TRUE(tapAt(0, {200, 300}));
-  ASSERT_TRUE(pressWord({"س", "ل", "ا", "م"}, 1));
+  ASSERT_TRUE(ringed(1));
+  keepPicture("tutorial-window-key-ring.png");
+  ASSERT_TRUE(tapRings(1, 4));
+  ASSERT_TRUE(ringed(5));
+  keepPicture("tutorial-window-submit-ring.png");
+  ASSERT_TRUE(tapRings(5, 1));
+  ASSERT_TRUE(framesUntil([&] { return panel().UserVirtualKeyboards.at(0)->HasBeenFilled; }))
+      << "the server's word is not on the board";
   for (int step : {6, 7, 8, 9, 10}) ASSERT_TRUE(tapAt(step));
   ASSERT_TRUE(framesUntil([&] { return panel().currentTurnCache >= 3 && panel().IsPlayerTurn(); }));
   EXPECT_TRUE(panel().OpponentVirtualKeyboards.at(0)->HasBeenFilled) << "the bot's word is not on the board";
-  ASSERT_TRUE(pressWord({"ب", "ت", "ا", "ک"}, -1));
+  ASSERT_TRUE(clickWord({"ب", "ت", "ک", "ه"}));
   ASSERT_TRUE(tapAt(11));
-  ASSERT_TRUE(pressWord({"ک", "ل", "م", "ه"}, 12));
+  ASSERT_TRUE(tapRings(12, 5));
   ASSERT_TRUE(tapAt(17));
   ASSERT_TRUE(framesUntil([&] { return panel().MatchEnded(); }));
 
-  const auto& result = *panel().EndResult();
-  const std::string me = ServerAndData::UserData::Instance()->UserId();
-  EXPECT_TRUE(std::any_of(result.winners.begin(), result.winners.end(), [&](const auto& u) { return u.userId == me; }));
+  EXPECT_TRUE(won());
   EXPECT_EQ(panel().CurrentInGameMainUser->health, 3) << "a turn of the player ran out";
-  EXPECT_EQ(wordsSent(), (std::vector<std::string>{R"(["س","ل","ا","م"])", R"(["ب","ت","ا","ک"])",
-                                                   R"(["ک","ل","م","ه"])"}));
+  EXPECT_EQ(wordsSent(), (std::vector<std::string>{R"(["ب","ت","ک","ه"])"}));
   EXPECT_TRUE(TutorialMasterManager::Instance()->IsFirstGamePlayTutorialPassed());
+}
+
+// A player who has passed the first tutorial and the menu's chests
+// tutorial presses play: the second tutorial match, its turns left to run
+// out (the player has no hearts from turn 4 on, and its warning is read),
+// and at turn 12 the last word's keys and submit key ringed and clicked; the
+// server plays the word and the player wins.
+class SecondTutorialWindow : public TutorialWindow {
+ protected:
+  void SetUp() override {
+    control.post("games", json::Tree::parse(R"({"word": null, "botWords": null, "turnMs": 5000, "graceMs": 500,
+        "botDelayMs": 300, "matchDelayMs": 200, "autoMatch": false})"));
+    const std::string userId = "5ec0d0" + std::to_string(::getpid());
+    control.post("player", json::Tree::parse("{\"userId\": \"" + userId + "\", \"rating\": {\"claimed\": false, \"show\": false}}"));
+    boot(control.url(), [&](const std::filesystem::path& folder) {
+      engine::SaveFile save(folder);
+      ASSERT_TRUE(save.set(ServerAndData::UserData::UserIdKey, userId));
+      engine::PreferenceStore prefs(folder);
+      for (const char* key : {TutorialMasterManager::FirstGamePlayTutorialKey, TutorialMasterManager::ChestsFirstTutorialKey}) {
+        prefs.setInt(key, 1);
+      }
+      prefs.save();
+    });
+    second_ = true;
+  }
+};
+
+TEST_F(SecondTutorialWindow, TheSecondTutorialIsPlayedToTurn12AndWonWithTheRingedWord) {
+  ASSERT_TRUE(framesUntil([&] { return t.engine().findObjectOfType<MainMenuPanel>() != nullptr; }, 60000));
+  frames(60);
+  if (auto* offers = t.engine().findObjectOfType<SpecialOffersPopup>(); offers && offers->IsOpen()) {
+    offers->DisablePopup();
+    frames(60);
+  }
+  MainMenuPanel* menu = t.engine().findObjectOfType<MainMenuPanel>();
+  ASSERT_TRUE(menu && menu->matchMakeBTN);
+  click(menu->matchMakeBTN->transform().worldRect().center());
+  ASSERT_TRUE(tapAt(0, {200, 300}));
+  ASSERT_TRUE(tapAt(1, {200, 300}));
+  // Turn 4 on: no hearts, and the warning once.
+  ASSERT_TRUE(tapAt(2, {200, 300}));
+  ASSERT_TRUE(framesUntil([&] { return panel().currentTurnCache >= 12 && panel().IsPlayerTurn(); }, 90000))
+      << json::dump(control.get("games"));
+  keepPicture("tutorial-window-second-turn-12.png");
+  ASSERT_TRUE(tapRings(3, 5));
+  ASSERT_TRUE(framesUntil([&] { return panel().MatchEnded(); }));
+  EXPECT_TRUE(won());
+  EXPECT_EQ(currentStep(), 7) << "the menu's steps are left for the menu";
+  EXPECT_TRUE(wordsSent().empty()) << "the player's clicks sent a word";
 }
 
 }  // namespace

@@ -169,6 +169,22 @@ TEST_F(TutorialMatch, FirstTutorialStepsHighlightTheirKeysAndTheSubmitKey) {
   EXPECT_EQ(tutorial->CurrentStepTarget(), keyboard().GetKeyObject("س"));
 }
 
+// The bot's first word already in the match's first status, before the
+// tutorial exists: nothing is ever held, and the hand-over still proceeds.
+TEST_F(TutorialMatch, SecondTutorialHandsOverWhenTheOpponentsFirstWordCameBeforeIt) {
+  start(GameMode::Second_GamePlay_TUTORIAL);
+  restStatus(status(2, "me", 0, 1));
+  auto* tutorial = SecondGamePlayTutorialManager::Instance();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_TRUE(opponentRowDrawn());
+  tutorial->CompleteCurrentStep();
+  tutorial->CompleteCurrentStep();
+  t.step();
+  t.step();
+  EXPECT_EQ(proceedSent(), 1) << "the server still waits for the player to read on";
+  EXPECT_TRUE(panel->secondIsCompleted);
+}
+
 TEST_F(TutorialMatch, SecondTutorialTellsTheServerItIsReadingAndProceedsAfterItsSecondMessage) {
   start(GameMode::Second_GamePlay_TUTORIAL);
   restStatus(status(1, "me"));

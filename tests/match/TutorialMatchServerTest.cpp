@@ -1,7 +1,9 @@
 // The tutorial matches against the local game server, in the home region,
-// in each connection type: every step moved on by the player's touches on
-// the tutorials' overlay and the highlighted keys, the held opponent word
-// released by the tutorial, the matches played to the win, and what the
+// in each connection type: every step moved on by the player's taps on its
+// overlay (the ring around a copy of the step's key or submit key, or the
+// screen), which press nothing; the server plays the words those steps spell
+// when it hears their notices, and its statuses draw them; the held opponent
+// word released by the tutorial, the matches played to the win, and what the
 // server heard of the player's reading (busy at each step's start, proceed
 // at each completion of the first tutorial, once in the second).
 
@@ -13,16 +15,21 @@
 #include "core/PlayerPrefsUtility.h"
 #include "core/managers/GameManager.h"
 #include "engine/ui/testing/UiTesting.h"
+#include "engine/resources/Resources.h"
 #include "tests/match/support/MatchPlay.h"
-#include "tutorials/GamePlayTutorialOverlay.h"
+#include "tests/support/GamePlayTutorialSteps.h"
+#include "tutorials/GamePlayTutorialConfigurers.h"
 #include "tutorials/TutorialMasterManager.h"
 
 namespace {
 
 using engine::ui::testing::click;
-using Tutorial = GamePlayTutorialOverlay::Tutorial;
 
 constexpr const char* kTutorialWord = "کلمه";
+// The second tutorial's script with chosen bot words: those of the built-in
+// script otherwise, "شروع" played 1.5 s after turn 12's fifth busy notice.
+const json::Tree kSecondTutorialWord =
+    json::Tree::array({{{"word", "شروع"}, {"turn", 12}, {"afterBusies", 5}, {"delayMs", 1500}}});
 
 class TutorialMatch : public matchtest::MatchPlay {
  protected:
@@ -33,21 +40,65 @@ class TutorialMatch : public matchtest::MatchPlay {
   // A new player in the home region is sent to the first tutorial match
   // from the sign-in: the loading panel asks for it.
   void start() {
-    TutorialMasterManager::Instance()->StartTutorials();
-    highlighter_ = GamePlayTutorialOverlay::Build(nullptr).getComponent<GamePlayTutorialOverlay>();
+    startTutorials();
     signIn();
     ASSERT_TRUE(play([&] { return Managers::GameManager::ActiveGameMode == GameMode::First_GamePlay_TUTORIAL; }));
     ASSERT_TRUE(play([&] { return !game().is_null(); })) << "no match made";
     EXPECT_EQ(game()["mode"], 2);
     showGamePanel();
   }
-  // Waits (bounded) until the overlay shows that step of the tutorial.
+  void startTutorials() {
+    engine::Resources& resources = engine::Resources::current();
+    if (!resources.has(FirstGamePlayTutorialStepPrefab::TemplateName)) TutorialStepPrefab::AddTemplates(resources);
+    // The tutorials' own configurer data, as the program reads it at boot.
+    auto& loader = engine::GameObject::create("TutorialsMasterConfigurers")
+                       .addComponent<TutorialsMasterConfigurersAddressableLoader>();
+    ASSERT_TRUE(LoadGamePlayTutorialConfigurers(loader));
+    TutorialMasterManager::Instance()->StartTutorials();
+  }
+  // The step shown now of the tutorial this match plays.
+  TutorialStepPrefab* shown() {
+    return second_ ? tutorialtest::shown(SecondGamePlayTutorialManager::Instance())
+                   : tutorialtest::shown(FirstGamePlayTutorialManager::Instance());
+  }
+  int currentStep() {
+    return second_ ? SecondGamePlayTutorialManager::Instance()->currentStepIndex
+                   : FirstGamePlayTutorialManager::Instance()->currentStepIndex;
+  }
+  // Waits (bounded) until that step of the tutorial shows.
   bool reachStep(int step) {
-    return play([&] { return highlighter_->shownTutorial() == shown_ && highlighter_->shownStep() == step; });
+    return play([&] { return shown() && currentStep() == step; });
   }
   ::testing::AssertionResult tapAt(int step) {
     if (!reachStep(step)) return ::testing::AssertionFailure() << "step " << step << " was not shown";
-    return click(t, *highlighter_->tapArea);
+    engine::GameObject* where = tutorialtest::tapTarget(*shown());
+    if (!where) return ::testing::AssertionFailure() << "step " << step << " takes no tap";
+    return click(t, *where);
+  }
+  // Taps the rings of `count` steps from `firstStep` on (the letters' keys,
+  // then the submit key): none types anything.
+  ::testing::AssertionResult tapRings(int firstStep, int count) {
+    for (int step = firstStep; step < firstStep + count; ++step) {
+      if (!play([&] { return shown() && currentStep() == step && shown()->targetCopy; })) {
+        return ::testing::AssertionFailure() << "step " << step << " was not shown ringing its target";
+      }
+      if (auto tapped = tapAt(step); !tapped) return tapped;
+      if (!keyboard().CharacterPlaceholder->GetCharactersList().empty()) {
+        return ::testing::AssertionFailure() << "the ring of step " << step << " typed on the keyboard";
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+  // The words the server has for each player of the match.
+  std::vector<std::string> wordsOnServer(bool bot) {
+    const json::Tree match = game();
+    for (const auto& player : match["players"]) {
+      if (player["bot"].get<bool>() != bot) continue;
+      std::vector<std::string> words;
+      for (const auto& word : player["words"]) words.push_back(word.get<std::string>());
+      return words;
+    }
+    return {};
   }
   // The reading notices the match received over each transport in use:
   // {busy, proceed}, the same on both when both are on.
@@ -64,47 +115,39 @@ class TutorialMatch : public matchtest::MatchPlay {
     }
     return heard;
   }
-  Tutorial shown_ = Tutorial::First;
-  ::testing::AssertionResult press(const std::string& letter) {
-    engine::GameObject* key = keyboard().GetKeyObject(letter);
-    if (!key) return ::testing::AssertionFailure() << "no key " << letter;
-    return click(t, *key);
-  }
-  ::testing::AssertionResult pressWord(const std::string& word, int firstStep) {
-    int step = firstStep;
-    for (const auto& letter : matchtest::lettersOf(word)) {
-      if (step >= 0 && !reachStep(step++)) return ::testing::AssertionFailure() << "no step for " << letter;
-      if (auto pressed = press(letter); !pressed) return pressed;
-    }
-    if (step >= 0 && !reachStep(step)) return ::testing::AssertionFailure() << "no submit step";
-    return click(t, keyboard().submitWordButton->gameObject());
-  }
-
-  GamePlayTutorialOverlay* highlighter_ = nullptr;
+  bool second_ = false;
 };
 
-TEST_P(TutorialMatch, TheFirstTutorialIsPlayedToTheWinWithAWordInEachOfThePlayersTurns) {
+TEST_P(TutorialMatch, TheFirstTutorialIsPlayedToTheWinWithTheServerPlayingTheRingedWords) {
   setUpMatch(kTutorialWord, json::Tree::array({"دریا", "زمین", "خانه"}));
   start();
   if (HasFatalFailure()) return;
   ASSERT_TRUE(tapAt(0));
-  ASSERT_TRUE(pressWord("سلام", 1));
+  ASSERT_TRUE(tapRings(1, 5));
+  // The submit step's proceed has the server play the word; its status draws it.
+  ASSERT_TRUE(play([&] { return panel().UserVirtualKeyboards.at(0)->HasBeenFilled; })) << "the first word is not drawn";
   for (int step : {6, 7, 8, 9, 10}) ASSERT_TRUE(tapAt(step));
   ASSERT_TRUE(reachTurn(3));
   EXPECT_TRUE(panel().IsPlayerTurn());
   EXPECT_TRUE(panel().OpponentVirtualKeyboards.at(0)->HasBeenFilled);
-  ASSERT_TRUE(pressWord("بتاک", -1));
-  ASSERT_TRUE(tapAt(11));
+  // The second word is the player's own, typed on the keyboard (without the
+  // letters the first word showed absent).
+  type("بتکه");
+  EXPECT_EQ(keyboard().CharacterPlaceholder->GetCharactersList().size(), 4u);
+  submit();
+  EXPECT_TRUE(keyboard().wordSent());
+  ASSERT_TRUE(tapAt(11)) << json::dump(game());
   EXPECT_EQ(panel().currentTurnCache, 5);
-  ASSERT_TRUE(pressWord(kTutorialWord, 12));
+  ASSERT_TRUE(tapRings(12, 5));
   ASSERT_TRUE(tapAt(17));
   ASSERT_TRUE(reachEnd());
 
   EXPECT_TRUE(wonBy(userId()));
-  expectWordsSent({"سلام", "بتاک", kTutorialWord});
+  EXPECT_EQ(wordsOnServer(false), (std::vector<std::string>{"سلام", "بتکه", kTutorialWord}));
+  expectWordsSent({"بتکه"});
   EXPECT_EQ(panel().CurrentInGameMainUser->health, 3) << "a turn of the player ran out";
   EXPECT_TRUE(TutorialMasterManager::Instance()->IsFirstGamePlayTutorialPassed());
-  EXPECT_EQ(highlighter_->shownTutorial(), Tutorial::None);
+  EXPECT_EQ(shown(), nullptr);
   // Each of the 18 steps started once and was completed once.
   EXPECT_EQ(pausesReceived(), std::make_pair(18, 18));
 }
@@ -115,11 +158,12 @@ TEST_P(TutorialMatch, TheFirstTutorialIsPlayedToTheWinWithAWordInEachOfThePlayer
 TEST_P(TutorialMatch, TheFirstTutorialGoesOnWhenTheOpponentsSecondWordCameBeforeTheTap) {
   setUpMatch(kTutorialWord, json::Tree());
   control.post("tutorials", {{"mode", 2}, {"botWords", json::Tree::array({"دریا", "زمین"})},
-                             {"botDelaysMs", json::Tree::array({300, 0})}});
+                             {"botDelaysMs", json::Tree::array({300, 0})},
+                             {"playerWords", json::Tree::array({{{"word", "سلام"}, {"afterProceeds", 6}}})}});
   start();
   if (HasFatalFailure()) return;
   ASSERT_TRUE(tapAt(0));
-  ASSERT_TRUE(pressWord("سلام", 1));
+  ASSERT_TRUE(tapRings(1, 5));
   for (int step : {6, 7, 8, 9}) ASSERT_TRUE(tapAt(step));
   ASSERT_TRUE(reachStep(10));
   ASSERT_TRUE(reachTurn(3));  // the player's turn, the opponent's first word drawn
@@ -138,11 +182,11 @@ TEST_P(TutorialMatch, TheSecondTutorialWarnsOnceJumpsAtTurn12AndProceedsOnlyAtIt
                              {"botWords", json::Tree::array({"دریا", "زمین", "خانه", "درخت", "کوچه", "میوه"})},
                              {"botDelaysMs", json::Tree::array({1500, 300, 300, 300, 300, 300})},
                              {"botStarts", true},
-                             {"drainHealthFromTurn", 4}});
+                             {"drainHealthFromTurn", 4},
+                             {"playerWords", kSecondTutorialWord}});
   PlayerPrefsUtility::Store()->setInt(TutorialMasterManager::FirstGamePlayTutorialKey, 1);
-  TutorialMasterManager::Instance()->StartTutorials();
-  highlighter_ = GamePlayTutorialOverlay::Build(nullptr).getComponent<GamePlayTutorialOverlay>();
-  shown_ = Tutorial::Second;
+  startTutorials();
+  second_ = true;
   signIn();
   ASSERT_TRUE(matchMake([] {
     Managers::GameManager::ChangeActiveGameMode(GameMode::Second_GamePlay_TUTORIAL);
@@ -175,9 +219,11 @@ TEST_P(TutorialMatch, TheSecondTutorialWarnsOnceJumpsAtTurn12AndProceedsOnlyAtIt
   }
   ASSERT_TRUE(reachTurn(12));
   EXPECT_EQ(warnings, 1);
-  ASSERT_TRUE(pressWord("شروع", 3));
+  // The last word's keys and submit key ringed in turn; the server plays it.
+  ASSERT_TRUE(tapRings(3, 5));
   ASSERT_TRUE(reachEnd());
   EXPECT_TRUE(wonBy(userId()));
+  EXPECT_EQ(wordsOnServer(false).back(), "شروع");
   EXPECT_EQ(tutorial->currentStepIndex, 7) << "the menu's steps are left for the menu";
 
   // Busy at the starts of steps 0, 1 and 3 to 7 (the warning tells nothing),

@@ -1,7 +1,9 @@
 // The three tutorial matches played as a player plays them: on the match
-// screen's template, with the tutorials' overlay over it, every step moved on
-// by a touch (a tap on the dimmed screen, or the highlighted key, submit key
-// or card) and the statuses coming as the server sends them.
+// screen's template, each step shown through its presentation's overlay and
+// moved on by a tap on it (on the ring around a copy of the step's key,
+// submit key or card, or anywhere for a step without one), which presses
+// nothing underneath; the statuses come as the server sends them and draw
+// the words in the rows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,16 +20,16 @@
 #include "core/modals/ModalTemplates.h"
 #include "core/modals/NotificationPusher.h"
 #include "engine/panels/PanelStack.h"
-#include "engine/render/Renderer.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/testing/UiTesting.h"
 #include "json/Tree.h"
 #include "match/panels/GamePanel.h"
 #include "network/Common/GameLinks.h"
 #include "powerups/PowerUpDeckController.h"
+#include "tests/support/GamePlayTutorialSteps.h"
 #include "tests/support/ScreenLegibility.h"
-#include "tutorials/GamePlayTutorialOverlay.h"
 #include "tutorials/TutorialMasterManager.h"
 
 namespace {
@@ -35,7 +37,7 @@ namespace {
 using engine::ui::testing::click;
 using Modules::Network::Socket::IO::SocketIO3Response;
 using Panels::GamePanel;
-using Tutorial = GamePlayTutorialOverlay::Tutorial;
+using tutorialtest::showsStep;
 
 // The keyboard of these matches: the letters of the tutorials' words and a few more.
 const std::vector<std::string> kLetters{"س", "ل", "ا", "م", "ک", "ه", "ب", "ت", "ش", "ر", "و", "ع"};
@@ -62,11 +64,12 @@ class TutorialOverlayTest : public ::testing::Test {
     t.clock().setUtc(*json::parseDateTime(matchtest::MatchScreenFixture::kStart));
     addModalTemplates(engine::Resources::current());
     GamePanel::AddTemplate(engine::Resources::current());
+    tutorialtest::addConfigurers();
+    TutorialStepPrefab::AddTemplates(engine::Resources::current());
     TutorialMasterManager::Instance()->StartTutorials();
     auto& canvas = engine::ui::Canvas::createRoot("Canvas");
     stack_ = &canvas.gameObject().addComponent<engine::PanelStack>();
     engine::GameObject::create("NotificationPusher", &canvas.gameObject()).addComponent<NotificationPusher>();
-    highlighter = GamePlayTutorialOverlay::Build(nullptr).getComponent<GamePlayTutorialOverlay>();
     t.step();
   }
   ~TutorialOverlayTest() override {
@@ -103,43 +106,54 @@ class TutorialOverlayTest : public ::testing::Test {
   }
   engine::GameObject& submitKey() { return panel->keyboard->submitWordButton->gameObject(); }
 
-  // The player's touches on the overlay, the keys and the submit key.
-  ::testing::AssertionResult tap() { return click(t, *highlighter->tapArea); }
+  // The player's touches on the shown step (its ring, or the screen), the keys and the submit key.
+  template <typename Manager>
+  ::testing::AssertionResult tap(const Manager* manager) {
+    TutorialStepPrefab* shown = tutorialtest::shown(manager);
+    if (!shown) return ::testing::AssertionFailure() << "no step is shown";
+    engine::GameObject* where = tutorialtest::tapTarget(*shown);
+    if (!where) return ::testing::AssertionFailure() << "the shown step takes no tap";
+    return click(t, *where);
+  }
   ::testing::AssertionResult typeAndSend(const std::vector<std::string>& word) {
     for (const auto& letter : word) {
       if (auto pressed = click(t, key(letter)); !pressed) return pressed << " (letter " << letter << ")";
     }
     return click(t, submitKey());
   }
-  // The brightness of two objects' centres on the screen, drawn with the
-  // overlay and then without it.
-  std::pair<std::pair<int, int>, std::pair<int, int>> centresWithAndWithoutOverlay(const engine::GameObject& a,
-                                                                                   const engine::GameObject& b) {
-    engine::render::Renderer renderer(540, 960);
-    auto brightness = [&](const engine::GameObject& object) {
-      const auto at = renderer.toPixels(object.transform().worldRect());
-      const auto pixel = renderer.bitmap().pixel(static_cast<int>(at.x + at.width / 2), static_cast<int>(at.y + at.height / 2));
-      return pixel.r + pixel.g + pixel.b;
-    };
-    renderer.renderScreen(t.engine());
-    const int aWith = brightness(a), bWith = brightness(b);
-    highlighter->gameObject().setActive(false);
-    renderer.invalidate();
-    renderer.renderScreen(t.engine());
-    const int aWithout = brightness(a), bWithout = brightness(b);
-    highlighter->gameObject().setActive(true);
-    t.step();
-    return {{aWith, aWithout}, {bWith, bWithout}};
+  // Taps through the ringed keys or submit key of `steps`: each ring is
+  // around a copy of its target, lies over the target, and its tap types nothing.
+  template <typename Manager>
+  void tapRings(const Manager* manager, int firstStep, const std::vector<engine::GameObject*>& targets) {
+    int step = firstStep;
+    for (engine::GameObject* target : targets) {
+      ASSERT_TRUE(showsStep(manager, step)) << "step " << step;
+      TutorialStepPrefab& shown = *tutorialtest::shown(manager);
+      ASSERT_NE(shown.targetCopy.get(), nullptr) << "step " << step << " rings no copy of its target";
+      EXPECT_EQ(shown.targetCopy->name(), target->name());
+      const engine::Vec2 ring = shown.highlighter->transform().worldRect().center();
+      const engine::Vec2 under = target->transform().worldRect().center();
+      EXPECT_NEAR(ring.x, under.x, 1) << "step " << step;
+      EXPECT_NEAR(ring.y, under.y, 1) << "step " << step;
+      // Everything else is covered: the key beside it takes no touch.
+      EXPECT_FALSE(click(t, key("ب"))) << "step " << step;
+      ASSERT_TRUE(tap(manager)) << "step " << step;
+      EXPECT_TRUE(typed().empty()) << "the ring of step " << step << " typed on the keyboard";
+      EXPECT_FALSE(panel->keyboard->wordSent()) << "the ring of step " << step << " sent a word";
+      ++step;
+    }
   }
-  bool shows(Tutorial tutorial, int step) const {
-    return highlighter->shownTutorial() == tutorial && highlighter->shownStep() == step;
+  std::vector<std::string> typed() const { return panel->keyboard->CharacterPlaceholder->GetCharactersList(); }
+  // No step's overlay is left in the scene.
+  bool noOverlayLeft() {
+    t.step();
+    return t.engine().findObjectsOfType<TutorialStepPrefab>(true).empty();
   }
   bool opponentRowDrawn(std::size_t row) const { return panel->OpponentVirtualKeyboards.at(row)->HasBeenFilled; }
   bool timerPaused() const { return panel->gameTimer->PauseState; }
   int passed(const char* key) const { return prefs_->getInt(key, 0); }
 
   engine::testing::TestEngine t;
-  GamePlayTutorialOverlay* highlighter = nullptr;
   GamePanel* panel = nullptr;
 
  private:
@@ -149,90 +163,78 @@ class TutorialOverlayTest : public ::testing::Test {
   std::function<std::string()> savedUserId_;
 };
 
-TEST_F(TutorialOverlayTest, TheFirstTutorialIsPlayedToItsEndAndThePlayerLosesNoTurn) {
+TEST_F(TutorialOverlayTest, TheFirstTutorialsRingsPressNothingAndTheStatusesDrawTheWords) {
   start(GameMode::First_GamePlay_TUTORIAL);
   status(1, "me", 0, 0);
   auto* tutorial = FirstGamePlayTutorialManager::Instance();
   ASSERT_NE(tutorial, nullptr);
-  ASSERT_TRUE(shows(Tutorial::First, 0));
-  EXPECT_FALSE(highlighter->waitsForTarget());
-  EXPECT_FALSE(highlighter->message->text().empty());
-  EXPECT_TRUE(highlighter->hint->gameObject().activeInHierarchy());
-  // The message covers the keyboard: a touch on a key reaches the overlay.
+  ASSERT_TRUE(showsStep(tutorial, 0));
+  // The welcome covers the keyboard: a touch on a key reaches the overlay.
   EXPECT_FALSE(click(t, key("س")));
-  ASSERT_TRUE(tap());
+  ASSERT_TRUE(tap(tutorial));
 
-  // Turn 1: only the highlighted key takes a touch, and each press moves on.
-  ASSERT_TRUE(shows(Tutorial::First, 1));
-  EXPECT_TRUE(highlighter->waitsForTarget());
-  // The step's text from the string table, not its key.
-  EXPECT_NE(highlighter->message->text(), GamePlayTutorialOverlay::StepTextKey(Tutorial::First, 1));
-  EXPECT_FALSE(highlighter->message->text().empty());
-  // Drawn on the screen: every key but the highlighted one is dimmed.
-  const auto [target, other] = centresWithAndWithoutOverlay(key("س"), key("ب"));
-  EXPECT_EQ(target.first, target.second);
-  EXPECT_LT(other.first, other.second * 0.7);
-  EXPECT_FALSE(click(t, key("ب")));
-  EXPECT_FALSE(tap());
-  ASSERT_TRUE(typeAndSend({"س", "ل", "ا", "م"}));
-  EXPECT_TRUE(panel->keyboard->wordSent());
+  // Turn 1: the four keys and the submit key, each ringed in turn.
+  tapRings(tutorial, 1, {&key("س"), &key("ل"), &key("ا"), &key("م"), &submitKey()});
+  if (HasFatalFailure()) return;
+  // The server plays the word: its status draws it in the player's row.
+  EXPECT_FALSE(panel->UserVirtualKeyboards.at(0)->HasBeenFilled);
+  status(2, "bot", 1, 0);
+  EXPECT_TRUE(panel->UserVirtualKeyboards.at(0)->HasBeenFilled);
 
   // Turn 2: the legend is read while the opponent plays; its word is held.
-  ASSERT_TRUE(shows(Tutorial::First, 6));
+  ASSERT_TRUE(showsStep(tutorial, 6));
   EXPECT_TRUE(timerPaused());
-  status(2, "bot", 1, 0);
   status(3, "me", 1, 1);
   EXPECT_FALSE(opponentRowDrawn(0));
-  ASSERT_TRUE(tap());
-  ASSERT_TRUE(tap());
-  ASSERT_TRUE(shows(Tutorial::First, 8));
+  ASSERT_TRUE(tap(tutorial));
+  ASSERT_TRUE(tap(tutorial));
+  ASSERT_TRUE(showsStep(tutorial, 8));
   EXPECT_FALSE(timerPaused());
   EXPECT_FALSE(opponentRowDrawn(0));
-  ASSERT_TRUE(tap());
+  ASSERT_TRUE(tap(tutorial));
 
-  // Turn 3: the held word is drawn and the turn is the player's.
-  ASSERT_TRUE(shows(Tutorial::First, 9));
+  // Turn 3: the held word is drawn and the turn is the player's, who types
+  // the second word on the keyboard once step 10 is read.
+  ASSERT_TRUE(showsStep(tutorial, 9));
   EXPECT_TRUE(opponentRowDrawn(0));
   EXPECT_TRUE(panel->IsPlayerTurn());
-  ASSERT_TRUE(tap());
-  ASSERT_TRUE(shows(Tutorial::First, 10));
-  ASSERT_TRUE(tap());
-  // The tutorial waits for the opponent's answer; nothing covers the keyboard.
-  EXPECT_EQ(highlighter->shownTutorial(), Tutorial::None);
-  ASSERT_TRUE(typeAndSend({"ب", "ت", "ا", "ک"}));
+  ASSERT_TRUE(tap(tutorial));
+  ASSERT_TRUE(showsStep(tutorial, 10));
+  ASSERT_TRUE(tap(tutorial));
+  EXPECT_EQ(tutorialtest::shown(tutorial), nullptr);
+  ASSERT_TRUE(typeAndSend({"ب", "ت", "ک", "ه"}));
   EXPECT_TRUE(panel->keyboard->wordSent());
 
-  // Turn 5: the opponent's second word brings the last word, typed key by key.
+  // Turn 5: the opponent's second word brings the last word, ringed key by key.
   status(4, "bot", 2, 1);
-  EXPECT_EQ(highlighter->shownTutorial(), Tutorial::None);
+  EXPECT_EQ(tutorialtest::shown(tutorial), nullptr);
   status(5, "me", 2, 2);
-  ASSERT_TRUE(shows(Tutorial::First, 11));
-  ASSERT_TRUE(tap());
-  ASSERT_TRUE(typeAndSend({"ک", "ل", "م", "ه"}));
-  EXPECT_TRUE(panel->keyboard->wordSent());
+  ASSERT_TRUE(showsStep(tutorial, 11));
+  ASSERT_TRUE(tap(tutorial));
+  tapRings(tutorial, 12, {&key("ک"), &key("ل"), &key("م"), &key("ه"), &submitKey()});
+  if (HasFatalFailure()) return;
 
-  // The closing message; its tap passes the tutorial.
-  ASSERT_TRUE(shows(Tutorial::First, 17));
+  // The closing message; its tap passes the tutorial and leaves no overlay.
+  ASSERT_TRUE(showsStep(tutorial, 17));
   EXPECT_EQ(passed("FirstGamePlayTutorialUniqueKey_IsPassed"), 0);
-  ASSERT_TRUE(tap());
+  ASSERT_TRUE(tap(tutorial));
   EXPECT_EQ(passed("FirstGamePlayTutorialUniqueKey_IsPassed"), 1);
   EXPECT_TRUE(tutorial->isPassed);
-  EXPECT_EQ(highlighter->shownTutorial(), Tutorial::None);
-  EXPECT_FALSE(highlighter->tapArea->activeSelf());
-  for (const auto& shade : highlighter->shades) EXPECT_FALSE(shade->activeSelf());
+  EXPECT_TRUE(noOverlayLeft());
 }
 
 TEST_F(TutorialOverlayTest, TheFirstTutorialsMessagesCanBeRead) {
   start(GameMode::First_GamePlay_TUTORIAL);
   status(1, "me", 0, 0);
-  ASSERT_TRUE(shows(Tutorial::First, 0));
+  auto* tutorial = FirstGamePlayTutorialManager::Instance();
+  ASSERT_TRUE(showsStep(tutorial, 0));
   t.runFor(1.0);
-  auto problems = screencheck::check(t.engine(), highlighter->gameObject());
+  auto problems = screencheck::check(t.engine(), tutorialtest::shown(tutorial)->gameObject());
   EXPECT_TRUE(problems.empty()) << "the welcome:" << screencheck::join(problems);
-  ASSERT_TRUE(tap());
-  ASSERT_TRUE(shows(Tutorial::First, 1));
+  ASSERT_TRUE(tap(tutorial));
+  ASSERT_TRUE(showsStep(tutorial, 1));
   t.runFor(1.0);
-  problems = screencheck::check(t.engine(), highlighter->gameObject());
+  problems = screencheck::check(t.engine(), tutorialtest::shown(tutorial)->gameObject());
   EXPECT_TRUE(problems.empty()) << "the first key's step:" << screencheck::join(problems);
 }
 
@@ -241,78 +243,90 @@ TEST_F(TutorialOverlayTest, TheSecondTutorialWaitsForTheMatchAfterItsMessagesAnd
   status(1, "me", 0, 0);
   auto* tutorial = SecondGamePlayTutorialManager::Instance();
   ASSERT_NE(tutorial, nullptr);
-  ASSERT_TRUE(shows(Tutorial::Second, 0));
+  ASSERT_TRUE(showsStep(tutorial, 0));
   status(2, "bot", 1, 0);
   status(3, "me", 1, 1);
   EXPECT_FALSE(opponentRowDrawn(0));
-  ASSERT_TRUE(tap());
-  ASSERT_TRUE(shows(Tutorial::Second, 1));
-  ASSERT_TRUE(tap());
+  ASSERT_TRUE(tap(tutorial));
+  ASSERT_TRUE(showsStep(tutorial, 1));
+  ASSERT_TRUE(tap(tutorial));
   t.step();
   // The held word goes on; the warning is not shown before a heart is lost.
   EXPECT_TRUE(opponentRowDrawn(0));
   EXPECT_EQ(tutorial->currentStepIndex, 1);
-  EXPECT_EQ(highlighter->shownTutorial(), Tutorial::None);
+  EXPECT_EQ(tutorialtest::shown(tutorial), nullptr);
 
   status(5, "me", 2, 2);
-  EXPECT_EQ(highlighter->shownTutorial(), Tutorial::None);
+  EXPECT_EQ(tutorialtest::shown(tutorial), nullptr);
   status(6, "bot", 3, 2, 0);
-  ASSERT_TRUE(shows(Tutorial::Second, 2));
-  ASSERT_TRUE(tap());
-  EXPECT_EQ(highlighter->shownTutorial(), Tutorial::None);
+  ASSERT_TRUE(showsStep(tutorial, 2));
+  ASSERT_TRUE(tap(tutorial));
+  EXPECT_EQ(tutorialtest::shown(tutorial), nullptr);
   EXPECT_EQ(tutorial->currentStepIndex, 2);
 
-  // Turn 12, the player's: the last word key by key; the tutorial then
-  // waits for the rest of the match, and the main menu shows its two messages.
+  // Turn 12, the player's: the last word's keys and submit key ringed in
+  // turn; the tutorial then waits for the rest of the match, and the main
+  // menu shows its two messages.
   status(12, "me", 5, 6, 0);
-  ASSERT_TRUE(shows(Tutorial::Second, 3));
-  ASSERT_TRUE(typeAndSend({"ش", "ر", "و", "ع"}));
+  tapRings(tutorial, 3, {&key("ش"), &key("ر"), &key("و"), &key("ع"), &submitKey()});
+  if (HasFatalFailure()) return;
   EXPECT_EQ(tutorial->currentStepIndex, 7);
-  EXPECT_EQ(highlighter->shownTutorial(), Tutorial::None);
+  EXPECT_EQ(tutorialtest::shown(tutorial), nullptr);
   tutorial->GoToAndStartStep(static_cast<int>(SecondGamePlayTutorialState::MainMenuChestsMessage));
   t.step();
-  ASSERT_TRUE(shows(Tutorial::Second, 8));
-  ASSERT_TRUE(tap());
-  ASSERT_TRUE(shows(Tutorial::Second, 9));
-  ASSERT_TRUE(tap());
+  ASSERT_TRUE(showsStep(tutorial, 8));
+  ASSERT_TRUE(tap(tutorial));
+  ASSERT_TRUE(showsStep(tutorial, 9));
+  ASSERT_TRUE(tap(tutorial));
   EXPECT_EQ(passed("SecondGamePlayTutorialUniqueKey_IsPassed"), 1);
-  EXPECT_EQ(highlighter->shownTutorial(), Tutorial::None);
+  EXPECT_TRUE(noOverlayLeft());
 }
 
-// With a key-limiter card in the deck, or without one (the step then
-// waits for a tap).
+// With a key-limiter card in the deck (ringed, its copy inert), or without
+// one (the step then takes a tap anywhere).
 class ThirdTutorialOverlayTest : public TutorialOverlayTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(ThirdTutorialOverlayTest, TheThirdTutorialEndsWhenTheKeyLimiterIsPressedOrOnATapWithoutIt) {
-  const bool pressable = GetParam();
+TEST_P(ThirdTutorialOverlayTest, TheThirdTutorialEndsOnATapOnTheKeyLimitersRingOrAnywhereWithoutIt) {
+  const bool withCard = GetParam();
   start(GameMode::Third_GamePlay_Tutorial);
-  // The screen's own deck, with or without its key-limiter card.
   PowerUpDeckController* deck = panel->Deck();
   ASSERT_NE(deck, nullptr);
   engine::GameObject* limiter = deck->GetPowerUp(PowerUpAbility::KEY_LIMITER);
   ASSERT_NE(limiter, nullptr);
-  engine::ui::Button& button = *limiter->getComponent<PowerUpCardView>()->button;
-  if (!pressable) {
+  int cardPressed = 0;
+  limiter->getComponent<PowerUpCardView>()->button->onClick.add([&] { ++cardPressed; });
+  if (!withCard) {
     std::erase_if(deck->cards, [](const auto& card) { return card->Ability() == PowerUpAbility::KEY_LIMITER; });
   }
   status(1, "me", 0, 0);
   status(2, "bot", 1, 0);
-  EXPECT_EQ(highlighter->shownTutorial(), Tutorial::None);
+  EXPECT_EQ(ThirdGamePlayTutorialManager::Instance(), nullptr);
   status(3, "me", 1, 1);
-  ASSERT_NE(ThirdGamePlayTutorialManager::Instance(), nullptr);
-  ASSERT_TRUE(shows(Tutorial::Third, 0));
+  auto* tutorial = ThirdGamePlayTutorialManager::Instance();
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_TRUE(showsStep(tutorial, 0));
   EXPECT_TRUE(timerPaused());
-  EXPECT_EQ(highlighter->waitsForTarget(), pressable);
-  if (pressable) {
-    EXPECT_FALSE(tap());
-    button.onClick();
+  TutorialStepPrefab& shown = *tutorialtest::shown(tutorial);
+  EXPECT_EQ(shown.targetCopy.get() != nullptr, withCard);
+  if (withCard) {
+    auto* copyButton = shown.targetCopy->getComponent<engine::ui::Button>();
+    ASSERT_NE(copyButton, nullptr);
+    EXPECT_FALSE(copyButton->isInteractable()) << "the card's copy takes taps";
+  }
+  if (withCard) {
+    // The ring's rim, beside the card's copy laid over it.
+    const engine::Rect ring = shown.highlighter->transform().worldRect();
+    const engine::Rect copy = shown.targetCopy->transform().worldRect();
+    ASSERT_GT(ring.xMax(), copy.xMax());
+    t.engine().module<engine::ui::Input>().queueClick({(ring.xMax() + copy.xMax()) / 2, ring.y + ring.height / 2});
     t.step();
   } else {
-    ASSERT_TRUE(tap());
+    ASSERT_TRUE(tap(tutorial));
   }
+  EXPECT_EQ(cardPressed, 0) << "the tap pressed the card under the ring";
   EXPECT_EQ(passed("ThirdGamePlayTutorialUniqueKey_IsPassed"), 1);
   EXPECT_FALSE(timerPaused());
-  EXPECT_EQ(highlighter->shownTutorial(), Tutorial::None);
+  EXPECT_TRUE(noOverlayLeft());
 }
 
 INSTANTIATE_TEST_SUITE_P(Card, ThirdTutorialOverlayTest, ::testing::Bool(),

@@ -25,6 +25,8 @@
 #include "json/DateTime.h"
 #include "menu/MainMenuPanel.h"
 #include "tests/menu/support/StandInPanel.h"
+#include "tests/support/GamePlayTutorialSteps.h"
+#include "tutorials/GamePlayTutorialConfigurers.h"
 #include "network/Common/ServerCall.h"
 #include "menu/FooterButtonsController.h"
 #include "menu/TournamentEndRestart.h"
@@ -99,6 +101,12 @@ class MainMenuPanelTest : public testing::Test {
     Modules::Utilities::TarnwickServices::Scripts::ServiceLocator::Clear();
   }
 
+  // The menu hidden and shown again, and a frame run.
+  void showAgain() {
+    menu_->gameObject().setActive(false);
+    menu_->gameObject().setActive(true);
+    t.step();
+  }
   void passTutorials(int count) {
     prefs_.setInt(TutorialMasterManager::FirstGamePlayTutorialKey, count >= 1);
     prefs_.setInt(TutorialMasterManager::SecondGamePlayTutorialKey, count >= 2);
@@ -474,16 +482,38 @@ TEST_F(MainMenuPanelTest, ShowingTheMenuAgainAttachesEachHandlerOnce) {
   EXPECT_EQ(streaks, 2) << "hidden, the menu hears no win streak";
 }
 
+// The menu's two steps with the tutorial's own data: each shows through its
+// overlay, the name step rings a copy of the avatar, and the ring's tap ends
+// the tutorial.
+TEST_F(MainMenuPanelTest, TheSecondTutorialsMenuStepsShowThroughTheirOverlaysAndTheAvatarsRingEndsIt) {
+  TutorialStepPrefab::AddTemplates(engine::Resources::current());
+  auto& loader = engine::GameObject::create("TutorialsMasterConfigurers")
+                     .addComponent<TutorialsMasterConfigurersAddressableLoader>();
+  ASSERT_TRUE(LoadGamePlayTutorialConfigurers(loader));
+  passTutorials(1);
+  tutorials_->CreateSecondGamePlayTutorialManager();
+  SecondGamePlayTutorialManager* second = SecondGamePlayTutorialManager::Instance();
+  ASSERT_NE(second, nullptr);
+  // The chests message, here without a rewards bar to ring: a tap anywhere.
+  showAgain();
+  t.runFor(1.0);
+  ASSERT_TRUE(tutorialtest::showsStep(second, static_cast<int>(SecondGamePlayTutorialState::MainMenuChestsMessage)));
+  ASSERT_TRUE(engine::ui::testing::click(t, *tutorialtest::tapTarget(*tutorialtest::shown(second))));
+  t.runFor(1.0);
+  ASSERT_TRUE(tutorialtest::showsStep(second, static_cast<int>(SecondGamePlayTutorialState::ForceUsernameChangeMessage)));
+  TutorialStepPrefab& shown = *tutorialtest::shown(second);
+  ASSERT_NE(shown.targetCopy.get(), nullptr) << "the name step rings nothing";
+  EXPECT_EQ(shown.targetCopy->name(), menu_->infoBuilder->cosmeticBuilder->gameObject().name());
+  ASSERT_TRUE(engine::ui::testing::click(t, *tutorialtest::tapTarget(shown)));
+  EXPECT_EQ(prefs_.getInt(TutorialMasterManager::SecondGamePlayTutorialKey, 0), 1);
+  EXPECT_EQ(tutorialtest::shown(second), nullptr);
+}
+
 TEST_F(MainMenuPanelTest, TheSecondTutorialContinuesOnTheMenuAtItsChestsOrItsNameStep) {
   passTutorials(1);
   tutorials_->CreateSecondGamePlayTutorialManager();
   SecondGamePlayTutorialManager* second = SecondGamePlayTutorialManager::Instance();
   ASSERT_NE(second, nullptr);
-  auto showAgain = [&] {
-    menu_->gameObject().setActive(false);
-    menu_->gameObject().setActive(true);
-    t.step();
-  };
   showAgain();
   EXPECT_EQ(second->currentStepIndex, static_cast<int>(SecondGamePlayTutorialState::MainMenuChestsMessage));
   EXPECT_EQ(second->CurrentStepTarget(), nullptr);

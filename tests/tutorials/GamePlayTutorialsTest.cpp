@@ -17,8 +17,11 @@
 #include "engine/events/EventBus.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/testing/TestEngine.h"
+#include "tutorials/FirstGamePlayTutorialStepPrefabs.h"
 #include "tutorials/GamePlayTutorialManagers.h"
 #include "tutorials/IGamePlayTutorialHost.h"
+#include "tutorials/SecondGamePlayTutorialStep15Prefab.h"
+#include "tutorials/TutorialStepPresentation.h"
 
 namespace {
 
@@ -96,6 +99,37 @@ TEST_F(GamePlayTutorials, EachTutorialWaitsForItsScreenAfterTheStepsThatSaySo) {
             (std::vector<bool>{true, false, false, true, true, true, true, false, true, false}));
   auto third = ThirdGamePlayTutorialManagerFactory(nullptr, prefs.get()).Create();
   EXPECT_EQ(goesOnByItself(*third), std::vector<bool>{true});
+}
+
+// Whether a step is shown by a presentation that looks for controller C on its overlay.
+using SeeksController = bool (*)(const TarnwickTutorialStepBase&);
+template <typename C>
+bool seeks(const TarnwickTutorialStepBase& step) {
+  return dynamic_cast<const TutorialStepPresentation<C>*>(step.presentation.get()) != nullptr;
+}
+
+template <typename Manager>
+void expectControllers(const Manager& manager, const std::vector<SeeksController>& expected) {
+  ASSERT_EQ(manager.tutorialSteps.size(), expected.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_TRUE(expected[k](*manager.tutorialSteps[k])) << "step " << k;
+  }
+}
+
+TEST_F(GamePlayTutorials, EachStepIsShownByThePresentationOfItsOwnController) {
+  using Base = FirstGamePlayTutorialStepPrefab;
+  expectControllers(*FirstGamePlayTutorialManagerFactory(nullptr, prefs.get()).Create(),
+                    {seeks<FirstGamePlayTutorialStep0Prefab>, seeks<Base>, seeks<Base>, seeks<Base>, seeks<Base>,
+                     seeks<Base>, seeks<FirstGamePlayTutorialStep6Prefab>, seeks<FirstGamePlayTutorialStep7Prefab>,
+                     seeks<FirstGamePlayTutorialStep8Prefab>, seeks<FirstGamePlayTutorialStep10Prefab>,
+                     seeks<FirstGamePlayTutorialStep11Prefab>, seeks<FirstGamePlayTutorialStep12Prefab>, seeks<Base>,
+                     seeks<Base>, seeks<Base>, seeks<Base>, seeks<Base>, seeks<Base>});
+  using Second = SecondGamePlayTutorialStepPrefab;
+  expectControllers(*second(), {seeks<Second>, seeks<Second>, seeks<Second>, seeks<Second>, seeks<Second>,
+                                seeks<Second>, seeks<Second>, seeks<Second>, seeks<SecondGamePlayTutorialStep15Prefab>,
+                                seeks<Second>});
+  expectControllers(*ThirdGamePlayTutorialManagerFactory(nullptr, prefs.get()).Create(),
+                    {seeks<ThirdGamePlayTutorialStepPrefab>});
 }
 
 TEST_F(GamePlayTutorials, TheLifeWarningShowsOnlyWithoutHealthAndNeverTellsTheServerItIsBusy) {
