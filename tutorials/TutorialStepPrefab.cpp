@@ -85,8 +85,10 @@ void TutorialStepPrefab::Show(std::function<void()> onButtonClicked, const std::
       layer.setOverrideSorting(true);
       layer.setSortingLayerName("Overlay");
       layer.setSortingOrder(1000);
-      if (auto* pressable = copy.getComponent<engine::ui::Button>()) pressable->setInteractable(false);
-      if (auto* picture = copy.getComponent<engine::ui::Image>()) picture->setRaycastTarget(false);
+      // No part of the copy takes a tap (a card's icon and labels as well as
+      // its face): the tap over it goes to the ring beneath.
+      for (auto* pressable : copy.getComponentsInChildren<engine::ui::Button>(true)) pressable->setInteractable(false);
+      for (auto* picture : copy.getComponentsInChildren<engine::ui::Graphic>(true)) picture->setRaycastTarget(false);
     }
     targetCopy = &copy;
     ShowRing(*ring, CalculateHighlighterScale(*targetHighlightObject) + RingMargin(), onButtonClicked);
