@@ -95,9 +95,9 @@ void TutorialStepPrefab::Show(std::function<void()> onButtonClicked, const std::
       layer.setOverrideSorting(true);
       layer.setSortingLayerName("Overlay");
       layer.setSortingOrder(1000);
-      if (auto* pressable = copy.getComponent<engine::ui::Button>()) pressable->setInteractable(false);
-      // Drawn over the ring, none of the copy's pictures may take the tap
-      // that the ring under them waits for.
+      // No part of the copy takes a tap (a card's icon and labels as well as
+      // its face): the tap over it goes to the ring beneath.
+      for (auto* pressable : copy.getComponentsInChildren<engine::ui::Button>(true)) pressable->setInteractable(false);
       for (auto* picture : copy.getComponentsInChildren<engine::ui::Graphic>(true)) picture->setRaycastTarget(false);
     }
     targetCopy = &copy;

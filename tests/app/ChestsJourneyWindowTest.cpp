@@ -21,6 +21,7 @@
 #include "menu/MainMenuPanel.h"
 #include "network/ServerAndData/UserData.h"
 #include "shop/SpecialOffersViews.h"
+#include "tests/support/GamePlayTutorialSteps.h"
 #include "tutorials/ChestsFirstTutorialManager.h"
 #include "tutorials/ChestsSecondTutorialManager.h"
 #include "tutorials/ChestsTutorialStepPrefabs.h"
@@ -61,19 +62,8 @@ class ChestsJourneyWindow : public apptest::WindowSession {
   }
   int stored(const char* key) { return engine::PreferenceStore(data).getInt(key, 0); }
 
-  // The chest tutorials' overlay of that name now on screen.
-  engine::GameObject* overlay(const char* name) {
-    engine::GameObject* found = t.engine().find(name);
-    return found && found->activeInHierarchy() ? found : nullptr;
-  }
-  // The ring its step made around the target, once it takes clicks.
-  engine::ui::Button* ring(const char* name) {
-    engine::GameObject* shown = overlay(name);
-    auto* controller = shown ? shown->getComponent<TutorialStepPrefab>() : nullptr;
-    if (!controller || !controller->highlighter) return nullptr;
-    auto* button = controller->highlighter->getComponent<engine::ui::Button>();
-    return button && button->isActiveAndEnabled() && button->interactable() ? button : nullptr;
-  }
+  engine::GameObject* overlay(const char* name) { return tutorialtest::shownOverlay(t.engine(), name); }
+  engine::ui::Button* ring(const char* name) { return tutorialtest::overlayRing(t.engine(), name); }
   ::testing::AssertionResult clickRing(const char* name, const std::string& picture) {
     if (!framesUntil([&] { return ring(name) != nullptr; }, 60000)) {
       return ::testing::AssertionFailure() << "the overlay " << name << " rings nothing";

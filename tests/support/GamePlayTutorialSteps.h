@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "tutorials/FirstGamePlayTutorialStepPrefabs.h"
 #include "tutorials/GamePlayTutorialManagers.h"
 #include "tutorials/SecondGamePlayTutorialStep15Prefab.h"
@@ -59,6 +60,22 @@ inline engine::GameObject* tapTarget(TutorialStepPrefab& controller) {
     return &controller.globalButton->gameObject();
   }
   return nullptr;
+}
+
+// The overlay of that template name now on screen (the chest tutorials'
+// steps, found by name); null while none shows.
+inline engine::GameObject* shownOverlay(engine::Engine& engine, const char* name) {
+  engine::GameObject* found = engine.find(name);
+  return found && found->activeInHierarchy() ? found : nullptr;
+}
+
+// The ring that overlay made around its target, once it takes taps.
+inline engine::ui::Button* overlayRing(engine::Engine& engine, const char* name) {
+  engine::GameObject* shown = shownOverlay(engine, name);
+  auto* controller = shown ? shown->getComponent<TutorialStepPrefab>() : nullptr;
+  if (!controller || !controller->highlighter) return nullptr;
+  auto* button = controller->highlighter->getComponent<engine::ui::Button>();
+  return button && button->isActiveAndEnabled() && button->interactable() ? button : nullptr;
 }
 
 // Each step of a tutorial of `steps` configurer entries: the overlay

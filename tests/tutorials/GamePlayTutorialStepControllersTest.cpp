@@ -353,12 +353,17 @@ TEST_F(StepControllers, TheRewardsBarStepWithoutItsRingGoesOnWithATapAnywhere) {
 TEST_F(StepControllers, TheThirdTutorialsSecondControllerMakesItsCopyInert) {
   engine::GameObject& card = engine::ui::createButton(*canvas, "KeyLimiter", "").gameObject();
   card.transform().setSize({200, 260});
+  engine::ui::createImage(card, "Icon").transform().setSize({120, 120});
   t.step();
   auto& shown = present<ThirdGamePlayTutorialStep1Prefab>("", &card);
   ASSERT_NE(shown.prefabController.get(), nullptr);
   engine::GameObject& copy = *shown.prefabController->targetCopy;
   EXPECT_FALSE(copy.getComponent<engine::ui::Button>()->interactable());
   EXPECT_NEAR(shown.prefabController->highLighterManager->targetScale.x, 1.04f, 1e-5);
+  // The card's icon drawn over the ring's centre does not take the tap.
+  t.runFor(0.5);
+  ASSERT_TRUE(click(t, *shown.prefabController->highlighter));
+  EXPECT_EQ(taps, 1);
 }
 
 }  // namespace
