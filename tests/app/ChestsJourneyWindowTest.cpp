@@ -34,12 +34,7 @@
 
 namespace {
 
-constexpr const char* kFirstGame = "FirstGamePlayTutorialUniqueKey_IsPassed";
-constexpr const char* kSecondGame = "SecondGamePlayTutorialUniqueKey_IsPassed";
-constexpr const char* kThirdGame = "ThirdGamePlayTutorialUniqueKey_IsPassed";
-constexpr const char* kChestsFirst = "ChestsFirstTutorialUniqueKey_IsPassed";
-constexpr const char* kChestsBarStep = "ChestsFirstTutorialUniqueKey_isChestRewardsBarStepPassed";
-constexpr const char* kChestsSecond = "ChestsSecondTutorialUniqueKey_IsPassed";
+using namespace tutorialtest;  // the passed flags
 
 class ChestsJourneyWindow : public apptest::WindowSession {
  protected:

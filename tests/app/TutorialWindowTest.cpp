@@ -45,14 +45,8 @@ class TutorialWindow : public apptest::WindowSession {
 
   Panels::GamePanel& panel() { return *Panels::GamePanel::instance; }
   // The step shown now of the tutorial this match plays.
-  TutorialStepPrefab* shown() {
-    return second_ ? tutorialtest::shown(SecondGamePlayTutorialManager::Instance())
-                   : tutorialtest::shown(FirstGamePlayTutorialManager::Instance());
-  }
-  int currentStep() {
-    return second_ ? SecondGamePlayTutorialManager::Instance()->currentStepIndex
-                   : FirstGamePlayTutorialManager::Instance()->currentStepIndex;
-  }
+  TutorialStepPrefab* shown() { return tutorialtest::shownGamePlayStep(second_); }
+  int currentStep() { return tutorialtest::currentGamePlayStep(second_); }
   bool won() {
     const auto& result = *panel().EndResult();
     const std::string me = ServerAndData::UserData::Instance()->UserId();

@@ -57,14 +57,8 @@ class TutorialMatch : public matchtest::MatchPlay {
     TutorialMasterManager::Instance()->StartTutorials();
   }
   // The step shown now of the tutorial this match plays.
-  TutorialStepPrefab* shown() {
-    return second_ ? tutorialtest::shown(SecondGamePlayTutorialManager::Instance())
-                   : tutorialtest::shown(FirstGamePlayTutorialManager::Instance());
-  }
-  int currentStep() {
-    return second_ ? SecondGamePlayTutorialManager::Instance()->currentStepIndex
-                   : FirstGamePlayTutorialManager::Instance()->currentStepIndex;
-  }
+  TutorialStepPrefab* shown() { return tutorialtest::shownGamePlayStep(second_); }
+  int currentStep() { return tutorialtest::currentGamePlayStep(second_); }
   // Waits (bounded) until that step of the tutorial shows.
   bool reachStep(int step) {
     return play([&] { return shown() && currentStep() == step; });

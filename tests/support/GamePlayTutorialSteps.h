@@ -21,6 +21,15 @@
 
 namespace tutorialtest {
 
+// The passed flags the tutorials store, spelt out here so that the tests
+// check the stored names letter for letter.
+inline constexpr const char* kFirstGame = "FirstGamePlayTutorialUniqueKey_IsPassed";
+inline constexpr const char* kSecondGame = "SecondGamePlayTutorialUniqueKey_IsPassed";
+inline constexpr const char* kThirdGame = "ThirdGamePlayTutorialUniqueKey_IsPassed";
+inline constexpr const char* kChestsFirst = "ChestsFirstTutorialUniqueKey_IsPassed";
+inline constexpr const char* kChestsBarStep = "ChestsFirstTutorialUniqueKey_isChestRewardsBarStepPassed";
+inline constexpr const char* kChestsSecond = "ChestsSecondTutorialUniqueKey_IsPassed";
+
 inline bool on(const engine::Ref<engine::GameObject>& object) {
   const engine::GameObject* o = object.get();
   return o && o->activeInHierarchy();
@@ -44,6 +53,16 @@ TutorialStepPrefab* shown(const Manager* manager) {
   const bool showing = controller->targetCopy || on(controller->blackBackground) || on(controller->highlighter) ||
                        (controller->globalButton && controller->globalButton->gameObject().activeInHierarchy());
   return showing ? controller : nullptr;
+}
+
+// The step shown now, and the current step, of the first gameplay tutorial
+// or (`second`) of the second.
+inline TutorialStepPrefab* shownGamePlayStep(bool second) {
+  return second ? shown(SecondGamePlayTutorialManager::Instance()) : shown(FirstGamePlayTutorialManager::Instance());
+}
+inline int currentGamePlayStep(bool second) {
+  return second ? SecondGamePlayTutorialManager::Instance()->currentStepIndex
+                : FirstGamePlayTutorialManager::Instance()->currentStepIndex;
 }
 
 // The step `step` of `manager` is shown.
