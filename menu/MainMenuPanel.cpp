@@ -253,11 +253,12 @@ void MainMenuPanel::ContinueSecondTutorial() {
 void MainMenuPanel::HandleSecondGamePLayTutorialStepChanged(int step) {
   SecondGamePlayTutorialManager* second = SecondGamePlayTutorialManager::Instance();
   if (!second) return;
-  // Step 8 points at the rewards bar and step 10 at the profile's edit
-  // button once those exist; the avatar is the menu's own.
+  // Step 8 points at the rewards bar's second reward, step 9 at the avatar.
   engine::GameObject* target = nullptr;
-  if (step == static_cast<int>(SecondGamePlayTutorialState::ForceUsernameChangeMessage) && infoBuilder &&
-      infoBuilder->cosmeticBuilder) {
+  if (step == static_cast<int>(SecondGamePlayTutorialState::MainMenuChestsMessage) && rewardsBar) {
+    target = rewardsBar->GetRewardsBarTutorialObjetcs(1);
+  } else if (step == static_cast<int>(SecondGamePlayTutorialState::ForceUsernameChangeMessage) && infoBuilder &&
+             infoBuilder->cosmeticBuilder) {
     target = &infoBuilder->cosmeticBuilder->gameObject();
   }
   second->SetCurrentStepTargetObject(target);

@@ -87,8 +87,10 @@ class TutorialStepPrefab : public engine::Behaviour, public ITarnwickTutorialSte
     const char* ringTemplate = RingTemplateName;
     // The speech box's height on the screen, as a fraction from the bottom.
     float boxHeight = 0.62f;
-    // The overlay's drawing order on the "Overlay" layer; none keeps the canvas's own.
-    std::optional<int> sortingOrder;
+    // The overlay's drawing order on the "Overlay" layer; none keeps the
+    // canvas's own. By default over the tab bar (20) and the popups that open
+    // by themselves (40), under the notifications (100).
+    std::optional<int> sortingOrder = 95;
   };
 
   // Parts, wired by the template.

@@ -310,10 +310,12 @@ TEST_F(NewPlayerJourney, SignsUpAndPlaysTheTutorialsToTheThirdMatchsKeyLimiterCa
   EXPECT_EQ(stored(kSecondGame), 0) << "passed before its menu steps";
   ASSERT_TRUE(backToMenu());
   closePopups();
-  for (const auto state : {SecondGamePlayTutorialState::MainMenuChestsMessage,
-                           SecondGamePlayTutorialState::ForceUsernameChangeMessage}) {
-    ASSERT_TRUE(tapStep(static_cast<int>(state))) << engine::testing::dumpScene(t.engine());
-  }
+  // The chests message (ringing the rewards bar's second reward once the bar
+  // has it), then the avatar's ring.
+  ASSERT_TRUE(tapStep(static_cast<int>(SecondGamePlayTutorialState::MainMenuChestsMessage)))
+      << engine::testing::dumpScene(t.engine());
+  ASSERT_TRUE(tapStep(static_cast<int>(SecondGamePlayTutorialState::ForceUsernameChangeMessage), true))
+      << engine::testing::dumpScene(t.engine());
   EXPECT_EQ(stored(kSecondGame), 1);
 
   // The chests tab: the unlock button's ring, then the first chest opened.

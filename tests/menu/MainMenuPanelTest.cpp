@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "json/DateTime.h"
+#include "items/RewardsBarController.h"
 #include "menu/MainMenuPanel.h"
 #include "tests/menu/support/StandInPanel.h"
 #include "tests/support/GamePlayTutorialSteps.h"
@@ -494,7 +495,7 @@ TEST_F(MainMenuPanelTest, TheSecondTutorialsMenuStepsShowThroughTheirOverlaysAnd
   tutorials_->CreateSecondGamePlayTutorialManager();
   SecondGamePlayTutorialManager* second = SecondGamePlayTutorialManager::Instance();
   ASSERT_NE(second, nullptr);
-  // The chests message, here without a rewards bar to ring: a tap anywhere.
+  // The chests message, ringing the rewards bar's second reward.
   showAgain();
   t.runFor(1.0);
   ASSERT_TRUE(tutorialtest::showsStep(second, static_cast<int>(SecondGamePlayTutorialState::MainMenuChestsMessage)));
@@ -516,7 +517,10 @@ TEST_F(MainMenuPanelTest, TheSecondTutorialContinuesOnTheMenuAtItsChestsOrItsNam
   ASSERT_NE(second, nullptr);
   showAgain();
   EXPECT_EQ(second->currentStepIndex, static_cast<int>(SecondGamePlayTutorialState::MainMenuChestsMessage));
-  EXPECT_EQ(second->CurrentStepTarget(), nullptr);
+  ASSERT_NE(menu_->rewardsBar, nullptr);
+  ASSERT_NE(second->CurrentStepTarget(), nullptr) << "the chests message rings nothing";
+  EXPECT_EQ(second->CurrentStepTarget(), menu_->rewardsBar->GetRewardsBarTutorialObjetcs(1))
+      << "the rewards bar's second reward";
 
   prefs_.setInt(std::string(SecondGamePlayTutorialManager::SaveKey) + "_IsKeyStepPassed", 1);
   showAgain();
