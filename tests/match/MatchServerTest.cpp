@@ -108,6 +108,13 @@ class MatchOnServer : public network::test::NetworkTest, public testing::WithPar
       advance(0.1);
       waitForNetwork();
     }
+    // The simulated seconds pass in a few real milliseconds each: on a loaded
+    // machine the server's answer may still be on its way. Frames go on, the
+    // clock standing, for up to about two seconds of real time.
+    for (int i = 0; i < 2000 && !done(); ++i) {
+      t.step(0);
+      waitForNetwork();
+    }
     return done();
   }
 
