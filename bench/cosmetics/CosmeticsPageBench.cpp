@@ -4,9 +4,9 @@
 // makes (a grid makes only the rows in its viewport plus one), and an idle
 // frame of the open page (its time and heap allocations; goal: 0).
 
+#include "bench/common/IdleFrames.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/ui/Canvas.h"
 #include "items/AtlasManager.h"
 #include "items/cosmetics/CosmeticsPanel.h"
@@ -96,15 +96,7 @@ void BM_IdleCosmeticsPage(benchmark::State& state) {
     clock.advance(1.0 / 60);
     engine.step();
   }
-  const std::size_t before = engine::testing::allocationCount();
-  std::size_t frames = 0;
-  for (auto _ : state) {
-    clock.advance(1.0 / 60);
-    engine.step();
-    ++frames;
-  }
-  const std::size_t allocations = engine::testing::allocationCount() - before;
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  bench::measureIdleFrames(state, clock, engine);
 }
 BENCHMARK(BM_IdleCosmeticsPage)->Unit(benchmark::kMicrosecond);
 

@@ -1,9 +1,9 @@
 // An idle frame: 2,000 scene objects, 200 running tweens, 100 routines that
 // wait (nothing is created or destroyed). Reports the frame time and the heap allocations per frame (goal: 0).
 
+#include "bench/common/IdleFrames.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/tween/TransformTweens.h"
 
 #include <benchmark/benchmark.h>
@@ -45,15 +45,7 @@ void BM_IdleFrame(benchmark::State& state) {
     clock.advance(1.0 / 60);
     engine.step();
   }
-  const std::size_t before = engine::testing::allocationCount();
-  std::size_t frames = 0;
-  for (auto _ : state) {
-    clock.advance(1.0 / 60);
-    engine.step();
-    ++frames;
-  }
-  const std::size_t allocations = engine::testing::allocationCount() - before;
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  bench::measureIdleFrames(state, clock, engine);
   state.counters["routines"] = static_cast<double>(engine.routines().count());
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "bench/common/IdleFrames.h"
 #include "engine/core/Engine.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/ui/Canvas.h"
 #include "items/inventory/ChestViewPanel.h"
 #include "items/inventory/InventoryPage.h"
@@ -72,15 +72,7 @@ void BM_IdleFilledChestsTab(benchmark::State& state) {
   FilledTab tab;
   tab.panel->HandleGetUserShopWithChestFiltering(walletOf(500));
   tab.step(120);  // layout, starts and first waits settle
-  const std::size_t before = engine::testing::allocationCount();
-  std::size_t frames = 0;
-  for (auto _ : state) {
-    tab.clock.advance(1.0 / 60);
-    tab.engine.step();
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(engine::testing::allocationCount() - before) / static_cast<double>(frames);
+  bench::measureIdleFrames(state, tab.clock, tab.engine);
 }
 BENCHMARK(BM_IdleFilledChestsTab)->Unit(benchmark::kMicrosecond);
 

@@ -4,10 +4,10 @@
 // outline at rest. Reports the frame time and the heap allocations per
 // frame (goal: 0).
 
+#include "bench/common/IdleFrames.h"
 #include "core/managers/GameManager.h"
 #include "core/managers/LetterManager.h"
 #include "engine/core/Engine.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widgets.h"
@@ -87,15 +87,7 @@ void BM_IdleMatchWidgets(benchmark::State& state) {
     clock.advance(1.0 / 60);
     engine.step();
   }
-  const std::size_t before = engine::testing::allocationCount();
-  std::size_t frames = 0;
-  for (auto _ : state) {
-    clock.advance(1.0 / 60);
-    engine.step();
-    ++frames;
-  }
-  const std::size_t allocations = engine::testing::allocationCount() - before;
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  bench::measureIdleFrames(state, clock, engine);
   state.counters["keys"] = static_cast<double>(keyboard.keyboard->Keys.size());
   Managers::LetterManager::Letters.clear();
 }

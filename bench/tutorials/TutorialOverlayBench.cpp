@@ -5,9 +5,9 @@
 
 #include <memory>
 
+#include "bench/common/IdleFrames.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
 #include "tutorials/Highlighter.h"
@@ -45,15 +45,7 @@ void BM_IdleFrameWithTutorialOverlays(benchmark::State& state) {
     clock.advance(1.0 / 60);
     engine.step();
   }
-  const std::size_t before = engine::testing::allocationCount();
-  std::size_t frames = 0;
-  for (auto _ : state) {
-    clock.advance(1.0 / 60);
-    engine.step();
-    ++frames;
-  }
-  const std::size_t allocations = engine::testing::allocationCount() - before;
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  bench::measureIdleFrames(state, clock, engine);
   state.counters["ring_pulsing"] = highlighter.ringPulsing() ? 1 : 0;
   step.reset();
 }
